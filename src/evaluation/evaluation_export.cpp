@@ -1,13 +1,12 @@
 #include "evaluation/evaluation_export.h"
 
-QString evaluationExportPath(const QString& dataDir, const QString& year, const QString& kfzNr)
-{
+QString evaluationExportPath(const QString& dataDir, const QString& year, const QString& kfzNr) {
     return dataDir + QStringLiteral("Auswertung") + year + QStringLiteral("Kfz") + kfzNr +
            QStringLiteral(".csv");
 }
 
-QStringList evaluationExportLines(const AnnualEvaluation& evaluation, const EvaluationBoxes& boxes)
-{
+QStringList evaluationExportLines(const AnnualEvaluation& evaluation,
+                                  const EvaluationBoxes& boxes) {
     QStringList lines;
     for (int row = 0; row < kGridSize; ++row) {
         QString line;
@@ -23,13 +22,12 @@ QStringList evaluationExportLines(const AnnualEvaluation& evaluation, const Eval
                          QStringLiteral("Liter gesamt"),      QStringLiteral("CO2 gesamt")}
                  .join(u';');
     const EvaluationFigures& f = boxes.figures;
-    lines << QStringList{boxes.kennzeichen, boxes.jahr,        f.km,     f.costPerKm,
-                         f.consumption,     f.litrePrice,      f.litres, f.co2}
+    lines << QStringList{boxes.kennzeichen, boxes.jahr,   f.km,     f.costPerKm,
+                         f.consumption,     f.litrePrice, f.litres, f.co2}
                  .join(u';');
     return lines;
 }
 
-QString createFileErrorMessage(const QString& path, const QString& reason)
-{
+QString createFileErrorMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(path, reason);
 }
