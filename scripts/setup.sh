@@ -7,6 +7,8 @@
 set -e
 PACKAGES="qt6-base-dev qt6-translations-l10n qt6-svg-dev libgl-dev cmake ninja-build g++ \
 xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation"
+# The calendar export writes iCalendar files with libical, found through pkg-config.
+PACKAGES="$PACKAGES libical-dev pkg-config"
 for extra in "$@"; do
   case "$extra" in
     bench) PACKAGES="$PACKAGES libbenchmark-dev python3" ;;
