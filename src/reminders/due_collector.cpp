@@ -96,11 +96,22 @@ QList<DueItem> recurringItems(int line, const KfzRecord& vehicle, const VehicleB
     return items;
 }
 
-QList<DueItem> vehicleItems(const QString& dataDir, int line, const KfzRecord& vehicle,
+// A line without a vehicle number of its own reads as vehicle "1" in the
+// vehicle window; the bookings of vehicle 1 are still not this vehicle's, so
+// such a line gets none.
+bool hasOwnNumber(const QString& line)
+{
+    return !line.section(u';', KfzNr - 1, KfzNr - 1).isEmpty();
+}
+
+QList<DueItem> vehicleItems(const QString& dataDir, int line, const QString& text,
                             const QDate& today)
 {
+    const KfzRecord vehicle = parseVehicleLine(text);
     const VehicleBookings bookings =
-        readVehicleBookings(dataDir, vehicle[KfzNr], today.year() - kYearsBack, today);
+        hasOwnNumber(text)
+            ? readVehicleBookings(dataDir, vehicle[KfzNr], today.year() - kYearsBack, today)
+            : VehicleBookings{};
     QList<DueItem> items;
     if (auto item = inspectionItem(line, vehicle))
         items.append(*item);
@@ -129,6 +140,6 @@ QList<DueItem> collectDueItems(const QString& dataDir, const QDate& today)
     }
     for (int line = 0; line < file.lines.size(); ++line)
         if (!file.lines[line].trimmed().isEmpty())
-            items.append(vehicleItems(dataDir, line, parseVehicleLine(file.lines[line]), today));
+            items.append(vehicleItems(dataDir, line, file.lines[line], today));
     return items;
 }

@@ -68,6 +68,9 @@ ReminderWindow::ReminderWindow(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(area);
     buildTable();
     layout->addWidget(m_table, 1);
+    // One line of text per row (in the window's font, now inherited), so that
+    // a fleet's dates fit on the screen.
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_empty = new QLabel(QStringLiteral("Nichts fällig: kein Fahrzeug hat HU, Wartung oder "
                                         "regelmäßige Kosten eingetragen."));
     m_empty->setObjectName(QStringLiteral("NothingDue"));
@@ -84,7 +87,7 @@ ReminderWindow::ReminderWindow(QWidget* parent) : QDialog(parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);
-    resize(640, 360);
+    resize(660, 440);
 }
 
 void ReminderWindow::buildTable()
@@ -172,6 +175,7 @@ void ReminderWindow::fillTable()
         paintRow(*m_table, r, row.state);
     }
     m_table->resizeColumnsToContents();
+    m_table->setCurrentItem(nullptr);
     m_empty->setVisible(rows.isEmpty());
 }
 

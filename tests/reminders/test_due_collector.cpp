@@ -53,7 +53,8 @@ void TestDueCollector::everyKindOfRowFromTheFiles()
                                      QStringLiteral("61000"), QString()}),
                         QStringLiteral("   "),
                         vehicleLine({QStringLiteral("S-LK 900"), 4, QStringLiteral("5/2024"),
-                                     QStringLiteral("87.000"), QStringLiteral("90000")})});
+                                     QStringLiteral("87.000"), QStringLiteral("90000")}),
+                        QStringLiteral("KAPUTT;;")});
     writeBookingYears(env, 1,
                       {"10.01.2022;Versicherung;400,00", "12.01.2023;Versicherung;412,30",
                        "01.12.2023;Leasing;299,00", "16.12.2023;Kraftstoff;80,00;129700",
@@ -71,7 +72,7 @@ void TestDueCollector::everyKindOfRowFromTheFiles()
                  "S-LK 900 | HU | 31.05.2024 | fällig im Mai 2024",
                  "S-LK 900 | Wartung | bei 90.000 Km | noch 3.000 Km",
              }));
-    // The vehicle window counts blank lines too.
+    // The vehicle window counts blank lines too; a short broken line has no data.
     const QList<DueItem> items = collectDueItems(env.context.paths.dataDir, env.clock.today());
     QCOMPARE(items.first().vehicleLine, 0);
     QCOMPARE(items.last().vehicleLine, 4);
