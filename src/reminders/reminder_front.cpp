@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -62,24 +64,41 @@ void ReminderFront::openWith(const QList<DueItem>& items, const ReminderSettings
         m_kfz.showVehicle(m_window->chosenVehicleLine());
 }
 
-void ReminderFront::offerAtStart()
+ReminderFront::~ReminderFront()
 {
-    QTimer::singleShot(0, this, &ReminderFront::openAtStartWhenFree);
+    // The files are only read, but the thread must not outlive what it reports to.
+    if (m_startCollector)
+        m_startCollector->wait();
 }
 
-void ReminderFront::openAtStartWhenFree()
+void ReminderFront::offerAtStart()
 {
-    if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(kBusyRetryMs, this, &ReminderFront::openAtStartWhenFree);
-        return;
-    }
     const ReminderSettings settings = readReminderSettings(settingsPath());
     if (!settings.showAtStart)
         return;
+    // Reading every vehicle's booking files is done beside the user interface,
+    // which is ready for use meanwhile; the result comes back as an event, so
+    // always after the start-up sequence has finished.
     const QDate today = m_context.clock.today();
-    const QList<DueItem> items = collectDueItems(m_context.paths.dataDir, today);
-    if (anythingDue(items, settings, today))
-        openWith(items, settings);
+    auto items = std::make_shared<QList<DueItem>>();
+    m_startCollector.reset(QThread::create([items, dataDir = m_context.paths.dataDir, today] {
+        *items = collectDueItems(dataDir, today);
+    }));
+    connect(m_startCollector.get(), &QThread::finished, this, [this, items, settings, today] {
+        if (anythingDue(*items, settings, today))
+            openWhenFree(*items, settings);
+    });
+    m_startCollector->start();
+}
+
+void ReminderFront::openWhenFree(const QList<DueItem>& items, const ReminderSettings& settings)
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kBusyRetryMs, this,
+                           [this, items, settings] { openWhenFree(items, settings); });
+        return;
+    }
+    openWith(items, settings);
 }
 
 void ReminderFront::exportCalendar()

@@ -7,16 +7,21 @@
 
 namespace {
 
-void addBooking(const BuchRecord& booking, const QDate& today, VehicleBookings& result)
+// Only what the reminders use is converted: most bookings are neither a
+// payment of a recurring cost nor in a year the km rate looks at.
+void addBooking(const BuchRecord& booking, bool readingsWanted, const QDate& today,
+                VehicleBookings& result)
 {
-    QDate date;
-    if (!tryStrToDate(booking.Datum, date, today.year()))
-        return;
+    const bool payment = RemembersLastAmount(booking.Kostenart);
     int km = 0;
-    if (tryStrToInt(booking.Km, km) && km > 0)
+    const bool reading = readingsWanted && tryStrToInt(booking.Km, km) && km > 0;
+    QDate date;
+    if ((!payment && !reading) || !tryStrToDate(booking.Datum, date, today.year()))
+        return;
+    if (reading)
         result.readings.append({date, km});
     double amount = 0;
-    if (RemembersLastAmount(booking.Kostenart) && tryStrToFloat(booking.Betrag, amount))
+    if (payment && tryStrToFloat(booking.Betrag, amount))
         result.payments[booking.Kostenart].append({date, amount});
 }
 
@@ -36,9 +41,11 @@ VehicleBookings readVehicleBookings(const QString& dataDir, const QString& kfzNr
             continue;
         TextFile file;
         ReadBookingLines(ExistingBookingFile(dataDir, year, kfzNr), file);
+        // The km rate looks back one year, into this year's file and the one before.
+        const bool readingsWanted = year.toInt() >= today.year() - 1;
         for (const QString& line : file.lines)
             if (!IsBlankLine(line))
-                addBooking(ParseBooking(line), today, result);
+                addBooking(ParseBooking(line), readingsWanted, today, result);
     }
     return result;
 }
