@@ -182,10 +182,7 @@ void TestDueCollector::missingOrUnreadableVehicleFile()
     QCOMPARE(rowTexts(env), QStringList());
     // A folder in the vehicle file's place cannot be read as a file.
     QVERIFY(QDir(env.context.paths.dataDir).mkdir(QStringLiteral("Kfz.csv")));
-    const QStringList rows = rowTexts(env);
-    QCOMPARE(rows.size(), 1);
-    QVERIFY2(rows[0].startsWith(QStringLiteral(" | Kfz.csv |  | ")), qPrintable(rows[0]));
-    QVERIFY(rows[0].size() > QStringLiteral(" | Kfz.csv |  | ").size());
+    QCOMPARE(rowTexts(env), QStringList{" | Kfz.csv |  | file to open is a directory"});
 }
 
 int runDueCollectorTests(int argc, char** argv)
