@@ -24,7 +24,7 @@ Digits exactDigits(double value)
     std::vector<char> buffer(size_t(fractionBits) + 320);
     const int n =
         std::snprintf(buffer.data(), buffer.size(), "%.*f", fractionBits + 1, std::fabs(value));
-    const QByteArray text = QByteArray(buffer.data(), n).replace(',', '.'); // TEMP local
+    const QByteArray text(buffer.data(), n);
     const int dot = text.indexOf('.');
     return {text.left(dot), text.mid(dot + 1)};
 }
