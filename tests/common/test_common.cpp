@@ -51,6 +51,9 @@ void TestCommon::formatFloat_data()
     QTest::newRow("whole number") << 65.5f << 0 << "66";
     QTest::newRow("no grouping") << 1234567.0f << 2 << "1234567,00";
     QTest::newRow("carry into integer") << 9.999f << 2 << "10,00";
+    QTest::newRow("largest float, every digit exact")
+        << std::numeric_limits<float>::max() << 2 << "340282346638528859811704183484516925440,00";
+    QTest::newRow("smallest float") << std::numeric_limits<float>::denorm_min() << 2 << "0,00";
 }
 
 void TestCommon::formatFloat()
