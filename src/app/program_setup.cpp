@@ -1,21 +1,13 @@
 #include "app/program_setup.h"
 
+#include "common/program_locale.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <algorithm>
 
 namespace {
-
-// The program and its files are German: a system locale of another language
-// would write "65.50" into files that expect "65,50".
-QLocale programLocale()
-{
-    const QLocale system = QLocale::system();
-    return system.language() == QLocale::German ? system
-                                                : QLocale(QLocale::German, QLocale::Germany);
-}
 
 // Qt's buttons and standard dialogs ("Ja", "Nein", "Abbrechen") in German: from
 // the copy installed beside the program, else from Qt's own folder.
