@@ -341,12 +341,7 @@ bool TFormKfz::eventFilter(QObject* watched, QEvent* event)
     QWidget* field = qobject_cast<QWidget*>(watched);
     if (auto* combo = field ? qobject_cast<QComboBox*>(field->parentWidget()) : nullptr)
         field = combo;
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_kw)
-            convertPower(m_kw, m_ps, kKwPerPs);
-        else if (watched == m_ps)
-            convertPower(m_ps, m_kw, kPsPerKw);
-    } else if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1) {
             m_context.prompts.showHelp(this, 70);
