@@ -1,6 +1,8 @@
 // The vehicle window's controls: toolbar, menus and the form of fields.
 #include "ui/vehicle_window.h"
 
+#include "calculators/focus_watch.h"
+#include "calculators/power_conversion.h"
 #include "common/field_validators.h"
 #include "common/gradient_widget.h"
 
@@ -293,6 +295,11 @@ void TFormKfz::buildForm()
         if (auto* combo = qobject_cast<QComboBox*>(field))
             combo->lineEdit()->installEventFilter(this);
     }
+
+    // Moving into one power box fills it from the other; the focus coming back
+    // after a menu or another window leaves what the user typed alone.
+    FocusWatch::onEnter(m_kw, [this] { convertPower(m_kw, m_ps, kKwPerPs); });
+    FocusWatch::onEnter(m_ps, [this] { convertPower(m_ps, m_kw, kPsPerKw); });
 
     // Typing into these boxes marks the vehicle as changed; the choices and the
     // displacement do not.

@@ -8,6 +8,8 @@
 #include "ui/vehicle_window.h"
 #include "widget_access.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
 namespace {
@@ -54,7 +56,8 @@ private Q_SLOTS:
     void calculatesTheExample();
     void refusalKeepsTheResult();
     void olderThanTwelveYears();
-    void powerIsConvertedOnLeaving();
+    void powerIsConvertedOnEntering();
+    void powerFollowsOnlyTheUsersMoveIntoABox();
     void powerLettersShowTheFloatError();
     void electricMeansEmissionFree();
     void saveAsksOnceThenWritesTheSameFile();
@@ -145,7 +148,7 @@ void TestResidualWindow::olderThanTwelveYears()
     QVERIFY_PROMPTS(s.env.prompts);
 }
 
-void TestResidualWindow::powerIsConvertedOnLeaving()
+void TestResidualWindow::powerIsConvertedOnEntering()
 {
     Shown s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.window));
@@ -162,6 +165,45 @@ void TestResidualWindow::powerIsConvertedOnLeaving()
     kw->clear();
     ps->setFocus(Qt::TabFocusReason);
     QCOMPARE(ps->text(), QString("150"));
+    QVERIFY_PROMPTS(s.env.prompts);
+}
+
+// Typing a power and going on to another field leaves the other power alone;
+// only moving into a power box converts, not the focus coming back after a
+// menu or from another window.
+void TestResidualWindow::powerFollowsOnlyTheUsersMoveIntoABox()
+{
+    Shown s;
+    QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+    s.window.activateWindow();
+    QTRY_VERIFY(s.window.isActiveWindow());
+    QLineEdit* kw = edit(s.window, "EditKW");
+    QLineEdit* ps = edit(s.window, "EditPS");
+    QTest::mouseClick(kw, Qt::LeftButton);
+    kw->selectAll();
+    QTest::keyClicks(kw, "100");
+    QTest::mouseClick(edit(s.window, "EditNeupreis"), Qt::LeftButton);
+    QCOMPARE(ps->text(), QString("150"));
+    QTest::mouseClick(ps, Qt::LeftButton);
+    QCOMPARE(ps->text(), QString("136"));
+    ps->selectAll();
+    QTest::keyClicks(ps, "150");
+    QMenu* file = s.window.findChild<QMenuBar*>()->actions().first()->menu();
+    file->popup(s.window.mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(file->isVisible());
+    file->close();
+    QTRY_COMPARE(QApplication::focusWidget(), ps);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    s.window.activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), ps);
+    QCOMPARE(ps->text(), QString("150"));
+    QCOMPARE(kw->text(), QString("100"));
+    QTest::keyClick(ps, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), kw);
+    QCOMPARE(kw->text(), QString("110"));
     QVERIFY_PROMPTS(s.env.prompts);
 }
 
