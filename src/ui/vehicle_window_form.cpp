@@ -3,6 +3,7 @@
 
 #include "common/field_validators.h"
 #include "common/gradient_widget.h"
+#include "common/pick_list.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@ QLineEdit* makeEdit(const QString& objectName, int maxWidth = 0)
 
 QComboBox* makeChoice(const QString& objectName, const QStringList& items)
 {
-    auto* combo = new QComboBox;
+    auto* combo = new PickList;
     combo->setObjectName(objectName);
     combo->setEditable(true);
     combo->addItems(items);

@@ -1,6 +1,7 @@
 #include "booking_window_driver.h"
 #include "bookings/booking_list_window.h"
 #include "test_suites.h"
+#include "widget_access.h"
 
 #include <QtTest>
 
@@ -74,7 +75,8 @@ void TestBookingWindow::controlsMenusAndToolbar()
     for (const auto& [name, hint] : hints)
         QCOMPARE(d.edit(name)->toolTip(), hint);
     QCOMPARE(d.category()->toolTip(), QStringLiteral("Wählen Sie die Kostenart aus der Liste"));
-    QCOMPARE(d.category()->accessibleName(), QStringLiteral("Kostenart"));
+    d.category()->setCurrentIndex(0);
+    QCOMPARE(spokenName(d.category()), QStringLiteral("Kostenart"));
     QCOMPARE(d.edit("EditKm")->accessibleName(), QStringLiteral("Kmstand"));
     QCOMPARE(d.edit("EditBuchNr")->accessibleName(), QStringLiteral("BuchungsNr."));
     for (const char* readOnly : {"EditBuchNr", "EditKennzeichen", "EditKfzNr", "EditProLiter"})
