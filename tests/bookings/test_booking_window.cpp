@@ -652,11 +652,11 @@ void TestBookingWindow::deletingInNewEntryWritesNothing()
 
 namespace {
 
-// "Beenden" and Esc close the window the same way.
-void closeByMenuOrEscape(BookingWindowDriver& d, bool escape)
+// "Beenden", or Esc in a field: both close the window the same way.
+void closeByMenuOrEscape(BookingWindowDriver& d, QWidget* escapeFrom)
 {
-    if (escape)
-        QTest::keyClick(d.edit("EditComment"), Qt::Key_Escape);
+    if (escapeFrom)
+        QTest::keyClick(escapeFrom, Qt::Key_Escape);
     else
         d.trigger("ActionBeenden");
 }
@@ -665,20 +665,21 @@ void closeByMenuOrEscape(BookingWindowDriver& d, bool escape)
 
 void TestBookingWindow::finishAsksToSaveWhenChanged_data()
 {
-    QTest::addColumn<bool>("escape");
+    QTest::addColumn<QString>("escapeFrom");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<Answer>("answer");
-    for (const bool escape : {false, true}) {
-        const char* how = escape ? "Esc" : "Beenden";
-        QTest::addRow("%s: changed, save", how) << escape << true << Answer::Yes;
-        QTest::addRow("%s: changed, do not save", how) << escape << true << Answer::No;
-        QTest::addRow("%s: unchanged", how) << escape << false << Answer::Ok;
+    // Beenden, or Esc in a text field or in the pick list (which keeps the focus).
+    for (const char* field : {"", "EditComment", "ComboBox1"}) {
+        const char* how = *field ? field : "Beenden";
+        QTest::addRow("%s: changed, save", how) << field << true << Answer::Yes;
+        QTest::addRow("%s: changed, do not save", how) << field << true << Answer::No;
+        QTest::addRow("%s: unchanged", how) << field << false << Answer::Ok;
     }
 }
 
 void TestBookingWindow::finishAsksToSaveWhenChanged()
 {
-    QFETCH(bool, escape);
+    QFETCH(QString, escapeFrom);
     QFETCH(bool, typed);
     QFETCH(Answer, answer);
     BookingWindowDriver d;
@@ -687,7 +688,8 @@ void TestBookingWindow::finishAsksToSaveWhenChanged()
             d.fill("Wartung", "47700", "12");
             d.env.prompts.expectMessage(MessageKind::Confirmation, "Buchung speichern?", answer);
         }
-        closeByMenuOrEscape(d, escape);
+        closeByMenuOrEscape(d, escapeFrom.isEmpty() ? nullptr
+                                                    : d.window.findChild<QWidget*>(escapeFrom));
         QVERIFY(!d.window.isVisible());
     });
     QCOMPARE(QFileInfo::exists(d.bookingFile()), answer == Answer::Yes);
@@ -736,7 +738,7 @@ void TestBookingWindow::bookingThatCannotBeSavedKeepsWindowOpen()
         }
         d.env.prompts.expectMessage(MessageKind::Confirmation, "Buchung speichern?", Answer::Yes);
         d.env.prompts.expectMessage(MessageKind::Error, message);
-        closeByMenuOrEscape(d, escape);
+        closeByMenuOrEscape(d, escape ? d.edit("EditComment") : nullptr);
         QVERIFY(d.window.isVisible());
         QCOMPARE(d.text("EditDatum"), date);
         QCOMPARE(d.category()->currentText(), QStringLiteral("Wartung"));
@@ -748,7 +750,7 @@ void TestBookingWindow::bookingThatCannotBeSavedKeepsWindowOpen()
         d.type("EditDatum", "1.3.2024");
         d.type("EditBetrag", "12");
         d.env.prompts.expectMessage(MessageKind::Confirmation, "Buchung speichern?", Answer::Yes);
-        closeByMenuOrEscape(d, escape);
+        closeByMenuOrEscape(d, escape ? d.category() : nullptr);
         QVERIFY(!d.window.isVisible());
     });
     QCOMPARE(d.bookingBytes(),
