@@ -5,6 +5,7 @@
 #include "calculators/power_conversion.h"
 #include "common/field_validators.h"
 #include "common/gradient_widget.h"
+#include "common/pick_list.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +34,7 @@ QLineEdit* makeEdit(const QString& objectName, int maxWidth = 0)
 
 QComboBox* makeChoice(const QString& objectName, const QStringList& items)
 {
-    auto* combo = new QComboBox;
+    auto* combo = new PickList;
     combo->setObjectName(objectName);
     combo->setEditable(true);
     combo->addItems(items);

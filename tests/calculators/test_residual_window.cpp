@@ -60,6 +60,9 @@ private Q_SLOTS:
     void powerFollowsOnlyTheUsersMoveIntoABox();
     void powerLettersShowTheFloatError();
     void electricMeansEmissionFree();
+    void pickListsKeepTheirEntries();
+    void enterInTheFuelBoxReactsOnce();
+    void pickListsAreNamedByTheirCaptions();
     void saveAsksOnceThenWritesTheSameFile();
     void saveRefusesWithoutPlate();
     void saveReportsAFailedWrite();
@@ -236,6 +239,53 @@ void TestResidualWindow::electricMeansEmissionFree()
     emission->setCurrentText("Euro4");
     QTest::keyClick(fuel, Qt::Key_Down);
     QCOMPARE(emission->currentText(), QString("Euro4"));
+}
+
+// Text typed into a pick list and confirmed with Enter is taken as it stands
+// but never becomes an entry of the list.
+void TestResidualWindow::pickListsKeepTheirEntries()
+{
+    Shown s;
+    for (const char* name : {"ComboBox2", "ComboBox1", "ComboBoxTechnik", "ComboBoxOptik"}) {
+        QComboBox* box = combo(s.window, name);
+        const int entries = box->count();
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), "Wasserstoff");
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QCOMPARE(box->currentText(), QString("Wasserstoff"));
+        QCOMPARE(box->count(), entries);
+        QCOMPARE(box->findText("Wasserstoff"), -1);
+    }
+}
+
+// The fuel reaction runs on every choice of an entry (the activated signal):
+// once for a fuel typed and confirmed with Enter.
+void TestResidualWindow::enterInTheFuelBoxReactsOnce()
+{
+    Shown s;
+    QComboBox* fuel = combo(s.window, "ComboBox1");
+    QSignalSpy reactions(fuel, &QComboBox::activated);
+    fuel->lineEdit()->clear();
+    QTest::keyClicks(fuel->lineEdit(), "Elektro");
+    QTest::keyClick(fuel->lineEdit(), Qt::Key_Return);
+    QCOMPARE(reactions.count(), 1);
+    QCOMPARE(combo(s.window, "ComboBox2")->currentText(), QString("Emmissionsfrei"));
+    QVERIFY_PROMPTS(s.env.prompts);
+}
+
+void TestResidualWindow::pickListsAreNamedByTheirCaptions()
+{
+    Shown s;
+    combo(s.window, "ComboBoxTechnik")->setCurrentIndex(0);
+    combo(s.window, "ComboBoxOptik")->setCurrentIndex(1);
+    const QList<std::pair<const char*, QString>> captions = {{"ComboBox2", "Abgasnorm"},
+                                                             {"ComboBox1", "Kraftstoffart"},
+                                                             {"ComboBoxTechnik", "Zustand Technik"},
+                                                             {"ComboBoxOptik", "Zustand Optik"}};
+    for (const auto& [name, caption] : captions) {
+        QVERIFY(!combo(s.window, name)->currentText().isEmpty());
+        QCOMPARE(spokenName(combo(s.window, name)), caption);
+    }
 }
 
 void TestResidualWindow::saveAsksOnceThenWritesTheSameFile()

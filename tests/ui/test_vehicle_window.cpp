@@ -2,6 +2,7 @@
 #include "test_env.h"
 #include "ui/inspection_colour.h"
 #include "ui/vehicle_window.h"
+#include "widget_access.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void steppingAsksToSaveUntilSaved();
     void steppingAtEndsShowsMessages();
     void choiceFieldsDoNotMarkChanged();
+    void choiceFieldsAreNamedByTheirCaptions();
     void powerConversionOnFocus_data();
     void powerConversionOnFocus();
     void powerConversionRejectsText();
@@ -339,6 +341,19 @@ void TestVehicleWindow::choiceFieldsDoNotMarkChanged()
     f.trigger("ToolFirst");
     QCOMPARE(combo->currentText(), QStringLiteral("Euro 5"));
     QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestVehicleWindow::choiceFieldsAreNamedByTheirCaptions()
+{
+    Fixture f({vehicleLine(QStringLiteral("A-1"), 1)});
+    const QList<std::pair<const char*, QString>> captions = {{"ComboAbgasnorm", "Abgasnorm"},
+                                                             {"ComboFuel", "Kraftstoffart"},
+                                                             {"ComboPlakette", "Plakette"}};
+    for (const auto& [name, caption] : captions) {
+        auto* box = f.window.findChild<QComboBox*>(QLatin1String(name));
+        QVERIFY(!box->currentText().isEmpty());
+        QCOMPARE(spokenName(box), caption);
+    }
 }
 
 void TestVehicleWindow::powerConversionOnFocus_data()
