@@ -2,9 +2,10 @@
 # Installs what building, running and testing Tarvolo needs on Debian 12 and
 # generates the locales the test suite runs in. Idempotent: what is present is
 # only checked.
-# Optional extras: "bench" (Google Benchmark for bench/run.sh) and "fuzz"
-# (clang with libFuzzer for fuzz/run.sh), so the everyday commands install
-# only what they use.
+# Optional extras: "bench" (Google Benchmark for bench/run.sh), "fuzz"
+# (clang with libFuzzer for fuzz/run.sh) and "package" (the Debian packaging
+# and checking tools for scripts/package.sh and the package test), so the
+# everyday commands install only what they use.
 set -e
 PACKAGES="qt6-base-dev qt6-translations-l10n qt6-svg-dev libgl-dev cmake ninja-build g++ \
 xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation locales"
@@ -15,7 +16,8 @@ for extra in "$@"; do
   case "$extra" in
     bench) PACKAGES="$PACKAGES libbenchmark-dev python3" ;;
     fuzz) PACKAGES="$PACKAGES clang libclang-rt-14-dev" ;;
-    *) echo "unknown extra: $extra (bench, fuzz)" >&2; exit 2 ;;
+    package) PACKAGES="$PACKAGES dpkg-dev lintian appstream desktop-file-utils" ;;
+    *) echo "unknown extra: $extra (bench, fuzz, package)" >&2; exit 2 ;;
   esac
 done
 SUDO=""

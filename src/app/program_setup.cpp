@@ -5,30 +5,21 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <algorithm>
 
-namespace {
-
-// Qt's buttons and standard dialogs ("Ja", "Nein", "Abbrechen") in German: from
-// the copy installed beside the program, else from Qt's own folder.
-void installGermanQtTexts(QApplication& app)
+// Qt's buttons and standard dialogs ("Ja", "Nein", "Abbrechen") and its part of
+// the command-line help in German, from Qt's own translations folder (on Debian
+// the package qt6-translations-l10n).
+void installGermanQtTexts(QCoreApplication& app)
 {
-    const QStringList dirs = {QApplication::applicationDirPath() +
-                                  QStringLiteral("/../share/tarvolo/translations"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* name : {"qtbase_de", "qt_de"}) {
         auto* translator = new QTranslator(&app);
-        const bool loaded = std::any_of(dirs.begin(), dirs.end(), [&](const QString& dir) {
-            return translator->load(QLatin1String(name), dir);
-        });
-        if (loaded)
-            QApplication::installTranslator(translator);
+        if (translator->load(QLatin1String(name), dir))
+            QCoreApplication::installTranslator(translator);
         else
             delete translator;
     }
 }
-
-} // namespace
 
 void setUpProgram(QApplication& app)
 {

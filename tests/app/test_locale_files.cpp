@@ -15,6 +15,7 @@
 #include "store/settings_file.h"
 #include "store/shared_lock.h"
 #include "store/vehicle_file.h"
+#include "fixed_clock.h"
 #include "test_env.h"
 #include "tyres/tyre_record.h"
 
@@ -135,7 +136,8 @@ QString saveBookings(const QString& dir)
 
 void exportEvaluation(const QString& dir, const QString& bookingFile)
 {
-    AnnualEvaluation evaluation;
+    const FixedClock clock;
+    AnnualEvaluation evaluation(clock);
     evaluation.restartMonth();
     evaluation.runVehicle({bookingFile, QStringLiteral("139,5")});
     const EvaluationBoxes boxes{QStringLiteral("M-AB 123"), QStringLiteral("2024"),
