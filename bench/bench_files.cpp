@@ -78,7 +78,8 @@ BENCHMARK(decodeFleetFilesIntoLines)->Unit(benchmark::kMillisecond);
 
 void fleetEvaluation(benchmark::State& state)
 {
-    AnnualEvaluation evaluation;
+    const SystemClock clock;
+    AnnualEvaluation evaluation(clock);
     for (auto _ : state) {
         try {
             evaluation.runFleet(fleet().sources());

@@ -6,7 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = inputAsFile(data, size);
-    AnnualEvaluation evaluation;
+    const SystemClock clock;
+    AnnualEvaluation evaluation(clock);
     allowingConversionErrors([&] { evaluation.runVehicle({path, QStringLiteral("119")}); });
     allowingConversionErrors([&] {
         evaluation.runFleet({{path, QString()}, {path, QStringLiteral("0,5")}});
