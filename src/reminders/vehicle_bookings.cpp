@@ -5,7 +5,19 @@
 #include "common/conversions.h"
 #include "common/safe_names.h"
 
+#include <optional>
+
 namespace {
+
+// A booking's date as the booking window reads it; nothing when it is none.
+std::optional<QDate> bookingDate(const QString& text, int currentYear)
+{
+    try {
+        return strToDate(text, currentYear);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
 
 // Only what the reminders use is converted: most bookings are neither a
 // payment of a recurring cost nor in a year the km rate looks at.
@@ -15,14 +27,16 @@ void addBooking(const BuchRecord& booking, bool readingsWanted, const QDate& tod
     const bool payment = RemembersLastAmount(booking.Kostenart);
     int km = 0;
     const bool reading = readingsWanted && tryStrToInt(booking.Km, km) && km > 0;
-    QDate date;
-    if ((!payment && !reading) || !tryStrToDate(booking.Datum, date, today.year()))
+    if (!payment && !reading)
+        return;
+    const std::optional<QDate> date = bookingDate(booking.Datum, today.year());
+    if (!date)
         return;
     if (reading)
-        result.readings.append({date, km});
+        result.readings.append({*date, km});
     double amount = 0;
     if (payment && tryStrToFloat(booking.Betrag, amount))
-        result.payments[booking.Kostenart].append({date, amount});
+        result.payments[booking.Kostenart].append({*date, amount});
 }
 
 } // namespace

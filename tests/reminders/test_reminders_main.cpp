@@ -7,10 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareTestApplication();
-    int failures = 0;
-    for (const auto run :
-         {runDueLogicTests, runDueCollectorTests, runReminderSettingsTests, runCalendarExportTests,
-          runReminderWindowTests, runRemindersStartupTests})
-        failures += run(argc, argv);
-    return failures;
+    return runTestClasses({runDueLogicTests, runDueCollectorTests, runReminderSettingsTests,
+                           runCalendarExportTests, runReminderWindowTests,
+                           runRemindersStartupTests},
+                          argc, argv);
 }

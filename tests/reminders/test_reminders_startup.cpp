@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void staysClosedWhenSwitchedOff();
     void comesAfterTheSharedUseNotice();
     void waitsForAnOpenMessageBox();
+    void comesAfterTheMessageOfAKmTextThatIsNoNumber();
     void staysClosedWhenTheStartUpStops();
 };
 
@@ -151,6 +153,28 @@ void TestRemindersStartup::waitsForAnOpenMessageBox()
     QCOMPARE(timesShown(env, kReminderWindow), 0);
     notice.close();
     QTRY_COMPARE(timesShown(env, kReminderWindow), 1);
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+void TestRemindersStartup::comesAfterTheMessageOfAKmTextThatIsNoNumber()
+{
+    TestEnv env;
+    writeVehicles(env, {vehicleLine({QStringLiteral("M-AB 123"), 1, QStringLiteral("01/2024"),
+                                     QStringLiteral("viel"), QStringLiteral("20000")})});
+    TarvoApp app(env.context);
+    QStringList rows;
+    env.prompts.expectModal(kStartScreen)
+        .expectMessage(MessageKind::Error, QStringLiteral("'''' ist kein gültiger Integer-Wert"))
+        .expectModal(kReminderWindow, [&rows](QDialog& w) {
+            auto* table = w.findChild<QTableWidget*>(QStringLiteral("DueTable"));
+            for (int r = 0; r < table->rowCount(); ++r)
+                rows << table->item(r, 1)->text() + QStringLiteral(": ") +
+                            table->item(r, 3)->text();
+        });
+    app.runStartUp();
+    QTRY_COMPARE(timesShown(env, kReminderWindow), 1);
+    QCOMPARE(rows, (QStringList{"HU: überfällig seit 1 Monat",
+                                "Wartung: Aktueller Kmstand \"viel\" ist keine ganze Zahl"}));
     QVERIFY_PROMPTS(env.prompts);
 }
 
