@@ -17,7 +17,10 @@ QLineEdit* edit(QWidget& window, const char* name)
 
 QComboBox* combo(QWidget& window, const char* name)
 {
-    return window.findChild<QComboBox*>(QString::fromLatin1(name));
+    auto* found = window.findChild<QComboBox*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no combo box %s", name);
+    return found;
 }
 
 void click(QWidget& window, const char* name)

@@ -7,7 +7,7 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-// The line edit of that name; the test stops when there is none.
+// The line edit or combo box of that name; the test stops when there is none.
 QLineEdit* edit(QWidget& window, const char* name);
 QComboBox* combo(QWidget& window, const char* name);
 // A mouse click on the button of that name.
