@@ -87,17 +87,12 @@ QByteArray threeVehicles()
                         vehicleFields(QStringLiteral("A-3"), 3)});
 }
 
-// The system's reason why a folder cannot be opened as a file.
-QString folderOpenReason(const QString& path)
-{
-    QFile folder(path);
-    return folder.open(QIODevice::ReadOnly) ? QString() : folder.errorString();
-}
-
+// A folder in the place of a file: Qt's reason, in English, as the tests install
+// no translations of Qt.
 QString openFailure(const QString& path)
 {
-    return QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-        .arg(QDir::toNativeSeparators(path), folderOpenReason(path));
+    return QStringLiteral("Datei %1 kann nicht geöffnet werden. file to open is a directory")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString saveRefusal(const QString& path)

@@ -310,7 +310,7 @@ void TestCommon::writeFailsCleanly()
     QString error;
     QVERIFY(!writeTextLines(env.dataFile(QStringLiteral("missing/f.csv")), {QStringLiteral("x")},
                             TextEncoding::Windows1252, &error));
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, QStringLiteral("No such file or directory"));
     QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("missing"))));
 }
 

@@ -452,12 +452,11 @@ void TestEvaluationWindow::exportToMissingFolderShowsMessage()
     Fixture f;
     f.window.show();
     const QString target = f.env.dataFile("missing/Auswertung.csv");
-    QString reason;
-    QVERIFY(!writeTextLines(target, {QString()}, TextEncoding::Windows1252, &reason));
     f.env.prompts.expectSaveFile(target);
     f.env.prompts.expectMessage(
         MessageKind::Error,
-        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(target, reason));
+        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. No such file or directory")
+            .arg(target));
     f.trigger("ActionExportieren");
     QVERIFY_PROMPTS(f.env.prompts);
 }

@@ -155,9 +155,7 @@ void TestSharedAccess::unreadableLockStopsTheStartUp()
     env.writeData(QStringLiteral("Kfz.csv"), vehicleLines({QStringLiteral("B-AB 1")}));
     const QString lockPath = env.dataFile(kLockFileName);
     QVERIFY(QDir().mkpath(lockPath));
-    QFile probe(lockPath);
-    probe.open(QIODevice::ReadOnly);
-    env.prompts.expectMessage(MessageKind::Error, probe.errorString());
+    env.prompts.expectMessage(MessageKind::Error, QStringLiteral("file to open is a directory"));
     Instance b(env);
 
     QVERIFY(!b.access.checkAtStartUp());
@@ -187,9 +185,7 @@ void TestSharedAccess::unwritableLockStopsTheStartUp()
     TestEnv env;
     Instance a(env);
     QVERIFY(QDir(env.context.paths.dataDir).removeRecursively());
-    QFile probe(env.dataFile(kLockFileName));
-    probe.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    env.prompts.expectMessage(MessageKind::Error, probe.errorString());
+    env.prompts.expectMessage(MessageKind::Error, QStringLiteral("No such file or directory"));
 
     QVERIFY(!a.access.acquireAtStartUp());
     QVERIFY_PROMPTS(env.prompts);

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtTest>
 
 namespace {
@@ -251,11 +250,9 @@ void TestStoreBackup::exportWithoutVehicleFileShowsTheOpenError()
 {
     TestEnv env;
     const QString path = env.dataFile(QStringLiteral("Kfz.csv"));
-    QFile missing(path);
-    QVERIFY(!missing.open(QIODevice::ReadOnly));
     env.prompts.expectMessage(
         MessageKind::Error,
-        QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(path, missing.errorString()));
+        QStringLiteral("Datei %1 kann nicht geöffnet werden. No such file or directory").arg(path));
     runVehicleExport(env.context, nullptr);
     QVERIFY_PROMPTS(env.prompts);
 }
@@ -265,11 +262,10 @@ void TestStoreBackup::exportWriteFailureIsShown()
     TestEnv env;
     env.writeData(QStringLiteral("Kfz.csv"), vehicleLine(QStringLiteral("M-AB 1"), 1) + "\r\n");
     const QString target = env.root.filePath(QStringLiteral("no/such/folder/Kfz_export.csv"));
-    QSaveFile unwritable(target);
-    QVERIFY(!unwritable.open(QIODevice::WriteOnly));
     env.prompts.expectSaveFile(target).expectMessage(
-        MessageKind::Error, QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
-                                .arg(target, unwritable.errorString()));
+        MessageKind::Error,
+        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. No such file or directory")
+            .arg(target));
     runVehicleExport(env.context, nullptr);
     QVERIFY_PROMPTS(env.prompts);
     QVERIFY(!QFile::exists(target));
