@@ -4,6 +4,7 @@
 #include "common/conversions.h"
 #include "test_env.h"
 #include "ui/vehicle_window.h"
+#include "vehicle_lines.h"
 #include "widget_access.h"
 
 #include <QDir>
@@ -48,43 +49,25 @@ void makeLegacy(const TestEnv& env, const QByteArray& vehicles)
     writeFileBytes(env.context.paths.legacyDir + QStringLiteral("sub/notes.txt"), "n");
 }
 
-// The 19 fields of a plausible vehicle.
+// A vehicle's fields, for a test to change one before the file is written.
 QStringList vehicleFields(const QString& plate, int nr)
 {
-    return {plate,
-            QStringLiteral("03"),
-            QStringLiteral("0603"),
-            QStringLiteral("VW"),
-            QStringLiteral("Euro 5"),
-            QStringLiteral("05/2027"),
-            QStringLiteral("Grün"),
-            QStringLiteral("1000"),
-            QStringLiteral("9000"),
-            QString::number(nr),
-            QStringLiteral("AYM"),
-            QStringLiteral("1000"),
-            QStringLiteral("Golf"),
-            QStringLiteral("2012"),
-            QStringLiteral("119"),
-            QStringLiteral("77"),
-            QStringLiteral("105"),
-            QStringLiteral("Diesel"),
-            QStringLiteral("1598")};
+    return vehicleLine(plate, nr).split(u';');
 }
 
-QByteArray vehicleFile(const QList<QStringList>& vehicles)
+QByteArray fileOfFields(const QList<QStringList>& vehicles)
 {
-    QString text;
+    QStringList lines;
     for (const QStringList& fields : vehicles)
-        text += fields.join(u';') + QStringLiteral("\r\n");
-    return ansi(text);
+        lines << fields.join(u';');
+    return vehicleFile(lines);
 }
 
 QByteArray threeVehicles()
 {
-    return vehicleFile({vehicleFields(QStringLiteral("A-1"), 1),
-                        vehicleFields(QStringLiteral("A-2"), 2),
-                        vehicleFields(QStringLiteral("A-3"), 3)});
+    return fileOfFields({vehicleFields(QStringLiteral("A-1"), 1),
+                         vehicleFields(QStringLiteral("A-2"), 2),
+                         vehicleFields(QStringLiteral("A-3"), 3)});
 }
 
 // A folder in the place of a file: Qt's reason, in English, as the tests install
@@ -249,7 +232,7 @@ void TestStartup::kmTextOpensForCorrection()
     QList<QStringList> vehicles = {vehicleFields(QStringLiteral("A-1"), 1),
                                    vehicleFields(QStringLiteral("A-2"), 2)};
     vehicles[line][field - 1] = text;
-    env.writeData(QStringLiteral("Kfz.csv"), vehicleFile(vehicles));
+    env.writeData(QStringLiteral("Kfz.csv"), fileOfFields(vehicles));
     TarvoApp app(env.context);
     TFormKfz& kfz = app.vehicleWindow();
     env.prompts.expectModal(QStringLiteral("TFormFreeware"));
@@ -268,7 +251,7 @@ void TestStartup::kmTextOpensForCorrection()
     QTest::keyClicks(box, QStringLiteral("12000"));
     trigger(kfz, "ToolSave");
     vehicles[line][field - 1] = QStringLiteral("12000");
-    QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), vehicleFile(vehicles));
+    QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), fileOfFields(vehicles));
     QVERIFY_PROMPTS(env.prompts);
 }
 
@@ -279,7 +262,7 @@ void TestStartup::startKmTextStopsSaveAndKeepsFile()
     TestEnv env;
     QStringList fields = vehicleFields(QStringLiteral("A-1"), 1);
     fields[StartKm - 1] = QStringLiteral("k.A.");
-    const QByteArray file = vehicleFile({fields, vehicleFields(QStringLiteral("A-2"), 2)});
+    const QByteArray file = fileOfFields({fields, vehicleFields(QStringLiteral("A-2"), 2)});
     env.writeData(QStringLiteral("Kfz.csv"), file);
     TarvoApp app(env.context);
     env.prompts.expectModal(QStringLiteral("TFormFreeware"));
