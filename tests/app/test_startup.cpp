@@ -18,6 +18,7 @@
 class TestStartup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void firstStartCreatesEmptyDataDir();
     void legacyFolderIsCopiedOnce();
     void legacyFolderIgnoredWhenDataDirExists();
@@ -70,11 +71,11 @@ QByteArray threeVehicles()
                          vehicleFields(QStringLiteral("A-3"), 3)});
 }
 
-// A folder in the place of a file: Qt's reason, in English, as the tests install
-// no translations of Qt.
+// A folder in the place of a file, with Qt's reason in German.
 QString openFailure(const QString& path)
 {
-    return QStringLiteral("Datei %1 kann nicht geöffnet werden. file to open is a directory")
+    return QStringLiteral(
+               "Datei %1 kann nicht geöffnet werden. die zu öffnende Datei ist ein Verzeichnis")
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -92,6 +93,13 @@ struct GuardPrompts {
 };
 
 } // namespace
+
+// Set up as the program sets itself up, so that Qt's own texts, such as the
+// reasons in file errors, are German as the users see them.
+void TestStartup::initTestCase()
+{
+    setUpProgram(*qApp);
+}
 
 void TestStartup::firstStartCreatesEmptyDataDir()
 {
