@@ -4,7 +4,8 @@
 
 namespace {
 
-QString joined(QStringList fields, const QString& plate, int number, const VehicleFields& changes)
+QString joined(QStringList fields, const QString& plate, int number,
+               const VehicleFieldTexts& changes)
 {
     fields[Kennzeichen - 1] = plate;
     fields[KfzNr - 1] = QString::number(number);
@@ -15,7 +16,7 @@ QString joined(QStringList fields, const QString& plate, int number, const Vehic
 
 } // namespace
 
-QString vehicleLine(const QString& plate, int number, const VehicleFields& changes)
+QString vehicleLine(const QString& plate, int number, const VehicleFieldTexts& changes)
 {
     const QStringList golf{QString(),
                            QStringLiteral("03"),
@@ -39,12 +40,12 @@ QString vehicleLine(const QString& plate, int number, const VehicleFields& chang
     return joined(golf, plate, number, changes);
 }
 
-QString bareVehicleLine(const QString& plate, int number, const VehicleFields& fields)
+QString bareVehicleLine(const QString& plate, int number, const VehicleFieldTexts& fields)
 {
     return joined(QStringList(kKfzFieldCount), plate, number, fields);
 }
 
-VehicleFields savedKm()
+VehicleFieldTexts savedKm()
 {
     return {{AktuellerKm, QStringLiteral("1000")},
             {WartungKm, QStringLiteral("2000")},

@@ -11,15 +11,15 @@
 #include <utility>
 
 // Fields that differ from a builder's defaults.
-using VehicleFields = QList<std::pair<KfzField, QString>>;
+using VehicleFieldTexts = QList<std::pair<KfzField, QString>>;
 
 // A vehicle with every field filled: a 2012 VW Golf diesel at 1000 km (start
 // km 1000, service due at 9000), then the given fields.
-QString vehicleLine(const QString& plate, int number, const VehicleFields& changes = {});
+QString vehicleLine(const QString& plate, int number, const VehicleFieldTexts& changes = {});
 // A vehicle with only its plate, its number and the given fields filled.
-QString bareVehicleLine(const QString& plate, int number, const VehicleFields& fields = {});
+QString bareVehicleLine(const QString& plate, int number, const VehicleFieldTexts& fields = {});
 // The km fields of a vehicle the program has saved at 1000 km, service due at
 // 2000 km: saving sets the start km from the current km.
-VehicleFields savedKm();
+VehicleFieldTexts savedKm();
 // The vehicle file of these lines: Windows-1252, each line ended by CR LF.
 QByteArray vehicleFile(const QStringList& lines);
