@@ -106,6 +106,8 @@ void TFormBuchen::buildForm()
     grid->setColumnMinimumWidth(2, 16);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
+    // A taller window keeps the rows together at the top.
+    grid->setRowStretch(grid->rowCount(), 1);
 
     // Tab visits the input fields as they stand on screen, row by row.
     setTabOrder(m_datum, m_km);

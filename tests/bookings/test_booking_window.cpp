@@ -49,6 +49,7 @@ private Q_SLOTS:
     void enterInOdometer();
     void cancelKeepsTypedBooking_data();
     void cancelKeepsTypedBooking();
+    void enlargedWindowKeepsRowsTogether();
 };
 
 namespace {
@@ -1157,6 +1158,25 @@ void TestBookingWindow::cancelKeepsTypedBooking()
         QVERIFY(!d.window.isVisible());
     });
     QCOMPARE(d.bookingBytes(), ansi("3;AB-CD 123;15.03.2024;Wartung;12,00;Öl;1;;47700;47650\r\n"));
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+// A larger window gives the room to the right and below: the rows keep their
+// height and distance at the top.
+void TestBookingWindow::enlargedWindowKeepsRowsTogether()
+{
+    BookingWindowDriver d;
+    d.open([&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&d.window));
+        const auto rows = [&d] {
+            return QList<int>{d.edit("EditDatum")->y(), d.category()->y(),
+                              d.edit("EditComment")->y(), d.edit("EditComment")->height()};
+        };
+        const QList<int> opened = rows();
+        d.window.resize(d.window.width() * 3 / 2, d.window.height() * 3 / 2);
+        QTRY_COMPARE(rows(), opened);
+        QVERIFY(d.edit("EditComment")->width() > d.window.width() / 2);
+    });
     QVERIFY_PROMPTS(d.env.prompts);
 }
 
