@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -130,6 +129,8 @@ CalculatorMenu addCalculatorMenu(QDialog& window, QVBoxLayout& layout, bool help
     menu.open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     menu.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // The contents are the window's help topic: F1 anywhere opens them.
+    menu.help->setShortcut(QKeySequence(Qt::Key_F1));
     if (helpSeparator)
         help->addSeparator();
     menu.open->setObjectName(QStringLiteral("Oeffnen1"));
@@ -140,13 +141,6 @@ CalculatorMenu addCalculatorMenu(QDialog& window, QVBoxLayout& layout, bool help
     layout.setMenuBar(bar);
     openFirstMenuOnF10(window, *bar);
     return menu;
-}
-
-void addHelpKey(QDialog& window, Prompts& prompts, int topic)
-{
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
-    QObject::connect(key, &QShortcut::activated, &window,
-                     [&window, &prompts, topic] { prompts.showHelp(&window, topic); });
 }
 
 void showCalculationMessage(Prompts& prompts, QWidget* parent, const CalculationMessage& message)
