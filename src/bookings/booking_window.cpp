@@ -49,7 +49,7 @@ TFormBuchen::TFormBuchen(AppContext& context, QWidget* parent)
     connect(m_category->lineEdit(), &QLineEdit::textChanged, this, [this] { showCategoryHint(); });
     connect(m_category, &QComboBox::activated, this, [this](int index) { categoryChosen(index); });
     // Qt's box would also report a choice when its text is left matching an
-    // entry; leaving is handled here (categoryLeft), without moving the focus.
+    // entry; leaving is handled here (confirmCategory), without moving the focus.
     disconnect(m_category->lineEdit(), &QLineEdit::editingFinished, m_category, nullptr);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this,
@@ -250,15 +250,6 @@ void TFormBuchen::applyCategory(const QString& category)
 }
 
 void TFormBuchen::confirmCategory()
-{
-    const QString text = m_category->currentText();
-    if (text != m_confirmedCategory && CostCategories().contains(text))
-        applyCategory(text);
-    m_confirmedCategory = text;
-    moveFocusTo(m_km);
-}
-
-void TFormBuchen::categoryLeft()
 {
     const QString text = m_category->currentText();
     if (text != m_confirmedCategory && CostCategories().contains(text))
@@ -516,7 +507,7 @@ bool TFormBuchen::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             if (inCategory)
-                categoryLeft();
+                confirmCategory();
             else if (watched == m_betrag)
                 checkAmount();
             else if (watched == m_liter)
@@ -537,9 +528,10 @@ void TFormBuchen::enterPressed(QObject* field)
         moveFocusTo(m_category->currentText().trimmed().isEmpty()
                         ? static_cast<QWidget*>(m_category)
                         : m_betrag);
-    else if (field == m_category || field == m_category->lineEdit())
+    else if (field == m_category || field == m_category->lineEdit()) {
         confirmCategory();
-    else if (field == m_betrag)
+        moveFocusTo(m_km);
+    } else if (field == m_betrag)
         moveFocusTo(m_category->currentText() == kFuelCategory ? m_liter : m_comment);
     else if (field == m_liter)
         moveFocusTo(m_comment);

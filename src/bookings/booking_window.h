@@ -97,8 +97,9 @@ private:
     // confirms: a pick from the open list, Enter, or leaving the box.
     void categoryChosen(int index);
     void applyCategory(const QString& category);
+    // Enter or leaving the box: the reaction runs when the text is a category
+    // other than the one it last ran for.
     void confirmCategory();
-    void categoryLeft();
     void categoryTyped(const QString& text);
     bool categoryKey(const QKeyEvent& key);
     void setCategoryText(const QString& text);
