@@ -107,7 +107,6 @@ void TFormrestwert::buildForm()
     connect(menu.print, &QAction::triggered, this, [this] { printSheet(); });
     connect(menu.help, &QAction::triggered, this,
             [this] { m_context.prompts.showHelp(this, kCalculatorHelpTopic); });
-    addHelpKey(*this, m_context.prompts, kCalculatorHelpTopic);
 }
 
 void TFormrestwert::wireReactions()

@@ -4,6 +4,7 @@
 #include "bookings/year_chooser.h"
 #include "common/gradient_widget.h"
 #include "common/guarded.h"
+#include "common/menu_key.h"
 #include "common/safe_names.h"
 #include "common/text_file.h"
 #include "evaluation/caption_bracket.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const QString kOneVehicleLabel = QStringLiteral("Fahzeug");
+const QString kOneVehicleLabel = QStringLiteral("Fahrzeug");
 const QString kFleetLabel = QStringLiteral("Fahrzeuge");
 constexpr int kHelpTopic = 90;
 
@@ -151,7 +152,7 @@ void TFormAuswertung::buildMenu()
 {
     auto* menuBar = new QMenuBar(this);
     layout()->setMenuBar(menuBar);
-    QMenu* menu = menuBar->addMenu(QStringLiteral("Datei"));
+    QMenu* menu = menuBar->addMenu(QStringLiteral("&Datei"));
     const auto add = [this, menu](const QString& objectName, const QString& text,
                                   void (TFormAuswertung::*command)()) {
         if (!menu->isEmpty())
@@ -161,16 +162,18 @@ void TFormAuswertung::buildMenu()
         connect(entry, &QAction::triggered, this, command);
         return entry;
     };
-    add(QStringLiteral("ActionJahrLaden"), QStringLiteral("Jahr laden"),
+    add(QStringLiteral("ActionJahrLaden"), QStringLiteral("&Jahr laden"),
         &TFormAuswertung::loadYear);
-    add(QStringLiteral("ActionFuhrpark"), QStringLiteral("Fuhrpark"),
+    add(QStringLiteral("ActionFuhrpark"), QStringLiteral("&Fuhrpark"),
         &TFormAuswertung::evaluateFleet);
-    add(QStringLiteral("ActionReifen"), QStringLiteral("Reifen"), &TFormAuswertung::openTyres)
+    add(QStringLiteral("ActionReifen"), QStringLiteral("&Reifen"), &TFormAuswertung::openTyres)
         ->setEnabled(false);
-    add(QStringLiteral("ActionExportieren"), QStringLiteral("Daten exportieren..."),
+    add(QStringLiteral("ActionExportieren"), QStringLiteral("Daten &exportieren..."),
         &TFormAuswertung::exportData);
-    add(QStringLiteral("ActionDrucken"), QStringLiteral("Drucken"), &TFormAuswertung::printGrid);
-    add(QStringLiteral("ActionBeenden"), QStringLiteral("Beenden"), &TFormAuswertung::reject);
+    add(QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"), &TFormAuswertung::printGrid)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"), &TFormAuswertung::reject);
+    openFirstMenuOnF10(*this, *menuBar);
 }
 
 QAction* TFormAuswertung::action(const QString& objectName) const
