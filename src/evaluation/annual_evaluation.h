@@ -9,6 +9,7 @@
 // yet refreshed keep their earlier content.
 
 #include "common/text_file.h"
+#include "evaluation/booking_observer.h"
 #include "evaluation/cost_rows.h"
 
 #include <QList>
@@ -63,6 +64,9 @@ public:
     // The encoding of the booking file read last; exports are written in it.
     TextEncoding lastReadEncoding() const { return m_lastEncoding; }
 
+    // Tells `observer` (not owned; nullptr for none) of every pass and booking.
+    void setObserver(BookingObserver* observer) { m_observer = observer; }
+
     // The text of an empty value cell.
     static QString zeroCellText();
 
@@ -85,4 +89,5 @@ private:
     EvaluationFigures m_figures;
     QString m_co2Unit = QStringLiteral("g");
     TextEncoding m_lastEncoding = TextEncoding::Windows1252;
+    BookingObserver* m_observer = nullptr;
 };
