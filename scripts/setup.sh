@@ -6,7 +6,8 @@
 # only what they use.
 set -e
 PACKAGES="qt6-base-dev qt6-translations-l10n qt6-svg-dev libgl-dev cmake ninja-build g++ \
-xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation"
+xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation qt6-charts-dev \
+libqt6opengl6-dev"
 for extra in "$@"; do
   case "$extra" in
     bench) PACKAGES="$PACKAGES libbenchmark-dev python3" ;;

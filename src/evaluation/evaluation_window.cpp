@@ -169,6 +169,9 @@ void TFormAuswertung::buildMenu()
     add(QStringLiteral("ActionExportieren"), QStringLiteral("Daten exportieren..."),
         &TFormAuswertung::exportData);
     add(QStringLiteral("ActionDrucken"), QStringLiteral("Drucken"), &TFormAuswertung::printGrid);
+    add(QStringLiteral("ActionDiagramme"), QStringLiteral("Diagramme"),
+        &TFormAuswertung::openCharts)
+        ->setEnabled(false);
     add(QStringLiteral("ActionBeenden"), QStringLiteral("Beenden"), &TFormAuswertung::reject);
 }
 
@@ -181,6 +184,18 @@ void TFormAuswertung::setTyreOpener(TyreOpener opener)
 {
     m_tyreOpener = std::move(opener);
     action(QStringLiteral("ActionReifen"))->setEnabled(bool(m_tyreOpener));
+}
+
+void TFormAuswertung::setChartOpener(ChartOpener opener)
+{
+    m_chartOpener = std::move(opener);
+    action(QStringLiteral("ActionDiagramme"))->setEnabled(bool(m_chartOpener));
+}
+
+void TFormAuswertung::openCharts()
+{
+    if (m_chartOpener)
+        m_chartOpener(m_fleetShown ? QString() : FNr.trimmed(), FKennzeich, m_year);
 }
 
 void TFormAuswertung::showEvent(QShowEvent* event)
@@ -208,6 +223,7 @@ void TFormAuswertung::showVehicleLabels()
     m_vehicleLabel->setText(kOneVehicleLabel);
     m_kennzeichen->setAccessibleName(kOneVehicleLabel);
     m_kennzeichen->setText(FKennzeich);
+    m_fleetShown = false;
     action(QStringLiteral("ActionReifen"))->setEnabled(bool(m_tyreOpener));
 }
 
@@ -250,6 +266,7 @@ void TFormAuswertung::loadYear()
 void TFormAuswertung::evaluateFleet()
 {
     action(QStringLiteral("ActionReifen"))->setEnabled(false);
+    m_fleetShown = true;
     const QList<PassSource> sources = fleetSources(DatenDir, m_year);
     const bool done =
         runGuarded(m_context.prompts, this, [this, &sources] { m_evaluation.runFleet(sources); });

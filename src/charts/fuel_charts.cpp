@@ -1,0 +1,100 @@
+#include "charts/chart_look.h"
+#include "charts/chart_texts.h"
+#include "charts/year_charts.h"
+#include "common/number_format.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <functional>
+
+namespace {
+
+using PointsOf = std::function<const QList<YearPoint>&(const VehicleFuelSeries&)>;
+
+// One series of points per vehicle with points, and a dashed line across the
+// year at the evaluation's figure. Nothing to draw without a single point.
+// What sets the two fuel charts apart.
+struct FuelChartKind {
+    PointsOf pointsOf;
+    QString unit;
+    int decimals;
+    // Consumption is read from zero; prices move within a few cents, which an
+    // axis from zero would flatten into a line.
+    bool fromZero;
+};
+
+QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChartKind& kind,
+                  double average)
+{
+    QList<QScatterSeries*> perVehicle;
+    double highest = average;
+    double lowest = average;
+    for (const VehicleFuelSeries& vehicle : series.vehicles) {
+        const QList<YearPoint>& points = kind.pointsOf(vehicle);
+        if (points.isEmpty())
+            continue;
+        auto* scatter = new QScatterSeries;
+        scatter->setName(vehicle.plate);
+        scatter->setMarkerSize(9);
+        scatter->setColor(vehicleColour(int(perVehicle.size())));
+        scatter->setBorderColor(scatter->color().darker(130));
+        for (const YearPoint& point : points) {
+            scatter->append(point.position, point.value);
+            highest = std::max(highest, point.value);
+            lowest = std::min(lowest, point.value);
+        }
+        perVehicle.append(scatter);
+    }
+    if (perVehicle.isEmpty())
+        return nullptr;
+    QChart* chart = newChart(title);
+    auto* averageLine = new QLineSeries;
+    averageLine->setName(QStringLiteral("Durchschnitt ") + formatFixed(average, kind.decimals) +
+                         u' ' + kind.unit);
+    averageLine->append(0, average);
+    averageLine->append(kMonths, average);
+    QPen pen(accentColour(), 2, Qt::DashLine);
+    averageLine->setPen(pen);
+    chart->addSeries(averageLine);
+    for (QScatterSeries* scatter : perVehicle)
+        chart->addSeries(scatter);
+    QCategoryAxis* months = monthAxis();
+    chart->addAxis(months, Qt::AlignBottom);
+    // Points above the top gridline would sit on the frame.
+    const QString pattern =
+        QStringLiteral("%.") + QString::number(kind.decimals) + QStringLiteral("f ") + kind.unit;
+    QValueAxis* values = valueAxis(pattern, kind.fromZero ? 0 : lowest - (highest - lowest) * 0.1,
+                                   highest + (highest - lowest) * 0.1);
+    chart->addAxis(values, Qt::AlignLeft);
+    for (QAbstractSeries* shown : chart->series()) {
+        shown->attachAxis(months);
+        shown->attachAxis(values);
+    }
+    return chart;
+}
+
+} // namespace
+
+QChart* consumptionChart(const YearSeries& series, const QString& title)
+{
+    const FuelChartKind kind{[](const VehicleFuelSeries& v) -> const auto& {return v.consumption;
+}
+, QStringLiteral("l/100 km"), 1, true
+}
+;
+return fuelChart(series, title, kind, series.averageConsumption);
+}
+
+QChart* litrePriceChart(const YearSeries& series, const QString& title)
+{
+    const FuelChartKind kind{[](const VehicleFuelSeries& v) -> const auto& {return v.litrePrice;
+}
+, QStringLiteral("€/l"), 2, false
+}
+;
+return fuelChart(series, title, kind, series.averageLitrePrice);
+}
