@@ -1,45 +1,47 @@
 #include "charts/chart_output.h"
 
+#include "common/text_file.h"
 #include "printing/print_job.h"
 #include "printing/printer_painter.h"
 
+#include <QBuffer>
 #include <QChartView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
 
-bool writeSvg(QChartView& view, QIODevice& device)
+QByteArray svgBytes(QChartView& view)
 {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&device);
+    svg.setOutputDevice(&buffer);
     svg.setSize(view.viewport()->size());
     svg.setViewBox(view.viewport()->rect());
-    svg.setTitle(view.chart() ? view.chart()->title() : QString());
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
+    svg.setTitle(view.chart()->title());
+    QPainter painter(&svg);
     view.render(&painter);
-    return painter.end();
+    painter.end();
+    return buffer.data();
+}
+
+QByteArray pngBytes(QChartView& view)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    view.viewport()->grab().save(&buffer, "PNG");
+    return buffer.data();
 }
 
 } // namespace
 
 bool saveChartImage(QChartView& view, const ImageTarget& target, QString* error)
 {
-    QSaveFile file(target.path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written)
-        written = target.format == ImageFormat::Svg ? writeSvg(view, file)
-                                                    : view.viewport()->grab().save(&file, "PNG");
-    if (written && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return writeBytesAtomically(
+        target.path, target.format == ImageFormat::Svg ? svgBytes(view) : pngBytes(view), error);
 }
 
 bool printChartPage(AppContext& context, QWidget* parent, const QString& jobName, QChartView& view,

@@ -1,8 +1,8 @@
 #include "charts/charts_window.h"
 
 #include "charts/chart_output.h"
+#include "charts/chart_window_parts.h"
 #include "charts/year_charts.h"
-#include "common/gradient_widget.h"
 #include "common/guarded.h"
 #include "evaluation/evaluation_export.h"
 
@@ -13,28 +13,22 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStandardPaths>
-#include <QVBoxLayout>
 
 namespace {
 
-constexpr int kChartPage = 0;
-constexpr int kTextPage = 1;
-
-QComboBox* pickList(const QString& objectName, const QString& caption, QWidget* parent,
-                    QHBoxLayout* row)
+QComboBox* pickList(const QString& objectName, const QString& caption, QHBoxLayout& row)
 {
-    auto* label = new QLabel(caption, parent);
-    auto* list = new QComboBox(parent);
+    auto* label = new QLabel(caption);
+    auto* list = new QComboBox;
     list->setObjectName(objectName);
     list->setAccessibleName(caption);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     label->setBuddy(list);
-    row->addWidget(label);
-    row->addWidget(list);
-    row->addSpacing(16);
+    row.addWidget(label);
+    row.addWidget(list);
+    row.addSpacing(16);
     return list;
 }
 
@@ -51,72 +45,32 @@ ChartsWindow::ChartsWindow(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("ChartsWindow"));
     setWindowTitle(QStringLiteral("Diagramme"));
-    buildForm();
-    resize(960, 640);
-}
-
-void ChartsWindow::buildForm()
-{
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientWidget(QColor(0xEA, 0xEA, 0xEA), QColor(0xBD, 0xBF, 0xCA), this);
-    outer->addWidget(background);
-    auto* content = new QVBoxLayout(background);
-    content->setContentsMargins(12, 10, 12, 10);
-    content->addWidget(buildChoices());
-
-    m_pages = new QStackedWidget(background);
-    m_view = new QChartView(m_pages);
-    m_view->setObjectName(QStringLiteral("ChartView"));
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumSize(600, 380);
-    m_text = new QLabel(m_pages);
-    m_text->setObjectName(QStringLiteral("LabelKeineDaten"));
-    m_text->setAlignment(Qt::AlignCenter);
-    m_text->setStyleSheet(QStringLiteral("QLabel { background: white; font-size: 14pt; }"));
-    m_pages->insertWidget(kChartPage, m_view);
-    m_pages->insertWidget(kTextPage, m_text);
-    content->addWidget(m_pages, 1);
-    content->addWidget(buildButtons());
-}
-
-QWidget* ChartsWindow::buildChoices()
-{
-    auto* choices = new QWidget(this);
-    auto* row = new QHBoxLayout(choices);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_vehicle = pickList(QStringLiteral("ComboFahrzeug"), QStringLiteral("Fahrzeug"), choices, row);
-    m_year = pickList(QStringLiteral("ComboJahr"), QStringLiteral("Jahr"), choices, row);
-    m_chart = pickList(QStringLiteral("ComboDiagramm"), QStringLiteral("Diagramm"), choices, row);
-    row->addStretch();
+    QBoxLayout* content = windowContent(*this);
+    auto* choices = new QHBoxLayout;
+    content->addLayout(choices);
+    m_vehicle = pickList(QStringLiteral("ComboFahrzeug"), QStringLiteral("Fahrzeug"), *choices);
+    m_year = pickList(QStringLiteral("ComboJahr"), QStringLiteral("Jahr"), *choices);
+    m_chart = pickList(QStringLiteral("ComboDiagramm"), QStringLiteral("Diagramm"), *choices);
+    choices->addStretch();
     for (const ChartKind kind : chartKinds())
         m_chart->addItem(chartName(kind), int(kind));
     connect(m_vehicle, &QComboBox::activated, this, &ChartsWindow::vehicleChosen);
     connect(m_year, &QComboBox::activated, this, &ChartsWindow::redraw);
     connect(m_chart, &QComboBox::activated, this, &ChartsWindow::redraw);
-    return choices;
-}
 
-QWidget* ChartsWindow::buildButtons()
-{
-    auto* buttons = new QWidget(this);
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch();
-    const auto add = [this, buttons, row](const QString& objectName, const QString& text) {
-        auto* button = new QPushButton(text, buttons);
-        button->setObjectName(objectName);
-        button->setAutoDefault(false);
-        row->addWidget(button);
-        return button;
-    };
-    m_save = add(QStringLiteral("ButtonBild"), QStringLiteral("Speichern als Bild..."));
-    m_print = add(QStringLiteral("ButtonDrucken"), QStringLiteral("Drucken..."));
-    QPushButton* close = add(QStringLiteral("ButtonSchliessen"), QStringLiteral("Schliessen"));
+    m_chartPages = chartPages(this);
+    m_chartPages.view->setMinimumSize(600, 380);
+    content->addWidget(m_chartPages.pages, 1);
+
+    QHBoxLayout* buttons = buttonRow(*content);
+    m_save =
+        addButton(*buttons, QStringLiteral("ButtonBild"), QStringLiteral("Speichern als Bild..."));
+    m_print = addButton(*buttons, QStringLiteral("ButtonDrucken"), QStringLiteral("Drucken..."));
     connect(m_save, &QPushButton::clicked, this, &ChartsWindow::saveImage);
     connect(m_print, &QPushButton::clicked, this, &ChartsWindow::printChart);
-    connect(close, &QPushButton::clicked, this, &ChartsWindow::reject);
-    return buttons;
+    connect(addButton(*buttons, QStringLiteral("ButtonSchliessen"), QStringLiteral("Schliessen")),
+            &QPushButton::clicked, this, &ChartsWindow::reject);
+    resize(960, 640);
 }
 
 void ChartsWindow::showEvent(QShowEvent* event)
@@ -125,7 +79,7 @@ void ChartsWindow::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     fillVehicles();
-    fillYears(start.year);
+    fillYears(start.year, true);
     offerChartsOfSelection();
     redraw();
 }
@@ -145,12 +99,13 @@ void ChartsWindow::fillVehicles()
     m_vehicle->setCurrentIndex(m_vehicle->findData(start.kfzNr));
 }
 
-void ChartsWindow::fillYears(const QString& wanted)
+void ChartsWindow::fillYears(const QString& wanted, bool offerWanted)
 {
     const ChartSelection chosen = selection();
     QStringList years = bookingYears(dataDir, chosen.kfzNr);
-    // The year asked for is offered even when it has no bookings (yet).
-    if (!wanted.isEmpty() && !years.contains(wanted)) {
+    // The year the opener asks for is offered even when it has no bookings
+    // (yet), so that the charts show what the evaluation window shows.
+    if (offerWanted && !wanted.isEmpty() && !years.contains(wanted)) {
         years.append(wanted);
         years.sort();
     }
@@ -163,7 +118,7 @@ void ChartsWindow::fillYears(const QString& wanted)
 
 void ChartsWindow::vehicleChosen()
 {
-    fillYears(m_year->currentText());
+    fillYears(m_year->currentText(), false);
     offerChartsOfSelection();
     redraw();
 }
@@ -191,7 +146,7 @@ ChartKind ChartsWindow::chosenChart() const
 
 QChart* ChartsWindow::shownChart() const
 {
-    return m_pages->currentIndex() == kChartPage ? m_view->chart() : nullptr;
+    return m_chartPages.shown();
 }
 
 void ChartsWindow::redraw()
@@ -205,22 +160,7 @@ void ChartsWindow::redraw()
     });
     // After a bad booking line the message box has said what is wrong; the
     // chart stays blank rather than showing half a year.
-    showChart(chart, done ? kNoBookingsText : QString());
-}
-
-void ChartsWindow::showChart(QChart* chart, const QString& text)
-{
-    // The view hands back the chart it showed; it is no one's but ours to delete.
-    QChart* previous = m_view->chart();
-    if (chart) {
-        m_view->setChart(chart);
-        m_pages->setCurrentIndex(kChartPage);
-    } else {
-        m_view->setChart(new QChart);
-        m_text->setText(text);
-        m_pages->setCurrentIndex(kTextPage);
-    }
-    delete previous;
+    m_chartPages.show(chart, done ? kNoBookingsText : QString());
     m_save->setEnabled(chart != nullptr);
     m_print->setEnabled(chart != nullptr);
 }
@@ -238,7 +178,7 @@ void ChartsWindow::saveImage()
         return;
     const ImageTarget target = imageTarget(chosenName);
     QString reason;
-    if (!saveChartImage(*m_view, target, &reason))
+    if (!saveChartImage(*m_chartPages.view, target, &reason))
         m_context.prompts.error(this, createFileErrorMessage(target.path, reason));
 }
 
@@ -248,7 +188,7 @@ void ChartsWindow::printChart()
     const QString title =
         chartPrintTitle(chosenChart(), chosen.isFleet(), chosen.plate, chosen.year);
     const QDate today = m_context.clock.today();
-    printChartPage(m_context, this, title, *m_view,
+    printChartPage(m_context, this, title, *m_chartPages.view,
                    [&title, today](const PageMetrics& page, const PrintFontMetrics& metrics) {
                        return layoutChartPrint(title, page, metrics, today);
                    });

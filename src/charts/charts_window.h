@@ -4,16 +4,14 @@
 
 #include "charts/chart_sources.h"
 #include "charts/chart_texts.h"
+#include "charts/chart_window_parts.h"
 #include "common/app_context.h"
 
 #include <QDialog>
 
 class QChart;
-class QChartView;
 class QComboBox;
-class QLabel;
 class QPushButton;
-class QStackedWidget;
 
 class ChartsWindow : public QDialog {
     Q_OBJECT
@@ -37,15 +35,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
-    QWidget* buildChoices();
-    QWidget* buildButtons();
     void fillVehicles();
-    void fillYears(const QString& wanted);
+    // The years of the vehicle chosen, `wanted` chosen when it is one of them;
+    // with `offerWanted` also when it is not.
+    void fillYears(const QString& wanted, bool offerWanted);
     void vehicleChosen();
     void offerChartsOfSelection();
     void redraw();
-    void showChart(QChart* chart, const QString& text);
     ChartSelection selection() const;
 
     AppContext& m_context;
@@ -53,9 +49,7 @@ private:
     QComboBox* m_vehicle = nullptr;
     QComboBox* m_year = nullptr;
     QComboBox* m_chart = nullptr;
-    QStackedWidget* m_pages = nullptr;
-    QChartView* m_view = nullptr;
-    QLabel* m_text = nullptr;
+    ChartPages m_chartPages;
     QPushButton* m_save = nullptr;
     QPushButton* m_print = nullptr;
 };

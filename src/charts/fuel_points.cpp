@@ -41,7 +41,7 @@ QList<YearPoint> consumptionPoints(const QList<FuelBooking>& bookings)
         // next distance from the same place.
         if (lastKm && booking.km > *lastKm && positive(booking.litres))
             points.append({yearPosition(booking.date),
-                           *booking.litres / (booking.km - *lastKm) * 100, booking.date});
+                           *booking.litres * 100 / (booking.km - *lastKm), booking.date});
         lastKm = booking.km;
     }
     return points;

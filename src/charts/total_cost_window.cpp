@@ -2,9 +2,9 @@
 
 #include "charts/chart_output.h"
 #include "charts/chart_texts.h"
+#include "charts/chart_window_parts.h"
 #include "charts/total_cost_export.h"
 #include "charts/year_charts.h"
-#include "common/gradient_widget.h"
 #include "common/guarded.h"
 #include "evaluation/evaluation_export.h"
 
@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -38,19 +37,8 @@ TotalCostWindow::TotalCostWindow(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("TotalCostWindow"));
     setWindowTitle(QStringLiteral("Gesamtkosten"));
-    buildForm();
-    resize(1180, 600);
-}
-
-void TotalCostWindow::buildForm()
-{
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientWidget(QColor(0xEA, 0xEA, 0xEA), QColor(0xBD, 0xBF, 0xCA), this);
-    outer->addWidget(background);
-    auto* content = new QVBoxLayout(background);
-    content->setContentsMargins(12, 10, 12, 10);
-    m_vehicleLabel = new QLabel(background);
+    QBoxLayout* content = windowContent(*this);
+    m_vehicleLabel = new QLabel;
     m_vehicleLabel->setObjectName(QStringLiteral("LabelFahrzeug"));
     QFont bold = m_vehicleLabel->font();
     bold.setBold(true);
@@ -58,8 +46,30 @@ void TotalCostWindow::buildForm()
     content->addWidget(m_vehicleLabel);
 
     auto* columns = new QHBoxLayout;
+    content->addLayout(columns, 1);
     auto* left = new QVBoxLayout;
-    m_table = new QTableWidget(0, int(totalCostHeaders().size()), background);
+    columns->addLayout(left);
+    left->addWidget(buildTable());
+    left->addWidget(buildOwnershipBox());
+    left->addStretch();
+    m_chartPages = chartPages(this);
+    m_chartPages.view->setMinimumSize(460, 380);
+    columns->addWidget(m_chartPages.pages, 1);
+
+    QHBoxLayout* buttons = buttonRow(*content);
+    m_print = addButton(*buttons, QStringLiteral("ButtonDrucken"), QStringLiteral("Drucken..."));
+    m_export =
+        addButton(*buttons, QStringLiteral("ButtonExportieren"), QStringLiteral("Exportieren..."));
+    connect(m_print, &QPushButton::clicked, this, &TotalCostWindow::printCosts);
+    connect(m_export, &QPushButton::clicked, this, &TotalCostWindow::exportCosts);
+    connect(addButton(*buttons, QStringLiteral("ButtonSchliessen"), QStringLiteral("Schliessen")),
+            &QPushButton::clicked, this, &TotalCostWindow::reject);
+    resize(1180, 600);
+}
+
+QTableWidget* TotalCostWindow::buildTable()
+{
+    m_table = new QTableWidget(0, int(totalCostHeaders().size()));
     m_table->setObjectName(QStringLiteral("TableGesamtkosten"));
     m_table->setAccessibleName(windowTitle());
     m_table->setHorizontalHeaderLabels(totalCostHeaders());
@@ -70,30 +80,12 @@ void TotalCostWindow::buildForm()
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    left->addWidget(m_table);
-    left->addWidget(buildOwnershipBox());
-    left->addStretch();
-    columns->addLayout(left, 0);
-
-    m_chartPages = new QStackedWidget(background);
-    m_view = new QChartView(m_chartPages);
-    m_view->setObjectName(QStringLiteral("ChartView"));
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumSize(460, 380);
-    m_noChart = new QLabel(kNoBookingsText, m_chartPages);
-    m_noChart->setObjectName(QStringLiteral("LabelKeineDaten"));
-    m_noChart->setAlignment(Qt::AlignCenter);
-    m_noChart->setStyleSheet(QStringLiteral("QLabel { background: white; font-size: 14pt; }"));
-    m_chartPages->addWidget(m_view);
-    m_chartPages->addWidget(m_noChart);
-    columns->addWidget(m_chartPages, 1);
-    content->addLayout(columns, 1);
-    content->addWidget(buildButtons());
+    return m_table;
 }
 
 QWidget* TotalCostWindow::buildOwnershipBox()
 {
-    auto* box = new QWidget(this);
+    auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 6, 0, 0);
     m_ownershipNote = new QLabel(box);
@@ -120,28 +112,6 @@ QWidget* TotalCostWindow::buildOwnershipBox()
         addFigure(QStringLiteral("EditKostenKmMitWertverlust"), kPerKmWithDepreciation);
     layout->addWidget(m_ownershipFigures);
     return box;
-}
-
-QWidget* TotalCostWindow::buildButtons()
-{
-    auto* buttons = new QWidget(this);
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch();
-    const auto add = [buttons, row](const QString& objectName, const QString& text) {
-        auto* button = new QPushButton(text, buttons);
-        button->setObjectName(objectName);
-        button->setAutoDefault(false);
-        row->addWidget(button);
-        return button;
-    };
-    m_print = add(QStringLiteral("ButtonDrucken"), QStringLiteral("Drucken..."));
-    m_export = add(QStringLiteral("ButtonExportieren"), QStringLiteral("Exportieren..."));
-    QPushButton* close = add(QStringLiteral("ButtonSchliessen"), QStringLiteral("Schliessen"));
-    connect(m_print, &QPushButton::clicked, this, &TotalCostWindow::printCosts);
-    connect(m_export, &QPushButton::clicked, this, &TotalCostWindow::exportCosts);
-    connect(close, &QPushButton::clicked, this, &TotalCostWindow::reject);
-    return buttons;
 }
 
 void TotalCostWindow::showEvent(QShowEvent* event)
@@ -217,11 +187,7 @@ void TotalCostWindow::showChart()
     QChart* chart = m_evaluated
                         ? totalCostChart(m_costs, QStringLiteral("Kosten je Jahr – ") + plate)
                         : nullptr;
-    QChart* previous = m_view->chart();
-    m_view->setChart(chart ? chart : new QChart);
-    delete previous;
-    m_chartPages->setCurrentWidget(chart ? static_cast<QWidget*>(m_view) : m_noChart);
-    m_noChart->setText(m_evaluated ? kNoBookingsText : QString());
+    m_chartPages.show(chart, m_evaluated ? kNoBookingsText : QString());
 }
 
 QStringList TotalCostWindow::ownershipLines() const
@@ -243,7 +209,7 @@ void TotalCostWindow::printCosts()
         printout.rows << year.cells();
     printout.rows << m_costs.total.cells();
     const QDate today = m_context.clock.today();
-    printChartPage(m_context, this, printout.title, *m_view,
+    printChartPage(m_context, this, printout.title, *m_chartPages.view,
                    [&printout, today](const PageMetrics& page, const PrintFontMetrics& metrics) {
                        return layoutTotalCostPrint(printout, page, metrics, today);
                    });

@@ -3,17 +3,16 @@
 // years and over all of them, the true cost with the loss of value, and a
 // chart of the years; printed or exported as a table.
 
+#include "charts/chart_window_parts.h"
 #include "charts/ownership_cost.h"
 #include "charts/total_costs.h"
 #include "common/app_context.h"
 
 #include <QDialog>
 
-class QChartView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 class QTableWidget;
 
 class TotalCostWindow : public QDialog {
@@ -33,9 +32,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
+    QTableWidget* buildTable();
     QWidget* buildOwnershipBox();
-    QWidget* buildButtons();
     void evaluate();
     void showTable();
     void showOwnership();
@@ -53,9 +51,7 @@ private:
     QLineEdit* m_depreciation = nullptr;
     QLineEdit* m_totalWithDepreciation = nullptr;
     QLineEdit* m_perKmWithDepreciation = nullptr;
-    QStackedWidget* m_chartPages = nullptr;
-    QChartView* m_view = nullptr;
-    QLabel* m_noChart = nullptr;
+    ChartPages m_chartPages;
     QPushButton* m_print = nullptr;
     QPushButton* m_export = nullptr;
 };

@@ -558,8 +558,9 @@ void TestEvaluationWindow::menuOrderAndHelp()
     QStringList entries;
     for (const QAction* entry : menu->actions())
         entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    QCOMPARE(entries, (QStringList{"Jahr laden", "-", "Fuhrpark", "-", "Reifen", "-",
-                                   "Daten exportieren...", "-", "Drucken", "-", "Beenden"}));
+    QCOMPARE(entries,
+             (QStringList{"Jahr laden", "-", "Fuhrpark", "-", "Reifen", "-", "Daten exportieren...",
+                          "-", "Drucken", "-", "Diagramme", "-", "Beenden"}));
     QTest::keyClick(&f.window, Qt::Key_F1);
     QCOMPARE(f.env.prompts.helpTopics, QList<int>{90});
     f.trigger("ActionBeenden");
