@@ -5,7 +5,10 @@
 #include "printing/printer_painter.h"
 
 #include <QBuffer>
+#include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -36,6 +39,20 @@ QByteArray pngBytes(QChartView& view)
     return buffer.data();
 }
 
+// Lays the chart out anew for the area, as it would stand on a screen of 96
+// dots per inch, so that it fills the paper with its fonts at their size;
+// then it returns to the window's size.
+void drawChart(QChart& chart, QPainter& painter, const QRect& area, int resolution)
+{
+    const QSizeF inWindow = chart.size();
+    const qreal scale = 96.0 / resolution;
+    chart.resize(area.width() * scale, area.height() * scale);
+    chart.layout()->activate();
+    chart.scene()->render(&painter, area, chart.mapRectToScene(chart.rect()));
+    chart.resize(inWindow);
+    chart.layout()->activate();
+}
+
 } // namespace
 
 bool saveChartImage(QChartView& view, const ImageTarget& target, QString* error)
@@ -57,9 +74,19 @@ bool printChartPage(AppContext& context, QWidget* parent, const QString& jobName
     QPainter painter;
     if (printer.isValid() && painter.begin(&printer)) {
         const ChartPrintPage page = layout(pageMetricsOf(printer), metrics);
-        view.render(&painter, page.chartArea, view.viewport()->rect(), Qt::KeepAspectRatio);
-        const bool printed =
-            paintDocument(page.document, painter, [&printer] { return printer.newPage(); });
+        int pageNumber = 1;
+        const auto drawChartOnItsPage = [&] {
+            if (pageNumber == page.chartPage && view.chart())
+                drawChart(*view.chart(), painter, page.chartArea, printer.resolution());
+        };
+        drawChartOnItsPage();
+        const bool printed = paintDocument(page.document, painter, [&] {
+            if (!printer.newPage())
+                return false;
+            ++pageNumber;
+            drawChartOnItsPage();
+            return true;
+        });
         if (painter.end() && printed)
             return true;
     }

@@ -18,8 +18,8 @@ bool saveChartImage(QChartView& view, const ImageTarget& target, QString* error)
 using ChartPageLayout =
     std::function<ChartPrintPage(const PageMetrics& page, const PrintFontMetrics& metrics)>;
 
-// The print dialog through the prompts seam, then one landscape job: the chart
-// drawn into its area of the first page, the page's text over it. Cancelling
-// prints nothing; a printer that fails gives the printer error box.
+// The print dialog through the prompts seam, then one landscape job: the
+// pages' text, and the chart laid out anew to fill its area on its page.
+// Cancelling prints nothing; a printer that fails gives the printer error box.
 bool printChartPage(AppContext& context, QWidget* parent, const QString& jobName, QChartView& view,
                     const ChartPageLayout& layout);

@@ -79,18 +79,22 @@ ChartPrintPage layoutTotalCostPrint(const TotalCostPrintout& printout, const Pag
     const PrintedTable table = printedTable(printout, metrics, units.x(kSideMargin), units.x(0.5));
 
     // Below the header a rule, then the rows; the notes follow the last row
-    // after an empty line.
+    // after an empty line, and the chart after another one.
     const int ruleY = top + lineHeight + lineHeight / 6;
     const int bodyTop = top + lineHeight + lineHeight / 3;
     const int notesHeight = int(printout.notes.size() + 1) * lineHeight;
     const int rowsPerPage = std::max(1, (bottom - bodyTop - notesHeight) / lineHeight);
     const int rows = int(printout.rows.size());
-    const int pages = std::max(1, (rows + rowsPerPage - 1) / rowsPerPage);
+    const int tablePages = std::max(1, (rows + rowsPerPage - 1) / rowsPerPage);
+    const int rowsOnLastPage = rows - (tablePages - 1) * rowsPerPage;
+    const int chartTop = bodyTop + rowsOnLastPage * lineHeight + notesHeight + lineHeight;
+    const bool chartPageOfItsOwn = bottom - chartTop < (bottom - top) / 2;
+    const int pages = tablePages + (chartPageOfItsOwn ? 1 : 0);
 
     ChartPrintPage result;
     PrintDocument& doc = result.document;
     int y = bodyTop;
-    for (int pageNumber = 1; pageNumber <= pages; ++pageNumber) {
+    for (int pageNumber = 1; pageNumber <= tablePages; ++pageNumber) {
         if (pageNumber > 1)
             doc.newPage();
         drawPageHead(doc, page, metrics, printout.title, today, pageNumber, pages);
@@ -103,13 +107,16 @@ ChartPrintPage layoutTotalCostPrint(const TotalCostPrintout& printout, const Pag
             y += lineHeight;
         }
     }
-    int notesRight = table.right();
     for (const QString& note : printout.notes) {
         y += lineHeight;
         doc.text(table.left, y, note);
-        notesRight = std::max(notesRight, table.left + metrics.textWidth(tableFont(), note));
     }
-    result.chartArea = QRect(QPoint(notesRight + 2 * table.gap, top),
+    if (chartPageOfItsOwn) {
+        doc.newPage();
+        drawPageHead(doc, page, metrics, printout.title, today, pages, pages);
+    }
+    result.chartPage = pages;
+    result.chartArea = QRect(QPoint(table.left, chartPageOfItsOwn ? top : chartTop),
                              QPoint(page.width - table.left - 1, bottom - 1));
     return result;
 }

@@ -13,7 +13,8 @@
 
 struct ChartPrintPage {
     PrintDocument document; // drawn over the chart
-    QRect chartArea;        // on the first page
+    QRect chartArea;
+    int chartPage = 1; // the page the chart is drawn on
 };
 
 // The chart fills the page below the head: from the table top of the other
@@ -32,10 +33,12 @@ struct TotalCostPrintout {
 // "Gesamtkosten für Fahrzeug: " + plate.
 QString totalCostPrintTitle(const QString& plate);
 
-// The table at the left, each column as wide as its widest text plus a gap,
+// The table at the top, each column as wide as its widest text plus a gap,
 // the header in bold over a rule, the first column left-aligned and the
-// numbers right-aligned; the notes below it; the chart right of them down to
-// the bottom margin. Rows that do not fit continue on further pages, each with
-// the head and the header.
+// numbers right-aligned; the notes below it after an empty line; the chart
+// below them across the page, down to the bottom margin. Rows that do not fit
+// continue on further pages, each with the head and the header; when the
+// space left below the last row and notes is less than half the page's, the
+// chart gets a page of its own.
 ChartPrintPage layoutTotalCostPrint(const TotalCostPrintout& printout, const PageMetrics& page,
                                     const PrintFontMetrics& metrics, const QDate& today);

@@ -42,7 +42,8 @@ private Q_SLOTS:
     void imageTargets();
     void titles();
     void chartPageHasHeadAndFillsTheRest();
-    void totalCostPageTableBesideChart();
+    void totalCostPageTableAboveChart();
+    void chartGetsAPageOfItsOwnWhenTheTableLeavesTooLittle();
     void totalCostRowsContinueOnAnotherPage();
 };
 
@@ -133,7 +134,7 @@ void TestChartOutput::chartPageHasHeadAndFillsTheRest()
     QCOMPARE(page.chartArea, QRect(QPoint(250, 220), QPoint(3049, 2211)));
 }
 
-void TestChartOutput::totalCostPageTableBesideChart()
+void TestChartOutput::totalCostPageTableAboveChart()
 {
     const FixedFontMetrics metrics; // 50 pixels a character, 55 in bold, lines of 100
     const TotalCostPrintout printout{QStringLiteral("Gesamtkosten für Fahrzeug: AB-C 123"),
@@ -152,9 +153,10 @@ void TestChartOutput::totalCostPageTableBesideChart()
     QCOMPARE(textOp(doc, "500")->at, QPoint(875 - 150, 353));
     QCOMPARE(textOp(doc, "Gesamt")->at, QPoint(250, 453));
     QCOMPARE(textOp(doc, "1300")->at, QPoint(875 - 200, 453));
-    // After an empty line the true cost; the chart right of it, 2 gaps away.
+    // After an empty line the true cost; after another one the chart across the page.
     QCOMPARE(textOp(doc, QStringLiteral("Wertverlust: 11176,47 €"))->at, QPoint(250, 653));
-    QCOMPARE(page.chartArea, QRect(QPoint(250 + 23 * 50 + 166, 220), QPoint(3049, 2211)));
+    QCOMPARE(page.chartArea, QRect(QPoint(250, 853), QPoint(3049, 2211)));
+    QCOMPARE(page.chartPage, 1);
     QVERIFY(textOp(doc, "Date: 15.03.2024 Page: 1 / 1"));
 }
 
@@ -176,6 +178,28 @@ void TestChartOutput::totalCostRowsContinueOnAnotherPage()
     QVERIFY(textOp(doc, "Date: 15.03.2024 Page: 1 / 2"));
     QVERIFY(textOp(doc, "Date: 15.03.2024 Page: 2 / 2"));
     QCOMPARE(textOp(doc, "-")->at.y(), 353 + 5 * 100);
+    // Below the four rows of the second page, the note and two empty lines the chart.
+    const ChartPrintPage page =
+        layoutTotalCostPrint(printout, landscapePage(), metrics, QDate(2024, 3, 15));
+    QCOMPARE(page.chartPage, 2);
+    QCOMPARE(page.chartArea.top(), 353 + 7 * 100);
+}
+
+void TestChartOutput::chartGetsAPageOfItsOwnWhenTheTableLeavesTooLittle()
+{
+    const FixedFontMetrics metrics;
+    TotalCostPrintout printout{QStringLiteral("Gesamtkosten für Fahrzeug: X"), {"Jahr"}, {}, {"-"}};
+    // 16 rows fill the first page; below the note 2212 − 2253 pixels are left.
+    for (int year = 2000; year < 2016; ++year)
+        printout.rows << QStringList{QString::number(year)};
+    const ChartPrintPage page =
+        layoutTotalCostPrint(printout, landscapePage(), metrics, QDate(2024, 3, 15));
+    QCOMPARE(page.chartPage, 2);
+    QCOMPARE(page.chartArea, QRect(QPoint(250, 220), QPoint(3049, 2211)));
+    QVERIFY(textOp(page.document, "Date: 15.03.2024 Page: 1 / 2"));
+    QVERIFY(textOp(page.document, "Date: 15.03.2024 Page: 2 / 2"));
+    QCOMPARE(page.document.ops().last().kind, PrintOp::Kind::Text);
+    QCOMPARE(textOps(page.document).last().text, QStringLiteral("Gesamtkosten für Fahrzeug: X"));
 }
 
 int runChartOutputTests(int argc, char** argv)
