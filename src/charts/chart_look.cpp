@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QLegend>
 #include <QLocale>
+#include <QPainter>
 #include <QValueAxis>
 #include <cmath>
 
@@ -34,6 +35,18 @@ QColor vehicleColour(int index)
 QColor accentColour()
 {
     return QColor(0xc0, 0x30, 0x20);
+}
+
+QImage pointMarker(const QColor& colour, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour.darker(130), 1));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+    return image;
 }
 
 QChart* newChart(const QString& title)

@@ -3,6 +3,7 @@
 // every chart, numbers in the German forms, months "Jan" … "Dez".
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 class QCategoryAxis;
@@ -15,6 +16,10 @@ QColor categoryColour(int row);
 QColor vehicleColour(int index);
 // The colour of averages and second-axis series.
 QColor accentColour();
+
+// A round point of the colour with a darker rim, `size` pixels across, for
+// series that draw their points as pictures.
+QImage pointMarker(const QColor& colour, int size);
 
 // A chart with a title, its legend below, numbers written by the program's
 // locale (the axis patterns below then give "1.234 €" and "6,8 l/100 km").

@@ -7,11 +7,12 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QPen>
-#include <QScatterSeries>
 #include <QValueAxis>
 #include <functional>
 
 namespace {
+
+constexpr int kPointSize = 9;
 
 using PointsOf = std::function<const QList<YearPoint>&(const VehicleFuelSeries&)>;
 
@@ -30,24 +31,29 @@ struct FuelChartKind {
 QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChartKind& kind,
                   double average)
 {
-    QList<QScatterSeries*> perVehicle;
+    QList<QLineSeries*> perVehicle;
     double highest = average;
     double lowest = average;
     for (const VehicleFuelSeries& vehicle : series.vehicles) {
         const QList<YearPoint>& points = kind.pointsOf(vehicle);
         if (points.isEmpty())
             continue;
-        auto* scatter = new QScatterSeries;
-        scatter->setName(vehicle.plate);
-        scatter->setMarkerSize(9);
-        scatter->setColor(vehicleColour(int(perVehicle.size())));
-        scatter->setBorderColor(scatter->color().darker(130));
+        // Points without a line: a line series draws them all in one go,
+        // where a scatter series makes a graphics item of each.
+        auto* fills = new QLineSeries;
+        fills->setPen(Qt::NoPen);
+        fills->setPointsVisible(true);
+        fills->setName(vehicle.plate);
+        const QColor colour = vehicleColour(int(perVehicle.size()));
+        fills->setColor(colour);
+        fills->setMarkerSize(kPointSize);
+        fills->setLightMarker(pointMarker(colour, kPointSize));
         for (const YearPoint& point : points) {
-            scatter->append(point.position, point.value);
+            fills->append(point.position, point.value);
             highest = std::max(highest, point.value);
             lowest = std::min(lowest, point.value);
         }
-        perVehicle.append(scatter);
+        perVehicle.append(fills);
     }
     if (perVehicle.isEmpty())
         return nullptr;
@@ -60,8 +66,8 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
     QPen pen(accentColour(), 2, Qt::DashLine);
     averageLine->setPen(pen);
     chart->addSeries(averageLine);
-    for (QScatterSeries* scatter : perVehicle)
-        chart->addSeries(scatter);
+    for (QLineSeries* fills : perVehicle)
+        chart->addSeries(fills);
     QCategoryAxis* months = monthAxis();
     chart->addAxis(months, Qt::AlignBottom);
     // Points above the top gridline would sit on the frame.

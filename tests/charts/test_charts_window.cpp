@@ -77,6 +77,14 @@ struct Fixture {
                 found << typed;
         return found.value(index);
     }
+    // The series of that name (a vehicle's points, the average line).
+    QXYSeries* named(const QString& name) const
+    {
+        for (QAbstractSeries* s : chart()->series())
+            if (s->name() == name)
+                return qobject_cast<QXYSeries*>(s);
+        return nullptr;
+    }
     QLabel* text() const { return window.findChild<QLabel*>("LabelKeineDaten"); }
     // Every text the chart view shows as an item: title, axis labels, legend.
     QStringList sceneTexts() const
@@ -312,20 +320,21 @@ void TestChartsWindow::consumptionPointsAndAverage()
     f.writeFleet();
     f.show();
     f.pick("ComboDiagramm", "Verbrauch");
-    auto* perFill = f.series<QScatterSeries>();
-    QCOMPARE(perFill->name(), QStringLiteral("AB-C 123"));
+    QCOMPARE(f.chart()->series().size(), 2);
+    QXYSeries* perFill = f.named("AB-C 123");
+    QVERIFY(perFill->pointsVisible());
+    QCOMPARE(perFill->pen().style(), Qt::NoPen);
     compareFuzzy(points(perFill), {{1 + 9.0 / 29, 7.0}, {2.0, 7.5}});
-    auto* average = f.series<QLineSeries>();
-    QCOMPARE(average->name(), QStringLiteral("Durchschnitt 7,0 l/100 km"));
-    compareFuzzy(points(average), {{0, 7.0}, {12, 7.0}});
+    compareFuzzy(points(f.named("Durchschnitt 7,0 l/100 km")), {{0, 7.0}, {12, 7.0}});
     QVERIFY(f.sceneTexts().contains(QStringLiteral("Mär")));
 
     // The fleet: one series per vehicle, the fleet's average.
     f.pick("ComboFahrzeug", "Fuhrpark");
-    QCOMPARE(f.series<QScatterSeries>(0)->name(), QStringLiteral("AB-C 123"));
-    QCOMPARE(f.series<QScatterSeries>(1)->name(), QStringLiteral("X-Y 9"));
-    compareFuzzy(points(f.series<QScatterSeries>(1)), {{1 + 4.0 / 29, 6.0}});
-    QCOMPARE(f.series<QLineSeries>()->name(), QStringLiteral("Durchschnitt 6,2 l/100 km"));
+    QCOMPARE(f.chart()->series().size(), 3);
+    QCOMPARE(points(f.named("AB-C 123")).size(), 2);
+    compareFuzzy(points(f.named("X-Y 9")), {{1 + 4.0 / 29, 6.0}});
+    QVERIFY(f.named("Durchschnitt 6,2 l/100 km"));
+    QVERIFY(f.named("AB-C 123")->color() != f.named("X-Y 9")->color());
 }
 
 void TestChartsWindow::litrePricePointsAndAverage()
@@ -334,9 +343,9 @@ void TestChartsWindow::litrePricePointsAndAverage()
     f.writeFleet();
     f.show();
     f.pick("ComboDiagramm", "Literpreis");
-    compareFuzzy(points(f.series<QScatterSeries>()),
+    compareFuzzy(points(f.named("AB-C 123")),
                  {{9.0 / 31, 1.5}, {1 + 9.0 / 29, 55.0 / 35}, {2.0, 1.6}});
-    QCOMPARE(f.series<QLineSeries>()->name(), QStringLiteral("Durchschnitt 1,55 €/l"));
+    QVERIFY(f.named("Durchschnitt 1,55 €/l"));
 }
 
 void TestChartsWindow::fleetChartOnlyForTheFleet()
@@ -471,7 +480,7 @@ void TestChartsWindow::tenThousandBookingsInOneYear()
         f.pick("ComboDiagramm", name);
         QVERIFY2(f.chart(), qPrintable(name));
     }
-    QCOMPARE(points(f.series<QScatterSeries>()).size(), 9000);
+    QCOMPARE(points(f.named("AB-C 123")).size(), 9000);
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
