@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
