@@ -12,6 +12,7 @@
 #include "charts/chart_openers.h"
 #include "charts/charts_window.h"
 #include "charts/total_cost_window.h"
+#include "common/guarded.h"
 #include "evaluation/evaluation_opener.h"
 #include "evaluation/evaluation_window.h"
 #include "online/online_front.h"
@@ -157,7 +158,9 @@ void TarvoApp::runStartUp()
     m_online->showStartScreen();
     if (!m_access->checkAtStartUp() || !m_access->acquireAtStartUp())
         return;
-    kfz.loadVehicles();
+    // A km text that is no number stops only the loading: the vehicle is shown
+    // with the message, for the user to correct and save.
+    runGuarded(m_context.prompts, &kfz, [&kfz] { kfz.loadVehicles(); });
     kfz.colourInspection();
     m_online->startUpdateCheck();
 }

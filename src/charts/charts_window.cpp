@@ -4,6 +4,7 @@
 #include "charts/chart_window_parts.h"
 #include "charts/year_charts.h"
 #include "common/guarded.h"
+#include "common/pick_list.h"
 #include "evaluation/evaluation_export.h"
 
 #include <QChartView>
@@ -22,7 +23,7 @@ namespace {
 QComboBox* pickList(const QString& objectName, const QString& caption, QHBoxLayout& row)
 {
     auto* label = new QLabel(caption);
-    auto* list = new QComboBox;
+    auto* list = new PickList;
     list->setObjectName(objectName);
     list->setAccessibleName(caption);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -157,7 +158,7 @@ void ChartsWindow::redraw()
     QChart* chart = nullptr;
     const bool done = runGuarded(m_context.prompts, this, [&] {
         chart = yearChart(kind, chartSources(dataDir, chosen, m_vehicles), chosen.year.toInt(),
-                          chartTitle(kind, chosen.plate, chosen.year));
+                          chartTitle(kind, chosen.plate, chosen.year), m_context.clock);
     });
     // After a bad booking line the message box has said what is wrong; the
     // chart stays blank rather than showing half a year.

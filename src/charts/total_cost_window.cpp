@@ -126,8 +126,9 @@ void TotalCostWindow::evaluate()
 {
     m_vehicleLabel->setText(QStringLiteral("Fahrzeug: ") + plate);
     m_costs = TotalCosts{};
-    m_evaluated = runGuarded(m_context.prompts, this,
-                             [this] { m_costs = evaluateTotalCosts(dataDir, kfzNr); });
+    m_evaluated = runGuarded(m_context.prompts, this, [this] {
+        m_costs = evaluateTotalCosts(dataDir, kfzNr, m_context.clock);
+    });
     m_ownership = m_evaluated ? ownershipCost(dataDir, kfzNr, m_costs.totalCost, m_costs.totalKm,
                                               m_context.clock.today())
                               : OwnershipCost{};

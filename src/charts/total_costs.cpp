@@ -33,14 +33,14 @@ const QStringList& totalCostHeaders()
     return headers;
 }
 
-TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& kfzNr)
+TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& kfzNr, const Clock& clock)
 {
     TotalCosts result;
     QList<PassSource> allYears;
     for (const QString& year : bookingYears(dataDir, kfzNr)) {
         const PassSource source{ExistingBookingFile(dataDir, year, kfzNr), QString()};
         allYears.append(source);
-        AnnualEvaluation evaluation;
+        AnnualEvaluation evaluation(clock);
         runEvaluation(evaluation, {source});
         result.years.append(rowOf(year, evaluation));
         std::array<double, kCostKinds> rowTotals{};
@@ -49,7 +49,7 @@ TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& kfzNr)
         result.rowTotalsByYear.append(rowTotals);
         result.kmByYear.append(strToInt(result.years.last().km));
     }
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(clock);
     runEvaluation(evaluation, allYears);
     result.total = rowOf(kTotalRowLabel, evaluation);
     result.totalCost = strToFloat(result.total.cost);

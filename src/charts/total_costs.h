@@ -3,6 +3,7 @@
 // booking file, with the evaluation's figures of that year, and a total row
 // evaluated over all the years' bookings together.
 
+#include "common/clock.h"
 #include "evaluation/cost_rows.h"
 
 #include <QList>
@@ -43,4 +44,4 @@ inline const QString kTotalRowLabel = QStringLiteral("Gesamt");
 // cost per km and consumption are computed from those. Throws ConversionError
 // with the evaluation's message and the file's name at a booking line the
 // evaluation stops at. A number that could lead out of the data folder has no years.
-TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& kfzNr);
+TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& kfzNr, const Clock& clock);

@@ -1,10 +1,11 @@
 #include "charts/year_charts.h"
 
-QChart* yearChart(ChartKind kind, const QList<ChartSource>& sources, int year, const QString& title)
+QChart* yearChart(ChartKind kind, const QList<ChartSource>& sources, int year, const QString& title,
+                  const Clock& clock)
 {
     if (kind == ChartKind::Fleet)
-        return fleetChart(fleetYearCosts(sources), title);
-    const YearSeries series = evaluateYearSeries(sources, year);
+        return fleetChart(fleetYearCosts(sources, clock), title);
+    const YearSeries series = evaluateYearSeries(sources, year, clock);
     switch (kind) {
     case ChartKind::MonthlyCosts:
         return monthlyCostChart(series, title);

@@ -24,5 +24,5 @@ QChart* totalCostChart(const TotalCosts& costs, const QString& title);
 
 // The chart of `kind` for the selection's files: evaluated once, then built.
 // Throws ConversionError as the evaluation does.
-QChart* yearChart(ChartKind kind, const QList<ChartSource>& sources, int year,
-                  const QString& title);
+QChart* yearChart(ChartKind kind, const QList<ChartSource>& sources, int year, const QString& title,
+                  const Clock& clock);

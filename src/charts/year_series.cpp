@@ -73,9 +73,9 @@ double figureNumber(const QString& text)
 
 } // namespace
 
-YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year)
+YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year, const Clock& clock)
 {
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(clock);
     FuelCollector collector(sources, year);
     runEvaluation(evaluation, passSources(sources), &collector);
     YearSeries series;
@@ -117,12 +117,12 @@ QList<CostShare> costShares(const YearSeries& series)
     return shares;
 }
 
-QList<VehicleYearCost> fleetYearCosts(const QList<ChartSource>& sources)
+QList<VehicleYearCost> fleetYearCosts(const QList<ChartSource>& sources, const Clock& clock)
 {
     QList<VehicleYearCost> costs;
     for (const ChartSource& source : sources) {
         // A fresh evaluation, as the evaluation window starts one when it opens.
-        AnnualEvaluation evaluation;
+        AnnualEvaluation evaluation(clock);
         runEvaluation(evaluation, {source.pass});
         VehicleYearCost cost{source.plate, cellNumber(evaluation, kTotalIndex, kTotalIndex),
                              std::nullopt};

@@ -33,7 +33,7 @@ struct YearSeries {
 
 // Evaluates the files of one year once. Throws ConversionError as runEvaluation.
 // `year` places a first booking without a date on 1 January.
-YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year);
+YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year, const Clock& clock);
 
 // The cost rows (1..12) with a cost in any month, in row order.
 QList<int> rowsWithCosts(const YearSeries& series);
@@ -58,4 +58,4 @@ struct VehicleYearCost {
 
 // One evaluation per file, as the evaluation window shows each vehicle: its
 // total costs and cost per km. Throws ConversionError as runEvaluation.
-QList<VehicleYearCost> fleetYearCosts(const QList<ChartSource>& sources);
+QList<VehicleYearCost> fleetYearCosts(const QList<ChartSource>& sources, const Clock& clock);

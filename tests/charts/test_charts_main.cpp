@@ -7,9 +7,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareTestApplication();
-    int failures = 0;
-    for (const auto run : {runFuelPointsTests, runYearSeriesTests, runTotalCostsTests,
-                           runChartOutputTests, runChartsWindowTests, runTotalCostWindowTests})
-        failures += run(argc, argv);
-    return failures;
+    return runTestClasses({runFuelPointsTests, runYearSeriesTests, runTotalCostsTests,
+                           runChartOutputTests, runChartsWindowTests, runTotalCostWindowTests},
+                          argc, argv);
 }

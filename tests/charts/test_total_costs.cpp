@@ -55,13 +55,14 @@ void TestTotalCosts::everyYearEqualsTheAnnualEvaluation()
 {
     QFETCH(QString, kfzNr);
     const QString dir = sampleDataDir();
-    const TotalCosts costs = evaluateTotalCosts(dir, kfzNr);
+    const FixedClock clock;
+    const TotalCosts costs = evaluateTotalCosts(dir, kfzNr, clock);
     QCOMPARE(costs.years.size(), 3);
     QStringList years;
     for (const TotalCostRow& row : costs.years) {
         years << row.year;
         // What the evaluation window shows for this vehicle and year.
-        AnnualEvaluation evaluation;
+        AnnualEvaluation evaluation(clock);
         evaluation.runVehicle(
             {dir + QStringLiteral("Buch%1Kfz%2.csv").arg(row.year, kfzNr), QString()});
         const EvaluationFigures& figures = evaluation.figures();
@@ -84,7 +85,8 @@ void TestTotalCosts::totalRowFromAllBookingsNotFromRoundedRows()
 {
     TestEnv env;
     writeTwoYears(env);
-    const TotalCosts costs = evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"));
+    const TotalCosts costs =
+        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), env.clock);
     QCOMPARE(costs.years.size(), 2);
     QCOMPARE(costs.years[0].cells(), (QStringList{"2023", "500", "50,00", "50,00", "0,10", "8,0"}));
     QCOMPARE(costs.years[1].cells(), (QStringList{"2024", "800", "66,00", "66,00", "0,08", "6,0"}));
@@ -102,7 +104,8 @@ void TestTotalCosts::totalRowFromAllBookingsNotFromRoundedRows()
 void TestTotalCosts::vehicleWithoutBookingFiles()
 {
     TestEnv env;
-    const TotalCosts costs = evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"));
+    const TotalCosts costs =
+        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), env.clock);
     QVERIFY(costs.years.isEmpty());
     QCOMPARE(costs.total.cells(), (QStringList{"Gesamt", "0", "0,00", "0,00", "0,00", "0,0"}));
 }
@@ -114,7 +117,7 @@ void TestTotalCosts::badLineStopsWithMessageAndFile()
     env.writeData("Buch2025Kfz3.csv",
                   fileLines({booking("10.01.2025", "Kraftstoff", "1.234,00", "", "1", "0")}));
     try {
-        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"));
+        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), env.clock);
         QFAIL("no error");
     } catch (const ConversionError& error) {
         QCOMPARE(error.message(), QStringLiteral("'1.234,00' ist kein gültiger Gleitkommawert\n"
@@ -173,7 +176,8 @@ void TestTotalCosts::exportLines()
 {
     TestEnv env;
     writeTwoYears(env);
-    const TotalCosts costs = evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"));
+    const TotalCosts costs =
+        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), env.clock);
     const QStringList table{"Jahr;Gefahrene Km;Kosten;davon Kraftstoff;Kosten/Km €;"
                             "Verbrauch L/100 Km",
                             "2023;500;50,00;50,00;0,10;8,0", "2024;800;66,00;66,00;0,08;6,0",

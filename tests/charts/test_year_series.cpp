@@ -23,7 +23,7 @@ YearSeries seriesOf(const TestEnv& env, const ChartSelection& selection)
 {
     const QString dir = env.context.paths.dataDir;
     return evaluateYearSeries(chartSources(dir, selection, vehicleChoices(dir)),
-                              selection.year.toInt());
+                              selection.year.toInt(), env.clock);
 }
 
 QString conversionMessage(const std::function<void()>& work)
@@ -163,7 +163,7 @@ void TestYearSeries::fleetCostsPerVehicle()
                   fileLines({booking("05.01.2024", "Wartung", "10,00", "", "100", "0", "7")}));
     const QString dir = env.context.paths.dataDir;
     const QList<VehicleYearCost> costs =
-        fleetYearCosts(chartSources(dir, fleet(), vehicleChoices(dir)));
+        fleetYearCosts(chartSources(dir, fleet(), vehicleChoices(dir)), env.clock);
     QCOMPARE(costs.size(), 3);
     QCOMPARE(costs[0].plate, QStringLiteral("AB-C 123"));
     QCOMPARE(costs[0].cost, 583.5);
@@ -208,15 +208,15 @@ void TestYearSeries::badLineStopsWithEvaluationMessageAndFile()
         fileLines({booking("10.01.2024", "Kraftstoff", "60,00", "40,0", "10600", "0"), line}));
     const QString file = env.dataFile("Buch2024Kfz3.csv");
     // The evaluation window shows the same message, without the file.
-    QCOMPARE(conversionMessage([&file] {
-                 AnnualEvaluation().runVehicle({file, QString()});
+    QCOMPARE(conversionMessage([&env, &file] {
+                 AnnualEvaluation(env.clock).runVehicle({file, QString()});
              }),
              message);
     QCOMPARE(conversionMessage([&env] { seriesOf(env, vehicle3()); }),
              message + QStringLiteral("\nDatei: ") + file);
     QCOMPARE(conversionMessage([&env] {
                  const QString dir = env.context.paths.dataDir;
-                 fleetYearCosts(chartSources(dir, fleet(), {}));
+                 fleetYearCosts(chartSources(dir, fleet(), {}), env.clock);
              }),
              message + QStringLiteral("\nDatei: ") + file);
 }
