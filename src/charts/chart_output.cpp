@@ -65,9 +65,11 @@ bool printChartPage(AppContext& context, QWidget* parent, const QString& jobName
                     const ChartPageLayout& layout)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // The dialog offers landscape, and the job prints so whatever it said; the
+    // page is measured after the orientation is set.
+    printer.setPageOrientation(QPageLayout::Landscape);
     if (!context.prompts.choosePrinter(parent, printer))
         return false;
-    // The page is measured after the orientation is set.
     printer.setDocName(jobName);
     printer.setPageOrientation(QPageLayout::Landscape);
     const PrinterFontMetrics metrics(printer);

@@ -8,19 +8,14 @@
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
-#include <functional>
 
 namespace {
 
 constexpr int kPointSize = 9;
 
-using PointsOf = std::function<const QList<YearPoint>&(const VehicleFuelSeries&)>;
-
-// One series of points per vehicle with points, and a dashed line across the
-// year at the evaluation's figure. Nothing to draw without a single point.
 // What sets the two fuel charts apart.
 struct FuelChartKind {
-    PointsOf pointsOf;
+    QList<YearPoint> VehicleFuelSeries::*points;
     QString unit;
     int decimals;
     // Consumption is read from zero; prices move within a few cents, which an
@@ -28,6 +23,8 @@ struct FuelChartKind {
     bool fromZero;
 };
 
+// One series of points per vehicle with points, and a dashed line across the
+// year at the evaluation's figure. Nothing to draw without a single point.
 QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChartKind& kind,
                   double average)
 {
@@ -35,7 +32,7 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
     double highest = average;
     double lowest = average;
     for (const VehicleFuelSeries& vehicle : series.vehicles) {
-        const QList<YearPoint>& points = kind.pointsOf(vehicle);
+        const QList<YearPoint>& points = vehicle.*kind.points;
         if (points.isEmpty())
             continue;
         // Points without a line: a line series draws them all in one go,
@@ -87,20 +84,14 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
 
 QChart* consumptionChart(const YearSeries& series, const QString& title)
 {
-    const FuelChartKind kind{[](const VehicleFuelSeries& v) -> const auto& {return v.consumption;
-}
-, QStringLiteral("l/100 km"), 1, true
-}
-;
-return fuelChart(series, title, kind, series.averageConsumption);
+    return fuelChart(series, title,
+                     {&VehicleFuelSeries::consumption, QStringLiteral("l/100 km"), 1, true},
+                     series.averageConsumption);
 }
 
 QChart* litrePriceChart(const YearSeries& series, const QString& title)
 {
-    const FuelChartKind kind{[](const VehicleFuelSeries& v) -> const auto& {return v.litrePrice;
-}
-, QStringLiteral("€/l"), 2, false
-}
-;
-return fuelChart(series, title, kind, series.averageLitrePrice);
+    return fuelChart(series, title,
+                     {&VehicleFuelSeries::litrePrice, QStringLiteral("€/l"), 2, false},
+                     series.averageLitrePrice);
 }

@@ -545,13 +545,16 @@ void TestChartsWindow::printsOneLandscapePage()
     click(f.window, "ButtonDrucken");
     const QString pdf = f.env.dataFile("Diagramm.pdf");
     QVERIFY(!QFile::exists(pdf));
-    QString jobName;
-    f.env.prompts.expectPrinter(true, [&pdf](QPrinter& printer) {
+    // The dialog already shows the orientation that will be printed.
+    QPageLayout::Orientation offered = QPageLayout::Portrait;
+    f.env.prompts.expectPrinter(true, [&pdf, &offered](QPrinter& printer) {
+        offered = printer.pageLayout().orientation();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
     });
     click(f.window, "ButtonDrucken");
+    QCOMPARE(offered, QPageLayout::Landscape);
     const QString bytes = QString::fromLatin1(readFileBytes(pdf));
     QVERIFY(bytes.startsWith("%PDF"));
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
