@@ -67,7 +67,11 @@ QChart* newChart(const QString& title)
 QCategoryAxis* monthAxis()
 {
     auto* axis = new QCategoryAxis;
-    axis->setRange(0, kMonths);
+    // A little room beyond the year, so that the points of fill-ups on its
+    // first and last days are drawn whole rather than cut by the frame.
+    constexpr double margin = 0.15;
+    axis->setStartValue(0);
+    axis->setRange(-margin, kMonths + margin);
     for (int month = 1; month <= kMonths; ++month)
         axis->append(shortMonthName(month), month);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);

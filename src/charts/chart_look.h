@@ -25,7 +25,8 @@ QImage pointMarker(const QColor& colour, int size);
 // locale (the axis patterns below then give "1.234 €" and "6,8 l/100 km").
 QChart* newChart(const QString& title);
 
-// The year's axis: 0 to 12 with the month names centred in their months.
+// The year's axis: 0 to 12 with the month names centred in their months,
+// and a little room before and after.
 QCategoryAxis* monthAxis();
 
 // A value axis from round numbers at or below `minimum` to at or above

@@ -153,6 +153,7 @@ private Q_SLOTS:
     void costSharesRingWithPerCent();
     void consumptionPointsAndAverage();
     void litrePricePointsAndAverage();
+    void pointsAtTheYearsEndsDrawnWhole();
     void fleetChartOnlyForTheFleet();
     void categoryKeepsItsColour();
     void axesInGermanNumberForms();
@@ -346,6 +347,28 @@ void TestChartsWindow::litrePricePointsAndAverage()
     compareFuzzy(points(f.named("AB-C 123")),
                  {{9.0 / 31, 1.5}, {1 + 9.0 / 29, 55.0 / 35}, {2.0, 1.6}});
     QVERIFY(f.named("Durchschnitt 1,55 €/l"));
+}
+
+void TestChartsWindow::pointsAtTheYearsEndsDrawnWhole()
+{
+    Fixture f;
+    f.env.writeData("Kfz.csv", fileLines({vehicleLine("AB-C 123", "3")}));
+    f.env.writeData(
+        "Buch2024Kfz3.csv",
+        fileLines({booking("01.01.2024", "Kraftstoff", "60,00", "40,0", "10000", "9500"),
+                   booking("31.12.2024", "Kraftstoff", "64,00", "40,0", "10600", "10000")}));
+    f.show();
+    f.pick("ComboDiagramm", "Literpreis");
+    QXYSeries* fills = f.named("AB-C 123");
+    QVERIFY(fills);
+    QCOMPARE(fills->points().size(), 2);
+    const QRectF plot = f.chart()->plotArea();
+    const qreal radius = fills->markerSize() / 2;
+    for (const QPointF& point : fills->points()) {
+        const qreal x = f.chart()->mapToPosition(point, fills).x();
+        QVERIFY2(x - radius >= plot.left() && x + radius <= plot.right(),
+                 qPrintable(QString::number(point.x())));
+    }
 }
 
 void TestChartsWindow::fleetChartOnlyForTheFleet()
