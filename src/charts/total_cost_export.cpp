@@ -1,7 +1,11 @@
 #include "charts/total_cost_export.h"
 
+#include "common/safe_names.h"
+
 QString totalCostExportPath(const QString& dataDir, const QString& kfzNr)
 {
+    if (!isSafeFileNamePart(kfzNr))
+        return dataDir;
     return dataDir + QStringLiteral("GesamtkostenKfz") + kfzNr + QStringLiteral(".csv");
 }
 

@@ -5,7 +5,8 @@
 #include "charts/ownership_cost.h"
 #include "charts/total_costs.h"
 
-// "Gesamtkosten" + "Kfz" + vehicle number + ".csv" in the data folder.
+// "Gesamtkosten" + "Kfz" + vehicle number + ".csv" in the data folder; the
+// folder alone for a number that could lead out of it.
 QString totalCostExportPath(const QString& dataDir, const QString& kfzNr);
 
 // The header, a line per year and the total line, the cells joined by ";";

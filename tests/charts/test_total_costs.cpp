@@ -189,6 +189,8 @@ void TestTotalCosts::exportLines()
         (table + QStringList{"", "Wertverlust;11176,47", "Gesamtkosten mit Wertverlust;11292,48",
                              "Kosten/Km mit Wertverlust;8,69"}));
     QCOMPARE(totalCostExportPath("/daten/", "3"), QStringLiteral("/daten/GesamtkostenKfz3.csv"));
+    // A number that could lead out of the data folder proposes the folder alone.
+    QCOMPARE(totalCostExportPath("/daten/", "../../etc/x"), QStringLiteral("/daten/"));
 }
 
 int runTotalCostsTests(int argc, char** argv)
