@@ -9,6 +9,7 @@
 #include <QObject>
 #include <memory>
 
+class ChartsWindow;
 class OnlineFront;
 class ReminderFront;
 class RunSettings;
@@ -21,6 +22,7 @@ class TFormKfzListe;
 class TFormRechner;
 class TFormReifen;
 class TFormrestwert;
+class TotalCostWindow;
 
 class TarvoApp : public QObject {
     Q_OBJECT
@@ -49,6 +51,8 @@ private:
     std::unique_ptr<TFormrestwert> m_restwert;
     std::unique_ptr<TFormReifen> m_reifen;
     std::unique_ptr<TFormRechner> m_rechner;
+    std::unique_ptr<ChartsWindow> m_charts;
+    std::unique_ptr<TotalCostWindow> m_totalCosts;
     std::unique_ptr<OnlineFront> m_online; // About box and start screen
     std::unique_ptr<TFormSettings> m_settingsWindow;
     std::unique_ptr<RunSettings> m_settings; // the settings file over the run

@@ -176,7 +176,7 @@ void TFormrestwert::calculate()
 
 QString TFormrestwert::proposedFileName() const
 {
-    const QString name = QStringLiteral("RestWert") + m_kfzNr + QStringLiteral(".txt");
+    const QString name = residualValueFileName(m_kfzNr);
     return m_dataDir + (isSafeFileNamePart(name) ? name : QString());
 }
 

@@ -172,6 +172,9 @@ void TFormAuswertung::buildMenu()
         &TFormAuswertung::exportData);
     add(QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"), &TFormAuswertung::printGrid)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(QStringLiteral("ActionDiagramme"), QStringLiteral("D&iagramme"),
+        &TFormAuswertung::openCharts)
+        ->setEnabled(false);
     add(QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"), &TFormAuswertung::reject);
     openFirstMenuOnF10(*this, *menuBar);
 }
@@ -185,6 +188,18 @@ void TFormAuswertung::setTyreOpener(TyreOpener opener)
 {
     m_tyreOpener = std::move(opener);
     action(QStringLiteral("ActionReifen"))->setEnabled(bool(m_tyreOpener));
+}
+
+void TFormAuswertung::setChartOpener(ChartOpener opener)
+{
+    m_chartOpener = std::move(opener);
+    action(QStringLiteral("ActionDiagramme"))->setEnabled(bool(m_chartOpener));
+}
+
+void TFormAuswertung::openCharts()
+{
+    if (m_chartOpener)
+        m_chartOpener(m_fleetShown ? QString() : FNr.trimmed(), FKennzeich, m_year);
 }
 
 void TFormAuswertung::showEvent(QShowEvent* event)
@@ -212,6 +227,7 @@ void TFormAuswertung::showVehicleLabels()
     m_vehicleLabel->setText(kOneVehicleLabel);
     m_kennzeichen->setAccessibleName(kOneVehicleLabel);
     m_kennzeichen->setText(FKennzeich);
+    m_fleetShown = false;
     action(QStringLiteral("ActionReifen"))->setEnabled(bool(m_tyreOpener));
 }
 
@@ -254,6 +270,7 @@ void TFormAuswertung::loadYear()
 void TFormAuswertung::evaluateFleet()
 {
     action(QStringLiteral("ActionReifen"))->setEnabled(false);
+    m_fleetShown = true;
     const QList<PassSource> sources = fleetSources(DatenDir, m_year);
     const bool done =
         runGuarded(m_context.prompts, this, [this, &sources] { m_evaluation.runFleet(sources); });

@@ -149,6 +149,10 @@ void TFormKfz::buildMenus()
     QMenu* auswertung = bar->addMenu(QStringLiteral("&Auswertung"));
     auswertung->addAction(
         makeAction(QStringLiteral("ActionAuswertungKosten"), QStringLiteral("&Kosten")));
+    auswertung->addAction(
+        makeAction(QStringLiteral("ActionDiagramme"), QStringLiteral("&Diagramme")));
+    auswertung->addAction(
+        makeAction(QStringLiteral("ActionGesamtkosten"), QStringLiteral("&Gesamtkosten")));
     auswertung->addSeparator();
     auswertung->addAction(
         makeAction(QStringLiteral("ActionAuswertungReifen"), QStringLiteral("&Reifen")));

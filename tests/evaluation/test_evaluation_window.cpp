@@ -575,7 +575,8 @@ void TestEvaluationWindow::menuOrderAndHelp()
     for (const QAction* entry : menu->actions())
         entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     QCOMPARE(entries, (QStringList{"&Jahr laden", "-", "&Fuhrpark", "-", "&Reifen", "-",
-                                   "Daten &exportieren...", "-", "&Drucken", "-", "&Beenden"}));
+                                   "Daten &exportieren...", "-", "&Drucken", "-", "D&iagramme",
+                                   "-", "&Beenden"}));
     QCOMPARE(f.window.action("ActionDrucken")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QTest::keyClick(&f.window, Qt::Key_F1);
     QCOMPARE(f.env.prompts.helpTopics, QList<int>{90});
