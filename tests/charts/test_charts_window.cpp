@@ -192,14 +192,14 @@ void TestChartsWindow::vehicleWindowOpensItForTheVehicleShown()
     // The menu "Auswertung" with its two new entries after "Kosten".
     QMenu* menu = nullptr;
     for (QAction* entry : app.vehicleWindow().menuBar()->actions())
-        if (entry->text() == QStringLiteral("Auswertung"))
+        if (entry->text() == QStringLiteral("&Auswertung"))
             menu = entry->menu();
     QVERIFY(menu);
     QStringList entries;
     for (const QAction* entry : menu->actions())
         entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    QCOMPARE(entries, (QStringList{"Kosten", "Diagramme", "Gesamtkosten", "-", "Reifen", "-",
-                                   "Steuer/CO2-Rechner", "Restwert"}));
+    QCOMPARE(entries, (QStringList{"&Kosten", "&Diagramme", "&Gesamtkosten", "-", "&Reifen", "-",
+                                   "&Steuer/CO2-Rechner", "Rest&wert"}));
 }
 
 void TestChartsWindow::evaluationWindowOpensItForWhatItShows()
