@@ -38,5 +38,5 @@ QByteArray handWorkedYear()
 
 QString sampleDataDir()
 {
-    return qEnvironmentVariable("SRCDIR") + QStringLiteral("/sample_data/");
+    return QStringLiteral(CHART_SAMPLE_DATA_DIR);
 }
