@@ -11,6 +11,8 @@
 #include "calculators/tax_window.h"
 #include "evaluation/evaluation_opener.h"
 #include "evaluation/evaluation_window.h"
+#include "imports/import_commands.h"
+#include "imports/import_window.h"
 #include "online/online_front.h"
 #include "printing/booking_list_print.h"
 #include "printing/print_job.h"
@@ -57,6 +59,7 @@ void TarvoApp::createWindows()
     m_restwert = std::make_unique<TFormrestwert>(m_context, m_kfz.get());
     m_reifen = std::make_unique<TFormReifen>(m_context, m_kfz.get());
     m_rechner = std::make_unique<TFormRechner>(m_context, m_kfz.get());
+    m_import = std::make_unique<ImportWindow>(m_context, m_kfz.get());
     m_online = std::make_unique<OnlineFront>(m_context, *m_kfz);
     m_settings = std::make_unique<RunSettings>(m_context);
     m_access = std::make_unique<SharedAccess>(m_context, *m_kfz);
@@ -105,7 +108,9 @@ void TarvoApp::wireWindows()
         {"ActionAuswertungReifen",
          [this] { openTyresFromVehicleWindow(m_context, *m_kfz, *m_reifen); }},
         {"ActionRechner", [this] { openTaxCalculator(m_context, *m_kfz, *m_rechner); }},
-        {"ActionRestwert", [this] { openResidualCalculator(m_context, *m_kfz, *m_restwert); }}};
+        {"ActionRestwert", [this] { openResidualCalculator(m_context, *m_kfz, *m_restwert); }},
+        {"ActionBuchenImportieren", [this] { openImportWindow(m_context, *m_import, *m_kfz); }},
+        {"ActionBuchenExportieren", [this] { exportShownVehicleBookings(m_context, *m_kfz); }}};
     for (const auto& [name, open] : toolWindows) {
         QAction* act = m_kfz->action(QLatin1String(name));
         act->setEnabled(true);

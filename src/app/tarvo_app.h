@@ -9,6 +9,7 @@
 #include <QObject>
 #include <memory>
 
+class ImportWindow;
 class OnlineFront;
 class RunSettings;
 class SharedAccess;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<TFormrestwert> m_restwert;
     std::unique_ptr<TFormReifen> m_reifen;
     std::unique_ptr<TFormRechner> m_rechner;
+    std::unique_ptr<ImportWindow> m_import;
     std::unique_ptr<OnlineFront> m_online; // About box and start screen
     std::unique_ptr<TFormSettings> m_settingsWindow;
     std::unique_ptr<RunSettings> m_settings; // the settings file over the run

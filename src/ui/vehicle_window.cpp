@@ -3,6 +3,7 @@
 #include "calculators/power_conversion.h"
 #include "common/conversions.h"
 #include "common/guarded.h"
+#include "store/shared_lock.h"
 #include "ui/inspection_colour.h"
 
 #include <QAction>
@@ -14,9 +15,6 @@
 #include <QLineEdit>
 
 namespace {
-
-const QString kReadOnlyWarning =
-    QStringLiteral("Datei in Verwendung. Bitte warten oder Datei freigeben!");
 
 QString textOf(const QWidget* field)
 {

@@ -40,6 +40,7 @@ public:
     QList<int> helpTopics;
     // The proposals handed to the last file dialogs and input box.
     QString lastDialogDir;
+    QString lastDialogFilter;
     QString lastInputValue;
 
     Answer message(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
