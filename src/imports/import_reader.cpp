@@ -84,9 +84,10 @@ ImportReading readTable(QStringView text, const TableFormat& format, int referen
 ImportFormat detectImportFormat(QStringView text, QString* reason)
 {
     const QStringView line = headerLine(text);
-    if (isFuelioBackup(tokenizeCsv(line, CsvDialect{u',', false})))
+    const CsvDialect dialect{guessSeparator(line), false};
+    if (isFuelioBackup(tokenizeCsv(line, dialect)))
         return ImportFormat::Fuelio;
-    const QStringList header = headerCells(line, CsvDialect{guessSeparator(line), false});
+    const QStringList header = headerCells(line, dialect);
     // Without a match the reason names the format whose columns the header has most of.
     const TableFormat* closest = nullptr;
     int closestFound = 1;
