@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -191,11 +192,18 @@ private:
         return false;
     }
 
-    std::optional<int> kmOf(const ImportRow& row) const
+    // The reading in km; miles are converted. Zero is the app's "no reading".
+    void convertKm(ImportRow& row, const QString& text) const
     {
-        if (!row.km || *row.km == 0)
-            return std::nullopt;
-        return m_units.miles ? int(std::lround(*row.km * kKmPerMile)) : *row.km;
+        if (row.km && *row.km == 0)
+            row.km.reset();
+        if (!row.km || !m_units.miles)
+            return;
+        const double km = std::round(*row.km * kKmPerMile);
+        if (km < double(std::numeric_limits<int>::max()))
+            row.km = int(km);
+        else
+            markFaulty(row, QStringLiteral("Kmstand „%1“ nicht lesbar").arg(text));
     }
 
     bool readLog(const CsvTable& table)
@@ -227,13 +235,14 @@ private:
             std::optional<double> quantity;
             takeDate(row, cell(LogDate), order, m_referenceYear);
             takeKm(row, cell(LogOdometer), mark);
-            row.km = kmOf(row);
+            convertKm(row, cell(LogOdometer));
             takeQuantity(row, cellAt(source, quantityIndex), mark, quantity);
             const ImportNumber price = readImportNumber(cell(LogPrice), mark);
             const ImportNumber unitPrice = readImportNumber(cell(LogVolumePrice), mark);
+            // Without the price paid, the price per unit times the quantity.
             if (price.ok && price.value != 0)
                 row.amount = price.value;
-            else if (unitPrice.ok && quantity)
+            else if (unitPrice.ok && quantity && std::isfinite(unitPrice.value * *quantity))
                 row.amount = unitPrice.value * *quantity;
             else
                 takeAmount(row, cell(LogPrice), mark);
@@ -294,7 +303,7 @@ private:
             row.line = source.line;
             takeDate(row, cell(CostDate), order, m_referenceYear);
             takeKm(row, cell(CostOdometer), mark);
-            row.km = kmOf(row);
+            convertKm(row, cell(CostOdometer));
             takeAmount(row, cell(CostAmount), mark);
             const int id = intCell(cell(CostTypeId));
             const QString name = names.value(id);

@@ -140,18 +140,20 @@ private:
         planned.kostenart =
             row.issue == RowIssue::Faulty && row.categoryKey.isEmpty() ? QString() : target;
         planned.kommentar = row.comment;
-        if (row.issue != RowIssue::Faulty)
+        // A 32-bit float could not hold such a number: it is never converted.
+        const bool tooLarge = std::fabs(row.amount) >= kLargestAmount ||
+                              (row.litres && std::fabs(*row.litres) >= kLargestLitres);
+        if (!tooLarge && row.issue != RowIssue::Faulty)
             planned.betrag = format2(float(row.amount));
-        if (row.litres && KeepsLitres(target))
+        if (!tooLarge && row.litres && KeepsLitres(target))
             planned.liter = format1(float(*row.litres));
         if (row.issue != RowIssue::None) {
-            planned.status =
-                row.issue == RowIssue::Faulty ? RowStatus::Faulty : RowStatus::NotACost;
-            planned.statusText = row.reason;
+            setStatus(planned,
+                      row.issue == RowIssue::Faulty ? RowStatus::Faulty : RowStatus::NotACost,
+                      row.reason);
             return;
         }
-        if (std::fabs(row.amount) >= kLargestAmount ||
-            (row.litres && std::fabs(*row.litres) >= kLargestLitres)) {
+        if (tooLarge) {
             setStatus(planned, RowStatus::Faulty, QStringLiteral("Betrag oder Menge zu groß"));
             return;
         }

@@ -186,12 +186,15 @@ void TestImportPlan::costsNothing()
     ImportRow income = row(QDate(2025, 3, 1), 100, kCost, 50);
     income.issue = RowIssue::NotACost;
     income.reason = "Einnahme, keine Kosten";
+    // Numbers no 32-bit float can hold are refused before they are converted.
     const ImportPlan p = plan(env, reading({row(QDate(2025, 3, 1), 100, kCost, 0.004), income,
-                                            row(QDate(2025, 3, 2), 100, kCost, 1e9)}));
-    QCOMPARE(statuses(p),
-             (QStringList{"Betrag ist 0", "Einnahme, keine Kosten", "Betrag oder Menge zu groß"}));
+                                            row(QDate(2025, 3, 2), 100, kCost, 1e9),
+                                            row(QDate(2025, 3, 2), 100, kFuel, 1, 1e300)}));
+    QCOMPARE(statuses(p), (QStringList{"Betrag ist 0", "Einnahme, keine Kosten",
+                                       "Betrag oder Menge zu groß", "Betrag oder Menge zu groß"}));
+    QCOMPARE(p.rows[3].liter, QString());
     QCOMPARE(p.notACostCount, 2);
-    QCOMPARE(p.faultyCount, 1);
+    QCOMPARE(p.faultyCount, 2);
     QVERIFY(p.linesByYear.isEmpty());
 }
 

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void fuelioCategories_data();
     void fuelioCategories();
     void fuelioUnits();
+    void fuelioOverflows();
     void fuelioSpreadsheetLog();
     void lubeLoggerCulture_data();
     void lubeLoggerCulture();
@@ -277,6 +278,22 @@ void TestImportReaders::fuelioUnits()
     QCOMPARE(rowText(reading.rows[2]), "2024-05-03|1642|49.50|-|Oil");
     QCOMPARE(reading.categories[2].label, "Kostenart 2");
     QCOMPARE(reading.categories[2].defaultTarget, "Wartung");
+}
+
+void TestImportReaders::fuelioOverflows()
+{
+    // Miles that make more km than an integer holds, and a price per unit times
+    // a quantity beyond any number: both rows are refused, not wrapped round.
+    const QString huge = QString(200, u'9') + QStringLiteral(".0");
+    const ImportReading reading =
+        readText("\"## Vehicle\"\n\"Name\",\"DistUnit\"\n\"X\",\"1\"\n\"## Log\"\n"
+                 "\"Data\",\"Odo (mi)\",\"Fuel (litres)\",\"Price (optional)\",\"VolumePrice\"\n"
+                 "\"2024-05-01\",\"2000000000\",\"10\",\"35.00\",\"3.5\"\n"
+                 "\"2024-05-02\",\"1000\",\"" +
+                 huge + "\",\"\",\"" + huge + "\"\n");
+    QCOMPARE(reading.rows.size(), 2);
+    QCOMPARE(reading.rows[0].reason, "Kmstand „2000000000“ nicht lesbar");
+    QCOMPARE(reading.rows[1].reason, "Betrag fehlt");
 }
 
 void TestImportReaders::fuelioSpreadsheetLog()
