@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the benchmark figures of bench/run.sh with their ratios and goals.
 
-Arguments: the JSON outputs of bench_files, bench_startup and bench_windows.
+Arguments: the JSON outputs of bench_files, bench_startup, bench_windows and bench_imports.
 """
 import json
 import sys
@@ -58,6 +58,11 @@ def main():
         t = ms(runs[name])
         lines.append((f"open the {caption}", f"{t:.1f} ms", f"{t / 50:.2f}x the goal",
                       "< 50 ms", verdict(t < 50)))
+    preview, imported = ms(runs["readAndPreview"]), ms(runs["importIntoEmptyVehicle"])
+    lines.append(("read and preview 100 000 rows to import", f"{preview:.0f} ms",
+                  f"{preview / 1000:.2f}x the goal", "< 1 s", verdict(preview < 1000)))
+    lines.append(("import 100 000 rows into an empty vehicle", f"{imported:.0f} ms",
+                  f"{imported / 2000:.2f}x the goal", "< 2 s", verdict(imported < 2000)))
     peak = runs["peakMemory"]["peak_MiB"]
     lines.append(("peak memory, every window opened once", f"{peak:.1f} MiB",
                   f"{peak / 80:.2f}x the goal", "< 80 MB", verdict(peak * 1.048576 < 80)))

@@ -33,7 +33,7 @@ void checkImport(const ImportReading& reading)
               "every row has one status");
     fuzzCheck(plan.presentCount == 0, "nothing is there already in an empty vehicle");
     qsizetype lines = 0;
-    for (const QStringList& year : plan.linesByYear) {
+    for (const QStringList& year : newLinesByYear(plan)) {
         for (const QString& line : year) {
             const BuchRecord booking = ParseBooking(line);
             fuzzCheck(FormatBooking(booking) == line, "a new booking line reads back as itself");

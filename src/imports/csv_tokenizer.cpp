@@ -1,5 +1,7 @@
 #include "imports/csv_tokenizer.h"
 
+#include <utility>
+
 namespace {
 
 bool isLineEnd(QChar c)
@@ -32,8 +34,7 @@ public:
                 m_cell += m_dialect.separator;
                 m_pos += 2;
             } else {
-                m_cell += c;
-                ++m_pos;
+                appendRun(false);
             }
         }
         if (!m_row.cells.isEmpty() || !m_cell.isEmpty() || m_cellQuoted)
@@ -69,12 +70,30 @@ private:
                 m_pos += 2;
                 continue;
             }
-            if (c == u'\n' || (c == u'\r' && !(m_pos + 1 < n && m_text[m_pos + 1] == u'\n')))
-                ++m_line;
-            m_cell += c;
-            ++m_pos;
+            if (isLineEnd(c)) {
+                if (c == u'\n' || !(m_pos + 1 < n && m_text[m_pos + 1] == u'\n'))
+                    ++m_line;
+                m_cell += c;
+                ++m_pos;
+                continue;
+            }
+            appendRun(true);
         }
         m_row.unclosedQuote = true;
+    }
+
+    // Takes the characters up to the next one that means something, at once.
+    void appendRun(bool quoted)
+    {
+        const qsizetype begin = m_pos;
+        const qsizetype n = m_text.size();
+        for (++m_pos; m_pos < n; ++m_pos) {
+            const QChar c = m_text[m_pos];
+            if (isLineEnd(c) || (c == u'\\' && m_dialect.backslashEscapesSeparator) ||
+                (quoted ? c == u'"' : c == m_dialect.separator))
+                break;
+        }
+        m_cell += m_text.sliced(begin, m_pos - begin);
     }
 
     void skipLineEnd()
@@ -93,8 +112,7 @@ private:
 
     void endCell()
     {
-        m_row.cells.append(m_cell);
-        m_cell.clear();
+        m_row.cells.append(std::exchange(m_cell, QString()));
         m_cellQuoted = false;
     }
 

@@ -1,8 +1,10 @@
 #include "imports/import_numbers.h"
 
-#include <QLocale>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -22,36 +24,49 @@ bool isMinus(QChar c)
 }
 
 // Blanks of every kind and apostrophes group digits in some cultures; none is part of a number.
-QString withoutBlanks(QStringView text)
+bool isFiller(QChar c)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        if (!c.isSpace() && c != u'\'' && c != QChar(0x2019))
-            out += c;
-    return out;
+    return c.isSpace() || c == u'\'' || c == QChar(0x2019);
 }
 
-// Digits with group separators only between groups of three: "1.234.567".
-bool validGrouping(QStringView integer, QChar group)
+// Takes the sign, brackets and currency around the number; true for a minus or brackets.
+bool takeAffix(QChar c, QString& currency)
 {
-    const auto parts = integer.split(group);
-    if (parts.size() == 1)
+    if (isMinus(c) || c == u'(' || c == u')')
         return true;
-    if (parts.front().isEmpty() || parts.front().size() > 3)
-        return false;
-    for (qsizetype i = 1; i < parts.size(); ++i)
-        if (parts[i].size() != 3)
-            return false;
-    return true;
+    if (c != u'+')
+        currency += c;
+    return false;
 }
 
-bool allDigits(QStringView text)
+// The digits between sign and currency into a plain "1234.50" for from_chars,
+// with group separators only between groups of three ("1.234.567").
+bool plainDigits(QStringView number, QChar decimal, QChar group, std::string& plain)
 {
-    for (const QChar c : text)
-        if (!isDigit(c))
+    int sinceGroup = 0;
+    bool grouped = false;
+    bool inFraction = false;
+    bool anyDigit = false;
+    for (const QChar c : number) {
+        if (isDigit(c)) {
+            plain += char(c.unicode());
+            ++sinceGroup;
+            anyDigit = true;
+        } else if (c == group && !inFraction) {
+            if (grouped ? sinceGroup != 3 : (sinceGroup == 0 || sinceGroup > 3))
+                return false;
+            grouped = true;
+            sinceGroup = 0;
+        } else if (c == decimal && !inFraction) {
+            if (grouped && sinceGroup != 3)
+                return false;
+            inFraction = true;
+            plain += '.';
+        } else if (!isFiller(c)) {
             return false;
-    return true;
+        }
+    }
+    return anyDigit && !(grouped && !inFraction && sinceGroup != 3);
 }
 
 } // namespace
@@ -66,42 +81,30 @@ bool isEuroCurrency(const QString& currency)
 ImportNumber readImportNumber(QStringView text, DecimalMark mark)
 {
     ImportNumber result;
-    const QString s = withoutBlanks(text);
+    // What stands before the first and after the last digit or mark is sign,
+    // brackets and currency; blanks anywhere are skipped.
     qsizetype begin = 0;
-    qsizetype end = s.size();
+    qsizetype end = text.size();
     bool negative = false;
     QString currency;
-    for (; begin < end && !isDigit(s[begin]) && !isMark(s[begin]); ++begin) {
-        if (isMinus(s[begin]) || s[begin] == u'(')
-            negative = true;
-        else if (s[begin] != u'+')
-            currency += s[begin];
-    }
+    for (; begin < end && !isDigit(text[begin]) && !isMark(text[begin]); ++begin)
+        if (!isFiller(text[begin]))
+            negative = takeAffix(text[begin], currency) || negative;
     QString suffix;
-    for (; end > begin && !isDigit(s[end - 1]) && !isMark(s[end - 1]); --end) {
-        if (isMinus(s[end - 1]) || s[end - 1] == u')')
-            negative = true;
-        else
-            suffix.prepend(s[end - 1]);
-    }
+    for (; end > begin && !isDigit(text[end - 1]) && !isMark(text[end - 1]); --end)
+        if (!isFiller(text[end - 1]))
+            negative = takeAffix(text[end - 1], suffix) || negative;
+    std::reverse(suffix.begin(), suffix.end());
     currency += suffix;
-    const QStringView number = QStringView(s).sliced(begin, end - begin);
     const QChar decimal = mark == DecimalMark::Comma ? u',' : u'.';
     const QChar group = mark == DecimalMark::Comma ? u'.' : u',';
-    const qsizetype decimalAt = number.indexOf(decimal);
-    const QStringView integer = decimalAt < 0 ? number : number.first(decimalAt);
-    const QStringView fraction = decimalAt < 0 ? QStringView() : number.sliced(decimalAt + 1);
-    QString plain = integer.toString();
-    if (!validGrouping(integer, group))
+    std::string plain;
+    plain.reserve(size_t(end - begin));
+    if (!plainDigits(text.sliced(begin, end - begin), decimal, group, plain))
         return result;
-    plain.remove(group);
-    if ((plain.isEmpty() && fraction.isEmpty()) || !allDigits(plain) || !allDigits(fraction))
-        return result;
-    plain += u'.';
-    plain += fraction;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(plain, &ok);
-    if (!ok || !std::isfinite(value))
+    double value = 0;
+    const auto [ptr, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error != std::errc() || ptr != plain.data() + plain.size() || !std::isfinite(value))
         return result;
     result.ok = true;
     result.value = negative ? -value : value;

@@ -14,7 +14,7 @@ const QString kNew = QStringLiteral("neu");
 const QString kPresent = QStringLiteral("schon vorhanden");
 
 // Amounts and litres beyond these are slips (a price typed in cents of cents);
-// the booking file could not hold them exactly anyway.
+// a 32-bit float could not hold them, so they are never converted.
 constexpr double kLargestAmount = 1e8;
 constexpr double kLargestLitres = 1e6;
 
@@ -37,6 +37,16 @@ std::optional<int> readingOf(const QString& kmText)
     return km;
 }
 
+std::optional<int> readingOf(const ImportRow& row)
+{
+    return row.km && *row.km > 0 ? row.km : std::nullopt;
+}
+
+QString yearOf(const ImportRow& row)
+{
+    return QString::number(row.year.value_or(row.date.year()));
+}
+
 // One booking on the vehicle's time line: existing ones first on a day, in the
 // order of their files; then the new ones in the order they happened.
 struct Event {
@@ -45,8 +55,6 @@ struct Event {
     qsizetype order = 0;
     std::optional<int> km;
     qsizetype row = -1; // index of the new row
-    std::optional<int> highestBefore;
-    std::optional<int> nextAfter;
 
     bool operator<(const Event& other) const
     {
@@ -58,10 +66,14 @@ class Planner {
 public:
     Planner(const ImportReading& reading, const CategoryTargets& targets,
             const VehicleBookings& bookings, const QString& plate)
-        : m_reading(reading), m_targets(targets), m_bookings(bookings), m_plate(plate)
+        : m_reading(reading), m_bookings(bookings)
     {
+        m_plan.kfzNr = bookings.kfzNr;
+        m_plan.plate = plate;
+        m_plan.source = reading.rows;
         for (const SourceCategory& category : reading.categories)
-            m_defaults.insert(category.key, category.defaultTarget);
+            m_targets.insert(category.key,
+                             StoredCategory(targets.value(category.key, category.defaultTarget)));
     }
 
     ImportPlan run()
@@ -69,27 +81,15 @@ public:
         indexExisting();
         const qsizetype n = m_reading.rows.size();
         m_plan.rows.resize(n);
-        m_targetOf.resize(n);
-        m_chronological.resize(n);
         const bool newestFirst = isNewestFirst();
-        for (qsizetype i = 0; i < n; ++i) {
-            m_chronological[i] = newestFirst ? n - 1 - i : i;
-            classify(i);
-        }
+        for (qsizetype i = 0; i < n; ++i)
+            classify(i, newestFirst ? n - 1 - i : i);
         placeOnTimeLine();
-        numberAndWrite();
         count();
         return std::move(m_plan);
     }
 
 private:
-    QString targetOf(const ImportRow& row) const
-    {
-        const auto chosen = m_targets.constFind(row.categoryKey);
-        return StoredCategory(chosen != m_targets.constEnd() ? *chosen
-                                                             : m_defaults.value(row.categoryKey));
-    }
-
     void indexExisting()
     {
         const int referenceYear = QDate::currentDate().year();
@@ -104,8 +104,8 @@ private:
                 if (!tryStrToDate(r.Datum, date, referenceYear))
                     continue;
                 const std::optional<int> km = readingOf(r.Km.trimmed());
-                m_timeLine.append(Event{date, 0, order++, km, -1, std::nullopt, std::nullopt});
-                if (tryStrToFloat(r.Betrag.trimmed(), amount))
+                m_timeLine.append(Event{date, 0, order++, km, -1});
+                if (tryStrToFloat(r.Betrag.trimmed(), amount) && std::fabs(amount) < kLargestAmount)
                     m_existing[matchKey(date, r.Kostenart.trimmed(), format2(float(amount)))]
                         .append(Existing{km});
             }
@@ -128,25 +128,17 @@ private:
         return first.isValid() && first > last;
     }
 
-    void classify(qsizetype i)
+    void classify(qsizetype i, qsizetype chronological)
     {
         const ImportRow& row = m_reading.rows[i];
         PlannedRow& planned = m_plan.rows[i];
-        const QString target = targetOf(row);
-        m_targetOf[i] = target;
-        planned.line = row.line;
-        planned.datum = row.date.isValid() ? formatDate(row.date) : QString();
-        planned.kmstand = row.km && *row.km > 0 ? QString::number(*row.km) : QString();
-        planned.kostenart =
-            row.issue == RowIssue::Faulty && row.categoryKey.isEmpty() ? QString() : target;
-        planned.kommentar = row.comment;
-        // A 32-bit float could not hold such a number: it is never converted.
+        planned.category = row.categoryKey.isEmpty()
+                               ? QString()
+                               : m_targets.value(row.categoryKey, kOtherCategory);
         const bool tooLarge = std::fabs(row.amount) >= kLargestAmount ||
                               (row.litres && std::fabs(*row.litres) >= kLargestLitres);
         if (!tooLarge && row.issue != RowIssue::Faulty)
-            planned.betrag = format2(float(row.amount));
-        if (!tooLarge && row.litres && KeepsLitres(target))
-            planned.liter = format1(float(*row.litres));
+            planned.amount = format2(float(row.amount));
         if (row.issue != RowIssue::None) {
             setStatus(planned,
                       row.issue == RowIssue::Faulty ? RowStatus::Faulty : RowStatus::NotACost,
@@ -157,16 +149,15 @@ private:
             setStatus(planned, RowStatus::Faulty, QStringLiteral("Betrag oder Menge zu groß"));
             return;
         }
-        if (planned.betrag == format2(0.0)) {
+        if (planned.amount == m_zero) {
             setStatus(planned, RowStatus::NotACost, QStringLiteral("Betrag ist 0"));
             return;
         }
-        if (takeExisting(matchKey(row.date, target, planned.betrag), row.km)) {
+        if (takeExisting(matchKey(row.date, planned.category, planned.amount), readingOf(row))) {
             setStatus(planned, RowStatus::Present, kPresent);
             return;
         }
-        const QString year = QString::number(row.year.value_or(row.date.year()));
-        const BookingYearFile* file = m_bookings.year(year);
+        const BookingYearFile* file = m_bookings.year(yearOf(row));
         if (file && !file->highestNumber) {
             setStatus(planned, RowStatus::Faulty,
                       QStringLiteral("%1 (%2)").arg(file->numberProblem,
@@ -174,9 +165,7 @@ private:
             return;
         }
         setStatus(planned, RowStatus::New, kNew);
-        m_timeLine.append(Event{row.date, 1, m_chronological[i],
-                                row.km && *row.km > 0 ? row.km : std::nullopt, i, std::nullopt,
-                                std::nullopt});
+        m_timeLine.append(Event{row.date, 1, chronological, readingOf(row), i});
     }
 
     static void setStatus(PlannedRow& planned, RowStatus status, const QString& text)
@@ -187,12 +176,11 @@ private:
 
     // Each booking already there stands for one row of the file: a file that
     // books the same thing twice on one day gets its second booking too.
-    bool takeExisting(const QString& key, const std::optional<int>& km)
+    bool takeExisting(const QString& key, const std::optional<int>& reading)
     {
         const auto found = m_existing.find(key);
         if (found == m_existing.end())
             return false;
-        const std::optional<int> reading = km && *km > 0 ? km : std::nullopt;
         for (const bool exact : {true, false}) {
             for (Existing& existing : *found) {
                 if (existing.taken)
@@ -211,57 +199,42 @@ private:
     // The mileage before each new booking: the highest reading of the bookings
     // before it. A row without a reading takes that too, or the next reading
     // after it when none came before, so the year's distance stays right.
+    // Numbers follow the year's highest, in date order.
     void placeOnTimeLine()
     {
         std::sort(m_timeLine.begin(), m_timeLine.end());
+        QList<std::optional<int>> nextAfter(m_timeLine.size());
+        std::optional<int> next;
+        for (qsizetype e = m_timeLine.size() - 1; e >= 0; --e) {
+            nextAfter[e] = next;
+            if (m_timeLine[e].km)
+                next = m_timeLine[e].km;
+        }
+        QHash<QString, int> nextNumber;
         std::optional<int> highest;
-        for (Event& event : m_timeLine) {
-            event.highestBefore = highest;
+        for (qsizetype e = 0; e < m_timeLine.size(); ++e) {
+            const Event& event = m_timeLine[e];
+            if (event.row >= 0) {
+                PlannedRow& planned = m_plan.rows[event.row];
+                planned.km = event.km.value_or(highest.value_or(nextAfter[e].value_or(0)));
+                planned.altKm = highest.value_or(planned.km);
+                planned.year = yearOf(m_reading.rows[event.row]);
+                if (!nextNumber.contains(planned.year)) {
+                    const BookingYearFile* file = m_bookings.year(planned.year);
+                    nextNumber.insert(planned.year, file ? *file->highestNumber + 1 : 1);
+                }
+                planned.number = nextNumber[planned.year]++;
+                m_plan.newRows.append(event.row);
+                if (event.km && (!m_plan.highestKm || *event.km > *m_plan.highestKm))
+                    m_plan.highestKm = event.km;
+            }
             if (event.km && (!highest || *event.km > *highest))
                 highest = event.km;
         }
-        std::optional<int> next;
-        for (auto it = m_timeLine.rbegin(); it != m_timeLine.rend(); ++it) {
-            it->nextAfter = next;
-            if (it->km)
-                next = it->km;
-        }
-    }
-
-    void numberAndWrite()
-    {
-        QHash<QString, int> nextNumber;
-        for (const Event& event : std::as_const(m_timeLine)) {
-            if (event.row < 0)
-                continue;
-            const ImportRow& row = m_reading.rows[event.row];
-            PlannedRow& planned = m_plan.rows[event.row];
-            const QString year = QString::number(row.year.value_or(row.date.year()));
-            if (!nextNumber.contains(year)) {
-                const BookingYearFile* file = m_bookings.year(year);
-                nextNumber.insert(year, file ? *file->highestNumber + 1 : 1);
-            }
-            const int km =
-                event.km.value_or(event.highestBefore.value_or(event.nextAfter.value_or(0)));
-            const int altKm = event.highestBefore.value_or(km);
-            const QString& target = m_targetOf[event.row];
-            const BuchRecord booking{m_bookings.kfzNr,
-                                     m_plate,
-                                     planned.datum,
-                                     target,
-                                     planned.betrag,
-                                     row.comment,
-                                     QString::number(nextNumber[year]++),
-                                     KeepsLitres(target) ? format1(float(row.litres.value_or(0)))
-                                                         : QString(),
-                                     QString::number(km),
-                                     QString::number(altKm)};
-            planned.kmstand = booking.Km;
-            planned.liter = booking.Liter;
-            m_plan.linesByYear[year].append(FormatBooking(booking));
-            if (event.km && (!m_plan.highestKm || *event.km > *m_plan.highestKm))
-                m_plan.highestKm = event.km;
-        }
+        // Years in order; within a year the time line's order stays.
+        std::stable_sort(
+            m_plan.newRows.begin(), m_plan.newRows.end(),
+            [this](qsizetype a, qsizetype b) { return m_plan.rows[a].year < m_plan.rows[b].year; });
     }
 
     void count()
@@ -285,16 +258,22 @@ private:
     }
 
     const ImportReading& m_reading;
-    const CategoryTargets& m_targets;
     const VehicleBookings& m_bookings;
-    const QString& m_plate;
+    const QString m_zero = format2(0.0);
+    QHash<QString, QString> m_targets;
     ImportPlan m_plan;
-    QList<QString> m_targetOf;
-    QList<qsizetype> m_chronological;
-    QHash<QString, QString> m_defaults;
     QHash<QString, QList<Existing>> m_existing;
     QList<Event> m_timeLine;
 };
+
+QString litresText(const ImportRow& row, const PlannedRow& planned)
+{
+    if (!KeepsLitres(planned.category) || (planned.status != RowStatus::New && !row.litres) ||
+        (row.litres && std::fabs(*row.litres) >= kLargestLitres))
+        return {};
+    // A fuel booking without litres gets "0,0", as the booking window writes it.
+    return format1(float(row.litres.value_or(0)));
+}
 
 } // namespace
 
@@ -304,14 +283,66 @@ ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targe
     return Planner(reading, targets, bookings, plate).run();
 }
 
+BuchRecord plannedBooking(const ImportPlan& plan, qsizetype row)
+{
+    const ImportRow& source = plan.source[row];
+    const PlannedRow& planned = plan.rows[row];
+    return BuchRecord{plan.kfzNr,
+                      plan.plate,
+                      formatDate(source.date),
+                      planned.category,
+                      planned.amount,
+                      source.comment,
+                      QString::number(planned.number),
+                      litresText(source, planned),
+                      QString::number(planned.km),
+                      QString::number(planned.altKm)};
+}
+
+QMap<QString, QStringList> newLinesByYear(const ImportPlan& plan)
+{
+    QMap<QString, QStringList> lines;
+    for (qsizetype row : plan.newRows)
+        lines[plan.rows[row].year].append(FormatBooking(plannedBooking(plan, row)));
+    return lines;
+}
+
+QString previewText(const ImportPlan& plan, qsizetype row, PreviewColumn column)
+{
+    const ImportRow& source = plan.source[row];
+    const PlannedRow& planned = plan.rows[row];
+    switch (column) {
+    case PreviewColumn::Datum:
+        return source.date.isValid() ? formatDate(source.date) : QString();
+    case PreviewColumn::Kmstand:
+        if (planned.status == RowStatus::New)
+            return QString::number(planned.km);
+        return source.km && *source.km > 0 ? QString::number(*source.km) : QString();
+    case PreviewColumn::Kostenart:
+        return planned.category;
+    case PreviewColumn::Betrag:
+        return planned.amount;
+    case PreviewColumn::Liter:
+        return litresText(source, planned);
+    case PreviewColumn::Kommentar:
+        return source.comment;
+    case PreviewColumn::Status:
+        return planned.statusText;
+    }
+    return {};
+}
+
 QString importSummary(const ImportPlan& plan)
 {
     QString text = plan.newCount == 1 ? QStringLiteral("1 neue Buchung")
                                       : QStringLiteral("%1 neue Buchungen").arg(plan.newCount);
-    const qsizetype years = plan.linesByYear.size();
-    if (years > 0)
-        text +=
-            years == 1 ? QStringLiteral(" in 1 Jahr") : QStringLiteral(" in %1 Jahren").arg(years);
+    QStringList years;
+    for (qsizetype row : plan.newRows)
+        if (years.isEmpty() || years.back() != plan.rows[row].year)
+            years << plan.rows[row].year;
+    if (!years.isEmpty())
+        text += years.size() == 1 ? QStringLiteral(" in 1 Jahr")
+                                  : QStringLiteral(" in %1 Jahren").arg(years.size());
     text += QStringLiteral(", %1 schon vorhanden, %2 fehlerhaft")
                 .arg(plan.presentCount)
                 .arg(plan.faultyCount);

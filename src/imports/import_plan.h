@@ -1,7 +1,9 @@
 #pragma once
 // What an import would do to a vehicle's booking files, row by row: which rows
-// become new bookings (with their lines, numbers and mileage before), which are
-// there already, which cost nothing and which cannot be read.
+// become new bookings (with their numbers and the mileage before them), which
+// are there already, which cost nothing and which cannot be read. The texts of
+// a row are made when they are shown or written, so that planning a hundred
+// thousand rows costs little more than reading them.
 
 #include "bookings/booking_file.h"
 #include "imports/import_row.h"
@@ -13,23 +15,24 @@
 enum class RowStatus { New, Present, NotACost, Faulty };
 
 struct PlannedRow {
-    int line = 0; // line of the file where the row begins
     RowStatus status = RowStatus::Faulty;
     QString statusText; // "neu", "schon vorhanden" or the reason
-    // The row as the preview shows it: for a new booking what will be written.
-    QString datum;
-    QString kmstand;
-    QString kostenart;
-    QString betrag;
-    QString liter;
-    QString kommentar;
+    QString category;   // the program's category the row goes to
+    QString amount;     // "0.00" from the 32-bit float; empty when unread
+    // A new booking: its year, number, the km written and the mileage before it.
+    QString year;
+    int number = 0;
+    int km = 0;
+    int altKm = 0;
 };
 
 struct ImportPlan {
-    QList<PlannedRow> rows; // in the order of the file
-    // The new lines of each booking year, in date order, numbered after the
-    // year's highest booking number.
-    QMap<QString, QStringList> linesByYear;
+    QString kfzNr;
+    QString plate;
+    QList<ImportRow> source; // the rows read, in the order of the file
+    QList<PlannedRow> rows;  // one per row read
+    // The new bookings in the order they are written: by year, then by date.
+    QList<qsizetype> newRows;
     int newCount = 0;
     int presentCount = 0;
     int notACostCount = 0;
@@ -45,6 +48,15 @@ using CategoryTargets = QHash<QString, QString>;
 // `plate` is written into every new line with the vehicle number of `bookings`.
 ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targets,
                       const VehicleBookings& bookings, const QString& plate);
+
+// The booking a new row becomes.
+BuchRecord plannedBooking(const ImportPlan& plan, qsizetype row);
+// The new lines of each booking year, in the order they are appended.
+QMap<QString, QStringList> newLinesByYear(const ImportPlan& plan);
+
+// The preview's columns: what a row would be booked as, and its status.
+enum class PreviewColumn { Datum, Kmstand, Kostenart, Betrag, Liter, Kommentar, Status };
+QString previewText(const ImportPlan& plan, qsizetype row, PreviewColumn column);
 
 // "23 neue Buchungen in 3 Jahren, 4 schon vorhanden, 2 fehlerhaft", and how
 // many rows cost nothing when there are any.

@@ -5,27 +5,7 @@
 
 namespace {
 
-enum Column { Datum, Kmstand, Kostenart, Betrag, Liter, Kommentar, Status, ColumnCount };
-
-QString cellText(const PlannedRow& row, int column)
-{
-    switch (column) {
-    case Datum:
-        return row.datum;
-    case Kmstand:
-        return row.kmstand;
-    case Kostenart:
-        return row.kostenart;
-    case Betrag:
-        return row.betrag;
-    case Liter:
-        return row.liter;
-    case Kommentar:
-        return row.kommentar;
-    default:
-        return row.statusText;
-    }
-}
+constexpr int kColumnCount = int(PreviewColumn::Status) + 1;
 
 QVariant statusColour(RowStatus status)
 {
@@ -57,21 +37,22 @@ int ImportPreviewModel::rowCount(const QModelIndex& parent) const
 
 int ImportPreviewModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : kColumnCount;
 }
 
 QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const
 {
     if (!m_plan || !index.isValid() || index.row() >= m_plan->rows.size())
         return {};
-    const PlannedRow& row = m_plan->rows[index.row()];
+    const auto column = PreviewColumn(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return cellText(row, index.column());
+        return previewText(*m_plan, index.row(), column);
     case Qt::ForegroundRole:
-        return statusColour(row.status);
+        return statusColour(m_plan->rows[index.row()].status);
     case Qt::TextAlignmentRole:
-        if (index.column() == Kmstand || index.column() == Betrag || index.column() == Liter)
+        if (column == PreviewColumn::Kmstand || column == PreviewColumn::Betrag ||
+            column == PreviewColumn::Liter)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     default:
@@ -89,7 +70,7 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
         return {};
     // Rows are numbered by their line in the file, where the user finds them.
     if (orientation == Qt::Vertical)
-        return m_plan && section < m_plan->rows.size() ? QVariant(m_plan->rows[section].line)
-                                                       : QVariant();
+        return m_plan && section < m_plan->source.size() ? QVariant(m_plan->source[section].line)
+                                                         : QVariant();
     return captions.value(section);
 }

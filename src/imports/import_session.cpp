@@ -109,7 +109,8 @@ ImportWriteResult ImportSession::write()
     if (!canImport())
         return ImportWriteResult{};
     const ImportWriteResult result = writeImport(m_plan, m_bookings);
-    m_bookings = loadVehicleBookings(m_bookings.dataDir, m_bookings.kfzNr);
-    replan();
+    // Written once, the plan is spent: its numbers are taken now.
+    if (result.ok)
+        clear();
     return result;
 }

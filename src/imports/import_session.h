@@ -37,8 +37,8 @@ public:
     QString summary() const;
     bool canImport() const;
 
-    // Writes the new bookings; afterwards the vehicle's files are read again,
-    // so the same rows now show as present.
+    // Writes the new bookings. After a write the session starts afresh, so the
+    // same plan is never written twice; after a failed one it stands as before.
     ImportWriteResult write();
 
 private:

@@ -85,6 +85,8 @@ void ImportWindow::buildForm()
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_preview->setWordWrap(false);
+    // Rows of one fixed height: the view need not measure a hundred thousand of them.
+    m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 6);
     m_preview->horizontalHeader()->setStretchLastSection(true);
     const std::pair<int, int> widths[] = {{0, 82}, {1, 70}, {2, 110}, {3, 76}, {4, 56}, {5, 220}};

@@ -19,10 +19,10 @@ QString writeFailedMessage(const QString& path, const QString& reason)
 }
 
 // The files as they are now, so that they can be put back.
-bool keepOriginals(const ImportPlan& plan, const VehicleBookings& bookings,
+bool keepOriginals(const QMap<QString, QStringList>& linesByYear, const VehicleBookings& bookings,
                    QList<Replaced>& originals, QString& error)
 {
-    for (auto it = plan.linesByYear.cbegin(); it != plan.linesByYear.cend(); ++it) {
+    for (auto it = linesByYear.cbegin(); it != linesByYear.cend(); ++it) {
         const QString path = bookings.pathOf(it.key());
         Replaced original{path, std::nullopt};
         if (QFileInfo(path).isFile()) {
@@ -56,12 +56,13 @@ QStringList restore(const QList<Replaced>& replaced)
 ImportWriteResult writeImport(const ImportPlan& plan, const VehicleBookings& bookings)
 {
     ImportWriteResult result;
+    const QMap<QString, QStringList> linesByYear = newLinesByYear(plan);
     QList<Replaced> originals;
-    if (!keepOriginals(plan, bookings, originals, result.error))
+    if (!keepOriginals(linesByYear, bookings, originals, result.error))
         return result;
     QList<Replaced> replaced;
     qsizetype index = 0;
-    for (auto it = plan.linesByYear.cbegin(); it != plan.linesByYear.cend(); ++it, ++index) {
+    for (auto it = linesByYear.cbegin(); it != linesByYear.cend(); ++it, ++index) {
         const BookingYearFile* existing = bookings.year(it.key());
         TextFile file = existing ? existing->file : TextFile{};
         file.lines += it.value();

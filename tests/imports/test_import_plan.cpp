@@ -80,10 +80,10 @@ void TestImportPlan::appendsAfterTheHighestNumberInDateOrder()
                                             row(QDate(2025, 1, 5), 10800, kCost, 50),
                                             row(QDate(2024, 12, 30), 10700, kFuel, 30, 20)}));
     QCOMPARE(statuses(p), (QStringList{"neu", "neu", "neu"}));
-    QCOMPARE(p.linesByYear.keys(), (QStringList{"2024", "2025"}));
-    QCOMPARE(p.linesByYear["2024"],
+    QCOMPARE(newLinesByYear(p).keys(), (QStringList{"2024", "2025"}));
+    QCOMPARE(newLinesByYear(p)["2024"],
              QStringList{"1;AB-CD 123;30.12.2024;Kraftstoff;30,00;x;1;20,0;10700;10700"});
-    QCOMPARE(p.linesByYear["2025"],
+    QCOMPARE(newLinesByYear(p)["2025"],
              (QStringList{"1;AB-CD 123;05.01.2025;Wartung;50,00;x;8;;10800;10700",
                           "1;AB-CD 123;02.04.2025;Kraftstoff;70,00;x;9;41,2;12600;12000"}));
     QCOMPARE(p.highestKm, 12600);
@@ -133,12 +133,9 @@ void TestImportPlan::mileageBefore()
                     kCost, 10 + double(i));
     const ImportPlan p = plan(env, reading(rows));
     QStringList found;
-    for (const PlannedRow& planned : p.rows) {
-        for (const QString& line : p.linesByYear["2025"]) {
-            const BuchRecord r = ParseBooking(line);
-            if (r.Betrag == planned.betrag)
-                found << r.Km + u';' + r.AltKm;
-        }
+    for (qsizetype i = 0; i < p.rows.size(); ++i) {
+        const BuchRecord r = plannedBooking(p, i);
+        found << r.Km + u';' + r.AltKm;
     }
     QCOMPARE(found, kmAltKm);
 }
@@ -192,10 +189,10 @@ void TestImportPlan::costsNothing()
                                             row(QDate(2025, 3, 2), 100, kFuel, 1, 1e300)}));
     QCOMPARE(statuses(p), (QStringList{"Betrag ist 0", "Einnahme, keine Kosten",
                                        "Betrag oder Menge zu groß", "Betrag oder Menge zu groß"}));
-    QCOMPARE(p.rows[3].liter, QString());
+    QCOMPARE(previewText(p, 3, PreviewColumn::Liter), QString());
     QCOMPARE(p.notACostCount, 2);
     QCOMPARE(p.faultyCount, 2);
-    QVERIFY(p.linesByYear.isEmpty());
+    QVERIFY(newLinesByYear(p).isEmpty());
 }
 
 void TestImportPlan::categoryChoiceAndLitres()
@@ -205,12 +202,12 @@ void TestImportPlan::categoryChoiceAndLitres()
         {row(QDate(2025, 3, 1), 100, kFuel, 9.9, 10), row(QDate(2025, 3, 2), 110, kCost, 20, 5)});
     // Litres only where the category keeps them; a choice that is no category is "Sonstiges".
     ImportPlan p = plan(env, r, {{kFuel, "Betriebsstoffe"}, {kCost, "Ölwechsel"}});
-    QCOMPARE(p.linesByYear["2025"],
+    QCOMPARE(newLinesByYear(p)["2025"],
              (QStringList{"1;AB-CD 123;01.03.2025;Betriebsstoffe;9,90;x;1;10,0;100;100",
                           "1;AB-CD 123;02.03.2025;Sonstiges;20,00;x;2;;110;100"}));
     // A fuel booking without litres gets "0,0", as the booking window writes it.
     p = plan(env, reading({row(QDate(2025, 3, 1), 100, kFuel, 18.54, std::nullopt, "Laden")}));
-    QCOMPARE(p.linesByYear["2025"],
+    QCOMPARE(newLinesByYear(p)["2025"],
              QStringList{"1;AB-CD 123;01.03.2025;Kraftstoff;18,54;Laden;1;0,0;100;100"});
 }
 
@@ -220,7 +217,7 @@ void TestImportPlan::yearNamedByTheFile()
     ImportRow late = row(QDate(2025, 1, 2), 100, kCost, 10);
     late.year = 2024;
     const ImportPlan p = plan(env, reading({late}));
-    QCOMPARE(p.linesByYear.keys(), QStringList{"2024"});
+    QCOMPARE(newLinesByYear(p).keys(), QStringList{"2024"});
 }
 
 void TestImportPlan::badBookingNumberStopsOnlyItsYear()
@@ -231,7 +228,7 @@ void TestImportPlan::badBookingNumberStopsOnlyItsYear()
                                             row(QDate(2024, 2, 1), 90, kCost, 10)}));
     QCOMPARE(statuses(p),
              (QStringList{"''abc'' ist kein gültiger Integer-Wert (Buch2025Kfz1.csv)", "neu"}));
-    QCOMPARE(p.linesByYear.keys(), QStringList{"2024"});
+    QCOMPARE(newLinesByYear(p).keys(), QStringList{"2024"});
 }
 
 void TestImportPlan::summary_data()
@@ -259,8 +256,11 @@ void TestImportPlan::summary()
     p.presentCount = counts[1];
     p.notACostCount = counts[2];
     p.faultyCount = counts[3];
-    for (int year = 0; year < years; ++year)
-        p.linesByYear.insert(QString::number(2020 + year), {});
+    for (int year = 0; year < years; ++year) {
+        p.rows.append(PlannedRow{RowStatus::New, "neu", "Wartung", "1,00",
+                                 QString::number(2020 + year), 1, 1, 1});
+        p.newRows.append(year);
+    }
     QCOMPARE(importSummary(p), text);
 }
 
