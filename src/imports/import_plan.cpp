@@ -275,6 +275,15 @@ QString litresText(const ImportRow& row, const PlannedRow& planned)
     return format1(float(row.litres.value_or(0)));
 }
 
+// The comment as the booking file will hold it: a ";" or line break in it is
+// changed as the booking line's format changes it.
+QString storedComment(const QString& comment)
+{
+    BuchRecord record;
+    record.Kommentar = comment;
+    return ParseBooking(FormatBooking(record)).Kommentar;
+}
+
 } // namespace
 
 ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targets,
@@ -325,7 +334,7 @@ QString previewText(const ImportPlan& plan, qsizetype row, PreviewColumn column)
     case PreviewColumn::Liter:
         return litresText(source, planned);
     case PreviewColumn::Kommentar:
-        return source.comment;
+        return storedComment(source.comment);
     case PreviewColumn::Status:
         return planned.statusText;
     }

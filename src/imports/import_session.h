@@ -33,7 +33,10 @@ public:
     const QList<SourceCategory>& categories() const { return m_reading.categories; }
     QString targetOf(const SourceCategory& category) const;
     const ImportPlan& plan() const { return m_plan; }
-    // The line under the preview: what is wrong, or what an import would do.
+    // Why nothing can be imported from the file chosen (it cannot be read, is
+    // no known format, the vehicle's files cannot be read); empty when all is well.
+    QString problem() const;
+    // The line under the preview: the problem, or what an import would do.
     QString summary() const;
     bool canImport() const;
 
@@ -44,7 +47,6 @@ public:
 private:
     void read();
     void replan();
-    QString problem() const;
 
     ReadRequest m_request;
     bool m_hasFile = false;

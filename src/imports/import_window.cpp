@@ -27,7 +27,7 @@ ImportWindow::ImportWindow(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("ImportWindow"));
     setWindowTitle(QStringLiteral("Buchungen importieren"));
     buildForm();
-    resize(1040, 660);
+    resize(1180, 680);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this,
             [this] { m_context.prompts.showHelp(this, kHelpTopic); });
@@ -142,6 +142,12 @@ void ImportWindow::showPreview()
 {
     m_model->showPlan(&m_session.plan());
     m_summary->setText(m_session.summary());
+    // A problem with the file is shown as one, not as a count.
+    QPalette palette = m_summary->palette();
+    palette.setColor(QPalette::WindowText, m_session.problem().isEmpty()
+                                               ? this->palette().color(QPalette::WindowText)
+                                               : QColor(176, 0, 32));
+    m_summary->setPalette(palette);
     m_import->setEnabled(m_session.canImport());
 }
 

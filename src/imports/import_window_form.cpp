@@ -89,7 +89,7 @@ void ImportWindow::buildForm()
     m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 6);
     m_preview->horizontalHeader()->setStretchLastSection(true);
-    const std::pair<int, int> widths[] = {{0, 82}, {1, 70}, {2, 110}, {3, 76}, {4, 56}, {5, 220}};
+    const std::pair<int, int> widths[] = {{0, 80}, {1, 64}, {2, 104}, {3, 74}, {4, 50}, {5, 200}};
     for (const auto& [column, width] : widths)
         m_preview->setColumnWidth(column, width);
     (new QVBoxLayout(previewBox))->addWidget(m_preview);
@@ -98,7 +98,7 @@ void ImportWindow::buildForm()
     split->addWidget(categoriesBox);
     split->addWidget(previewBox);
     split->setStretchFactor(1, 1);
-    split->setSizes({300, 700});
+    split->setSizes({360, 820});
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("LabelSummary"));

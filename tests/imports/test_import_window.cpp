@@ -169,6 +169,8 @@ void TestImportWindow::importsChosenFileAndRaisesMileage()
         QCOMPARE(f.window.findChild<QLabel*>("LabelDetected")->text(),
                  "erkannt: Spritmonitor Kosten");
         QCOMPARE(f.summary(), "4 neue Buchungen in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft");
+        QCOMPARE(f.window.findChild<QLabel*>("LabelSummary")->palette().color(QPalette::WindowText),
+                 f.window.palette().color(QPalette::WindowText));
         QCOMPARE(f.preview()->rowCount(), 4);
         const QStringList first{f.cell(0, 0), f.cell(0, 1), f.cell(0, 2), f.cell(0, 3),
                                 f.cell(0, 4), f.cell(0, 5), f.cell(0, 6)};
@@ -261,6 +263,8 @@ void TestImportWindow::failedWriteKeepsWindowOpen()
     QVERIFY(QDir(f.env.context.paths.dataDir).mkdir("Buch2025Kfz1.csv"));
     f.open([&] {
         f.chooseFile(fixturePath("spritmonitor-tankvorgaenge.csv"));
+        // The preview shows the comment as the booking file will hold it.
+        QCOMPARE(f.cell(0, 5), "Urlaub, Rückfahrt");
         // The file and the system's reason.
         f.env.prompts.expectMessage(
             MessageKind::Error, "Die Datei " +
@@ -287,6 +291,9 @@ void TestImportWindow::unrecognisedFileCannotBeImported()
                  "Dateiformat nicht erkannt. Für „Spritmonitor Kosten“ fehlt die Spalte „Kosten“.");
         QCOMPARE(f.preview()->rowCount(), 0);
         QVERIFY(!f.importButton()->isEnabled());
+        // Shown as a problem, in red.
+        const QLabel* summary = f.window.findChild<QLabel*>("LabelSummary");
+        QCOMPARE(summary->palette().color(QPalette::WindowText), QColor(176, 0, 32));
         QCOMPARE(f.window.findChild<QLabel*>("LabelDetected")->text(), QString());
         // Choosing the format by hand: that format's missing columns are named.
         combo(f.window, "ComboFormat")->setCurrentText("LubeLogger Steuer");
