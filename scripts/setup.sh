@@ -5,8 +5,8 @@
 # (clang with libFuzzer for fuzz/run.sh), so the everyday commands install
 # only what they use.
 set -e
-PACKAGES="qt6-base-dev qt6-translations-l10n qt6-svg-dev libgl-dev cmake ninja-build g++ \
-xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation"
+PACKAGES="qt6-base-dev qt6-translations-l10n qt6-svg-dev libgl-dev libquazip1-qt6-dev cmake \
+ninja-build g++ xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation"
 for extra in "$@"; do
   case "$extra" in
     bench) PACKAGES="$PACKAGES libbenchmark-dev python3" ;;
