@@ -154,7 +154,7 @@ void ImportWindow::showPreview()
 void ImportWindow::runImport()
 {
     if (m_readOnly) {
-        m_context.prompts.warning(this, kReadOnlyWarning);
+        m_context.prompts.warning(this, kReadOnlyModeWarning);
         return;
     }
     const QString kfzNr = m_vehicle->currentData().toString();

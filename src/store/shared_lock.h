@@ -10,7 +10,7 @@
 inline constexpr char kLockFileName[] = "tmp.acc";
 
 // What every command that would write shows while another desktop holds the lock.
-inline const QString kReadOnlyWarning =
+inline const QString kReadOnlyModeWarning =
     QStringLiteral("Datei in Verwendung. Bitte warten oder Datei freigeben!");
 
 struct LockHolder {

@@ -134,7 +134,7 @@ bool TFormKfz::storeVehicle()
 void TFormKfz::saveCommand()
 {
     if (m_readOnly) {
-        m_context.prompts.warning(this, kReadOnlyWarning);
+        m_context.prompts.warning(this, kReadOnlyModeWarning);
         return;
     }
     guarded([this] {
@@ -153,7 +153,7 @@ void TFormKfz::newVehicle()
             return;
         }
         if (m_readOnly) {
-            m_context.prompts.warning(this, kReadOnlyWarning);
+            m_context.prompts.warning(this, kReadOnlyModeWarning);
             return;
         }
         m_vehicles.setNewPending(true);
@@ -170,7 +170,7 @@ void TFormKfz::newVehicle()
 void TFormKfz::deleteVehicle()
 {
     if (m_readOnly) {
-        m_context.prompts.warning(this, kReadOnlyWarning);
+        m_context.prompts.warning(this, kReadOnlyModeWarning);
         return;
     }
     if (!m_context.prompts.confirm(

@@ -2,7 +2,6 @@
 #include "import_fixtures.h"
 #include "imports/import_commands.h"
 #include "imports/import_window.h"
-#include "store/shared_lock.h"
 #include "store/vehicle_record.h"
 #include "test_env.h"
 #include "test_suites.h"
@@ -248,7 +247,8 @@ void TestImportWindow::readOnlyWritesNothing()
     f.open([&] {
         f.chooseFile(fixturePath("lubelogger-tax-de.csv"));
         QVERIFY(f.importButton()->isEnabled());
-        f.env.prompts.expectMessage(MessageKind::Warning, kReadOnlyWarning);
+        f.env.prompts.expectMessage(MessageKind::Warning,
+                                    "Datei in Verwendung. Bitte warten oder Datei freigeben!");
         click(f.window, "ButtonImport");
         QVERIFY(f.window.isVisible());
     });
