@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
-#include <charconv>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -22,9 +22,9 @@ Digits exactDigits(double value)
     std::frexp(value, &exponent);
     const int fractionBits = std::clamp(53 - exponent, 1, 1074);
     std::vector<char> buffer(size_t(fractionBits) + 320);
-    const auto res = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                   std::chars_format::fixed, fractionBits + 1);
-    const QByteArray text(buffer.data(), res.ptr - buffer.data());
+    const int n =
+        std::snprintf(buffer.data(), buffer.size(), "%.*f", fractionBits + 1, std::fabs(value));
+    const QByteArray text(buffer.data(), n);
     const int dot = text.indexOf('.');
     return {text.left(dot), text.mid(dot + 1)};
 }
