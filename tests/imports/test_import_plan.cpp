@@ -18,6 +18,7 @@ private Q_SLOTS:
     void alreadyThere();
     void costsNothing();
     void categoryChoiceAndLitres();
+    void textTheFileCannotHold();
     void yearNamedByTheFile();
     void badBookingNumberStopsOnlyItsYear();
     void summary_data();
@@ -209,6 +210,18 @@ void TestImportPlan::categoryChoiceAndLitres()
     p = plan(env, reading({row(QDate(2025, 3, 1), 100, kFuel, 18.54, std::nullopt, "Laden")}));
     QCOMPARE(newLinesByYear(p)["2025"],
              QStringList{"1;AB-CD 123;01.03.2025;Kraftstoff;18,54;Laden;1;0,0;100;100"});
+}
+
+void TestImportPlan::textTheFileCannotHold()
+{
+    TestEnv env;
+    // Windows-1252 holds "Ö" and "€" but no check mark; a ";" would split the line.
+    const ImportPlan p =
+        plan(env, reading({row(QDate(2025, 3, 1), 100, kCost, 9, std::nullopt, "Öl ✓; 9 €\nbar")}));
+    QCOMPARE(previewText(p, 0, PreviewColumn::Kommentar), "Öl ✓, 9 € bar");
+    QVERIFY(writeImport(p, loadVehicleBookings(env.context.paths.dataDir, "1")).ok);
+    QCOMPARE(env.readData("Buch2025Kfz1.csv"),
+             QByteArray("1;AB-CD 123;01.03.2025;Wartung;9,00;\xD6l ?, 9 \x80 bar;1;;100;100\r\n"));
 }
 
 void TestImportPlan::yearNamedByTheFile()
