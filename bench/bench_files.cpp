@@ -5,6 +5,7 @@
 #include "booking_year.h"
 
 #include "bookings/booking_file.h"
+#include "common/clock.h"
 #include "common/conversions.h"
 #include "evaluation/annual_evaluation.h"
 
@@ -78,7 +79,8 @@ BENCHMARK(decodeFleetFilesIntoLines)->Unit(benchmark::kMillisecond);
 
 void fleetEvaluation(benchmark::State& state)
 {
-    AnnualEvaluation evaluation;
+    const SystemClock clock;
+    AnnualEvaluation evaluation(clock);
     for (auto _ : state) {
         try {
             evaluation.runFleet(fleet().sources());

@@ -27,7 +27,7 @@ void checkImport(const ImportReading& reading)
     }
     VehicleBookings empty;
     empty.kfzNr = QStringLiteral("1");
-    const ImportPlan plan = planImport(reading, {}, empty, QStringLiteral("AB-CD 123"));
+    const ImportPlan plan = planImport(reading, {}, empty, QStringLiteral("AB-CD 123"), 2025);
     fuzzCheck(plan.newCount + plan.presentCount + plan.notACostCount + plan.faultyCount ==
                   reading.rows.size(),
               "every row has one status");
@@ -39,8 +39,7 @@ void checkImport(const ImportReading& reading)
             fuzzCheck(FormatBooking(booking) == line, "a new booking line reads back as itself");
             fuzzCheck(line.count(u';') == kBuchFieldCount - 1, "a booking line has ten fields");
             fuzzCheck(booking.Betrag != QStringLiteral("0,00"), "no booking of 0 is written");
-            QDate date;
-            fuzzCheck(tryStrToDate(booking.Datum, date, 2025), "a booking's date reads back");
+            fuzzCheck(bookingDate(booking.Datum, 2025).has_value(), "a booking's date reads back");
         }
         lines += year.size();
     }

@@ -3,7 +3,9 @@
 // the corpora (seeds and every input that once failed) in any build.
 
 #include "fuzz_support.h"
+#include "installed_locale.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,7 +14,8 @@
 
 namespace {
 
-QStringList inputFiles(const QString& argument) {
+QStringList inputFiles(const QString& argument)
+{
     if (!QFileInfo(argument).isDir())
         return {argument};
     QStringList files;
@@ -25,7 +28,12 @@ QStringList inputFiles(const QString& argument) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
+    // As in the program, the application object puts the C library into the
+    // environment's locale, which must exist.
+    const QCoreApplication app(argc, argv);
+    requireInstalledLocale();
     LLVMFuzzerInitialize(&argc, &argv);
     int replayed = 0;
     for (int i = 1; i < argc; ++i) {

@@ -3,14 +3,16 @@
 # (with it the replay of the fuzz corpora); then builds the suite once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer (preset "asan": lightly
 # optimised, line tables only, which builds and runs faster than a debug build)
-# and runs it there as well.
+# and runs it there as well. In between, the debug build is packed as the
+# Debian package and the package checked (tests/packaging/check_package.sh).
 set -e
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh package
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_WERROR=ON >/dev/null
 cmake --build build-test
 (cd build-test && ctest --output-on-failure -j2 --timeout 300)
+tests/packaging/check_package.sh build-test
 
 cmake --preset asan >/dev/null
 cmake --build build-asan

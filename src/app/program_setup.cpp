@@ -1,42 +1,25 @@
 #include "app/program_setup.h"
 
+#include "common/program_locale.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
-#include <algorithm>
 
-namespace {
-
-// The program and its files are German: a system locale of another language
-// would write "65.50" into files that expect "65,50".
-QLocale programLocale()
+// Qt's buttons and standard dialogs ("Ja", "Nein", "Abbrechen") and its part of
+// the command-line help in German, from Qt's own translations folder (on Debian
+// the package qt6-translations-l10n).
+void installGermanQtTexts(QCoreApplication& app)
 {
-    const QLocale system = QLocale::system();
-    return system.language() == QLocale::German ? system
-                                                : QLocale(QLocale::German, QLocale::Germany);
-}
-
-// Qt's buttons and standard dialogs ("Ja", "Nein", "Abbrechen") in German: from
-// the copy installed beside the program, else from Qt's own folder.
-void installGermanQtTexts(QApplication& app)
-{
-    const QStringList dirs = {QApplication::applicationDirPath() +
-                                  QStringLiteral("/../share/tarvolo/translations"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* name : {"qtbase_de", "qt_de"}) {
         auto* translator = new QTranslator(&app);
-        const bool loaded = std::any_of(dirs.begin(), dirs.end(), [&](const QString& dir) {
-            return translator->load(QLatin1String(name), dir);
-        });
-        if (loaded)
-            QApplication::installTranslator(translator);
+        if (translator->load(QLatin1String(name), dir))
+            QCoreApplication::installTranslator(translator);
         else
             delete translator;
     }
 }
-
-} // namespace
 
 void setUpProgram(QApplication& app)
 {

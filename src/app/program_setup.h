@@ -3,5 +3,9 @@
 // Qt's own German texts.
 
 class QApplication;
+class QCoreApplication;
 
 void setUpProgram(QApplication& app);
+
+// Qt's own texts in German; part of setUpProgram, and all the command line needs.
+void installGermanQtTexts(QCoreApplication& app);

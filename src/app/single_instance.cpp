@@ -14,25 +14,48 @@ namespace {
 constexpr int kConnectAttempts = 20;
 constexpr int kConnectWaitMs = 100;
 
-// Socket and lock file live in the user's runtime folder, named by a short hash
-// of the key: socket paths are limited to about a hundred bytes.
+// Named by a short hash of the key: socket paths are limited to about a
+// hundred bytes.
 QString instanceName(const QString& key)
 {
     const QByteArray hash =
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    const QString name = QStringLiteral("tarvo-") + QString::fromLatin1(hash);
-#ifdef Q_OS_WIN
-    return name; // a named pipe
-#else
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(folder).filePath(name);
+    return QStringLiteral("tarvo-") + QString::fromLatin1(hash);
+}
+
+// A folder of the user's own, never the working folder, which may be anybody's
+// and differs from start to start. Windows' runtime location is the home
+// folder, so the per-user temporary folder serves there; elsewhere the runtime
+// folder, or the temporary folder when there is none (the name then keeps
+// users apart, as the key holds the user's name).
+QString instanceFolder()
+{
+#ifndef Q_OS_WIN
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return runtime;
 #endif
+    return QDir::tempPath();
+}
+
+QString socketName(const QString& key)
+{
+#ifdef Q_OS_WIN
+    return instanceName(key); // a named pipe
+#else
+    return QDir(instanceFolder()).filePath(instanceName(key));
+#endif
+}
+
+QString lockFilePath(const QString& key)
+{
+    return QDir(instanceFolder()).filePath(instanceName(key) + QStringLiteral(".lock"));
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& key)
-    : m_name(instanceName(key)), m_lock(m_name + QStringLiteral(".lock"))
+    : m_name(socketName(key)), m_lock(lockFilePath(key))
 {
     // Held for the whole run, so it never goes stale by age; a lock left by a
     // crashed instance is recognised by its process being gone.

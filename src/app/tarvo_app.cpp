@@ -9,6 +9,7 @@
 #include "calculators/calculator_openers.h"
 #include "calculators/residual_window.h"
 #include "calculators/tax_window.h"
+#include "common/guarded.h"
 #include "evaluation/evaluation_opener.h"
 #include "evaluation/evaluation_window.h"
 #include "imports/import_commands.h"
@@ -151,7 +152,9 @@ void TarvoApp::runStartUp()
     m_online->showStartScreen();
     if (!m_access->checkAtStartUp() || !m_access->acquireAtStartUp())
         return;
-    kfz.loadVehicles();
+    // A km text that is no number stops only the loading: the vehicle is shown
+    // with the message, for the user to correct and save.
+    runGuarded(m_context.prompts, &kfz, [&kfz] { kfz.loadVehicles(); });
     kfz.colourInspection();
     m_online->startUpdateCheck();
 }

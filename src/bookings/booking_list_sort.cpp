@@ -35,7 +35,7 @@ CellKind KindOfColumn(int column)
     }
 }
 
-int CompareCells(CellKind kind, const QString& a, const QString& b)
+int CompareCells(CellKind kind, const QString& a, const QString& b, int currentYear)
 {
     switch (kind) {
     case CellKind::Integer:
@@ -46,8 +46,8 @@ int CompareCells(CellKind kind, const QString& a, const QString& b)
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case CellKind::Date: {
-        const QDateTime x = strToDateTime(a);
-        const QDateTime y = strToDateTime(b);
+        const QDateTime x = strToDateTime(a, currentYear);
+        const QDateTime y = strToDateTime(b, currentYear);
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case CellKind::Text:
@@ -62,14 +62,14 @@ void BookingSortState::click(int column)
     m_column = column;
 }
 
-QList<int> SortOrder(const QStringList& cells, CellKind kind, bool descending)
+QList<int> SortOrder(const QStringList& cells, CellKind kind, bool descending, int currentYear)
 {
     QList<int> order(cells.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&cells, kind, descending](int a, int b) {
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         // Descending compares the two cells the other way round.
-        return descending ? CompareCells(kind, cells[b], cells[a]) < 0
-                          : CompareCells(kind, cells[a], cells[b]) < 0;
+        return descending ? CompareCells(kind, cells[b], cells[a], currentYear) < 0
+                          : CompareCells(kind, cells[a], cells[b], currentYear) < 0;
     });
     return order;
 }

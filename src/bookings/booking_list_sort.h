@@ -16,9 +16,10 @@ CellKind KindOfColumn(int column);
 
 // Negative when `a` belongs before `b`, positive when after, 0 when equal.
 // Integer cells that are no integer count as 0; a date or decimal cell that is
-// no date or number throws ConversionError. Texts compare by character code,
-// with the letters A to Z regardless of case.
-int CompareCells(CellKind kind, const QString& a, const QString& b);
+// no date or number throws ConversionError. A date without a year lies in
+// `currentYear`. Texts compare by character code, with the letters A to Z
+// regardless of case.
+int CompareCells(CellKind kind, const QString& a, const QString& b, int currentYear);
 
 // Which column was sorted last and in which direction. Each new showing of
 // the list starts with the flag set, so the first click sorts ascending.
@@ -38,4 +39,4 @@ private:
 
 // The order that sorts the cells of one column: positions into `cells`. Cells
 // that compare equal keep their order. Throws ConversionError like CompareCells.
-QList<int> SortOrder(const QStringList& cells, CellKind kind, bool descending);
+QList<int> SortOrder(const QStringList& cells, CellKind kind, bool descending, int currentYear);

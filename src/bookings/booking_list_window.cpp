@@ -2,7 +2,6 @@
 
 #include "bookings/booking_file.h"
 #include "common/guarded.h"
-#include "common/prompts.h"
 
 #include <QHeaderView>
 #include <QShortcut>
@@ -35,8 +34,8 @@ QStringList cellsOf(const BuchRecord& r)
 
 } // namespace
 
-TFormBuchListe::TFormBuchListe(Prompts& prompts, QWidget* parent)
-    : QDialog(parent), m_prompts(prompts), m_list(new QTreeWidget(this))
+TFormBuchListe::TFormBuchListe(AppContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context), m_list(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("TFormBuchListe"));
     setWindowTitle(QStringLiteral("Buchungsliste"));
@@ -50,7 +49,8 @@ TFormBuchListe::TFormBuchListe(Prompts& prompts, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { m_prompts.showHelp(this, kHelpTopic); });
+    connect(help, &QShortcut::activated, this,
+            [this] { m_context.prompts.showHelp(this, kHelpTopic); });
 }
 
 void TFormBuchListe::buildToolbar(QToolBar* bar)
@@ -87,7 +87,10 @@ void TFormBuchListe::buildTable()
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setColumnCount(BookingColumn::Count);
-    m_list->setHeaderLabels(captions());
+    QStringList captions;
+    for (const ColumnLayout& column : kColumns)
+        captions << QString::fromLatin1(column.caption);
+    m_list->setHeaderLabels(captions);
     QHeaderView* header = m_list->header();
     header->setStretchLastSection(false);
     header->setSectionsClickable(true);
@@ -121,35 +124,6 @@ void TFormBuchListe::setBookings(const QStringList& lines)
     m_list->addTopLevelItems(items);
 }
 
-QList<QStringList> TFormBuchListe::rows() const
-{
-    QList<QStringList> rows;
-    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = m_list->topLevelItem(i);
-        QStringList cells;
-        for (int c = 0; c < BookingColumn::Count; ++c)
-            cells << item->text(c);
-        rows << cells;
-    }
-    return rows;
-}
-
-QStringList TFormBuchListe::captions() const
-{
-    QStringList captions;
-    for (const ColumnLayout& column : kColumns)
-        captions << QString::fromLatin1(column.caption);
-    return captions;
-}
-
-QList<int> TFormBuchListe::columnWidths() const
-{
-    QList<int> widths;
-    for (const ColumnLayout& column : kColumns)
-        widths << column.width;
-    return widths;
-}
-
 void TFormBuchListe::setPrintHandler(std::function<void(TFormBuchListe&)> print)
 {
     m_printHandler = std::move(print);
@@ -166,12 +140,12 @@ void TFormBuchListe::showEvent(QShowEvent* event)
 void TFormBuchListe::sortByColumn(int column)
 {
     m_sort.click(column);
-    runGuarded(m_prompts, this, [this] {
+    runGuarded(m_context.prompts, this, [this] {
         QStringList cells;
         for (int i = 0; i < m_list->topLevelItemCount(); ++i)
             cells << m_list->topLevelItem(i)->text(m_sort.column());
-        const QList<int> order =
-            SortOrder(cells, KindOfColumn(m_sort.column()), m_sort.descending());
+        const QList<int> order = SortOrder(cells, KindOfColumn(m_sort.column()),
+                                           m_sort.descending(), m_context.clock.today().year());
         // The selection stays with its booking wherever that moves.
         QTreeWidgetItem* selected = m_list->selectedItems().value(0);
         QList<QTreeWidgetItem*> items;
@@ -187,7 +161,7 @@ void TFormBuchListe::sortByColumn(int column)
 void TFormBuchListe::takeBooking()
 {
     const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
-    runGuarded(m_prompts, this, [this, &selected] {
+    runGuarded(m_context.prompts, this, [this, &selected] {
         if (!selected.isEmpty())
             m_buchungsNr = strToInt(selected.first()->text(BookingColumn::BuchNr));
         accept();

@@ -3,11 +3,11 @@
 // that sorts by any column; the user picks one booking for editing.
 
 #include "bookings/booking_list_sort.h"
+#include "common/app_context.h"
 
 #include <QDialog>
 #include <functional>
 
-class Prompts;
 class QAction;
 class QToolBar;
 class QTreeWidget;
@@ -15,18 +15,16 @@ class QTreeWidget;
 class TFormBuchListe : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormBuchListe(Prompts& prompts, QWidget* parent = nullptr);
+    explicit TFormBuchListe(AppContext& context, QWidget* parent = nullptr);
 
     // One row per non-blank booking line, in file order.
     void setBookings(const QStringList& lines);
     // The booking number of the chosen row; -1 when none was chosen.
     int buchungsNr() const { return m_buchungsNr; }
 
-    // The rows as shown, one text per column, and the column captions and widths,
-    // for printing the list.
-    QList<QStringList> rows() const;
-    QStringList captions() const;
-    QList<int> columnWidths() const;
+    // The table as the user sees it, rows in their order and columns at their
+    // current widths, for printing the list.
+    const QTreeWidget& table() const { return *m_list; }
 
     // "Liste drucken" stays disabled until a printer is handed in.
     void setPrintHandler(std::function<void(TFormBuchListe&)> print);
@@ -40,7 +38,7 @@ private:
     void sortByColumn(int column);
     void takeBooking();
 
-    Prompts& m_prompts;
+    AppContext& m_context;
     QTreeWidget* m_list;
     QAction* m_print = nullptr;
     std::function<void(TFormBuchListe&)> m_printHandler;

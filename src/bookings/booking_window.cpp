@@ -7,6 +7,7 @@
 #include "common/guarded.h"
 #include "common/safe_names.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +25,7 @@ const QString kQuestionTitle = QStringLiteral("Buchen");
 } // namespace
 
 TFormBuchen::TFormBuchen(AppContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_list(new TFormBuchListe(context.prompts, this)),
+    : QDialog(parent), m_context(context), m_list(new TFormBuchListe(context, this)),
       m_years(new TFormJahre(context.prompts, this))
 {
     setObjectName(QStringLiteral("TFormBuchen"));
@@ -230,13 +231,20 @@ void TFormBuchen::categoryChosen(int index)
 
 void TFormBuchen::saveBooking()
 {
-    guarded([this] { saveSteps(); });
+    trySave();
 }
 
-void TFormBuchen::saveSteps()
+bool TFormBuchen::trySave()
+{
+    bool done = false;
+    guarded([this, &done] { done = saveSteps(); });
+    return done;
+}
+
+bool TFormBuchen::saveSteps()
 {
     if (!checkAmount() || !checkLitres())
-        return;
+        return false;
     const int km = strToInt(m_km->text());
     double amount = 0;
     if (!tryStrToFloat(m_betrag->text(), amount))
@@ -245,8 +253,11 @@ void TFormBuchen::saveSteps()
     if (float(amount) == 0 || category.trimmed().isEmpty() || m_datum->text().trimmed().isEmpty()) {
         m_context.prompts.error(
             this, QStringLiteral("Bitte Buchungsfelder korrekt und vollständig ausfüllen!"));
-        return;
+        return false;
     }
+    // A date that cannot be read would later stop the evaluation of the year;
+    // it is refused here, with the reader's message.
+    strToDate(m_datum->text(), m_context.clock.today().year());
     const bool fuel = category == kFuelCategory;
     if (IsLargeMileageJump(km, m_kmStand) &&
         !m_context.prompts.confirm(this,
@@ -254,7 +265,7 @@ void TFormBuchen::saveSteps()
                                                   "Ist diese Angabe korrekt?"),
                                    kQuestionTitle)) {
         startNewEntry();
-        return;
+        return true;
     }
     if (km > m_kmStand) {
         m_kmStand = km;
@@ -263,14 +274,14 @@ void TFormBuchen::saveSteps()
                    this, QStringLiteral("Wenn Sie den Kmstand nicht aktualisieren, sind keine "
                                         "Verbrauchsberechnungen möglich! Wollen Sie den KmStand "
                                         "jetzt korrigieren?"))) {
-        return;
+        return false;
     }
     const QString stored = StoredCategory(category);
     if (!vehicleNumberUsable()) {
         plainMessage(QStringLiteral("Es müssen alle Felder ausgefüllt werden!"));
         m_changed = false;
         startNewEntry();
-        return;
+        return true;
     }
     const BuchRecord booking{
         kfzNr(),          m_kennzeichen->text(),
@@ -288,7 +299,7 @@ void TFormBuchen::saveSteps()
         m_ledger.replace(m_currentLine, booking);
     }
     if (!writeLedger())
-        return;
+        return false;
     QString error;
     if (RemembersLastAmount(stored) &&
         !SaveLastAmount(m_datenDir, stored, kfzNr(), m_betrag->text(), &error))
@@ -298,6 +309,7 @@ void TFormBuchen::saveSteps()
         openTyres();
     m_changed = false;
     startNewEntry();
+    return true;
 }
 
 void TFormBuchen::chooseBooking()
@@ -367,9 +379,21 @@ void TFormBuchen::deleteSteps()
 
 void TFormBuchen::finish()
 {
-    if (m_changed && m_context.prompts.confirm(this, QStringLiteral("Buchung speichern?")))
-        saveBooking();
+    if (m_changed && m_context.prompts.confirm(this, QStringLiteral("Buchung speichern?")) &&
+        !trySave())
+        return;
     accept();
+}
+
+void TFormBuchen::reject()
+{
+    finish();
+}
+
+void TFormBuchen::closeEvent(QCloseEvent* event)
+{
+    QDialog::reject();
+    event->accept();
 }
 
 void TFormBuchen::openTyres()

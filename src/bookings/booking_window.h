@@ -55,10 +55,15 @@ public:
     void createYear();
     void loadYear();
     void currentYear();
+    // "Beenden", and Esc: a typed booking is offered for saving first; when it
+    // cannot be saved, the window stays open with it.
     void finish();
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The title bar's close button closes without asking.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -73,7 +78,12 @@ private:
     // Steps that may stop with a conversion error; the commands run them guarded.
     void openWindow();
     void startNewEntry();
-    void saveSteps();
+    // Saving; true when nothing typed is left waiting: the booking was written,
+    // or the steps dropped it (a "No" to the distance question, no vehicle
+    // number). False when it stays in the fields to be corrected or could not
+    // be written.
+    bool trySave();
+    bool saveSteps();
     void deleteSteps();
     void chooseSteps();
     void createYearSteps();

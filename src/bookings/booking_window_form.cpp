@@ -4,6 +4,7 @@
 #include "bookings/booking_window.h"
 #include "common/field_validators.h"
 #include "common/gradient_widget.h"
+#include "common/pick_list.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -61,7 +62,7 @@ void TFormBuchen::buildForm()
     m_kfzNr = makeEdit(form, "EditKfzNr", "KfzNr wird automatisch übernommen", true);
     m_datum = makeEdit(form, "EditDatum", "Geben Sie ein Datum in der Form TT.MM.JJJJ ein", false);
     m_km = makeEdit(form, "EditKm", "Geben Sie einen Kmstand ein", false);
-    m_category = new QComboBox(form);
+    m_category = new PickList(form);
     m_category->setObjectName(QStringLiteral("ComboBox1"));
     m_category->setToolTip(QStringLiteral("Wählen Sie die Kostenart aus der Liste"));
     m_category->setEditable(true);

@@ -1,5 +1,6 @@
 #include "calculators/calculator_form.h"
 
+#include "common/pick_list.h"
 #include "common/prompts.h"
 
 #include <QAction>
@@ -76,9 +77,11 @@ QComboBox* addComboBox(QGridLayout& grid, int row, int column, const QString& ob
                        const QString& caption, const QStringList& items, bool editable,
                        CaptionStyle style)
 {
-    auto* combo = new QComboBox(grid.parentWidget());
+    auto* combo = new PickList(grid.parentWidget());
     combo->setObjectName(objectName);
     combo->setEditable(editable);
+    // Typed text is taken as it stands and never becomes an entry of the list.
+    combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     addCaptioned(grid, row, column, combo, caption, style);
@@ -87,10 +90,10 @@ QComboBox* addComboBox(QGridLayout& grid, int row, int column, const QString& ob
 
 void acceptDigitsOnly(QLineEdit* edit, int maxLength)
 {
-    static const QRegularExpression digits(QStringLiteral("[0-9]*"));
-    edit->setValidator(new QRegularExpressionValidator(digits, edit));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
+    // A validator rules typing only; a maximum length would also cut set texts.
+    const QString digits =
+        maxLength > 0 ? QStringLiteral("[0-9]{0,%1}").arg(maxLength) : QStringLiteral("[0-9]*");
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(digits), edit));
 }
 
 QToolButton* makeCalculateButton(QWidget* parent, const QString& objectName, const QString& hint)

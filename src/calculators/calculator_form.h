@@ -38,7 +38,9 @@ RegistrationFields addRegistrationDate(QGridLayout& grid, int row);
 
 QLabel* makeCaption(QWidget* parent, const QString& text, CaptionStyle style = CaptionStyle::Plain);
 
-// Only the digits 0–9 can be typed or pasted; maxLength 0 leaves the length free.
+// Only the digits 0–9 can be typed or pasted, at most maxLength of them (0
+// leaves the length free). Texts the program sets (a hand-over, a file) are
+// taken as they stand, blanks and length included.
 void acceptDigitsOnly(QLineEdit* edit, int maxLength = 0);
 
 QToolButton* makeCalculateButton(QWidget* parent, const QString& objectName, const QString& hint);

@@ -1,10 +1,10 @@
 #pragma once
-// Runs an action when the user moves the input focus into or out of a widget.
-// Focus that only moves because a window (a message box, a popup, another
-// program) opens or closes does not count; otherwise a message shown by the
-// action would bring it back forever.
+// Runs an action when the user moves the input focus into a widget by mouse,
+// Tab or Shift+Tab (or a window's Enter key that moves like Tab). Focus that
+// only comes back because a window (a message box, a menu, a popup, another
+// program) opens or closes does not count: it would repeat the action behind
+// the user's back, and a message shown by the action would bring it back forever.
 
-#include <QEvent>
 #include <QObject>
 #include <functional>
 
@@ -15,13 +15,11 @@ class FocusWatch : public QObject {
 public:
     // The watcher lives as long as the widget.
     static void onEnter(QWidget* widget, std::function<void()> action);
-    static void onLeave(QWidget* widget, std::function<void()> action);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    FocusWatch(QWidget* widget, QEvent::Type type, std::function<void()> action);
-    QEvent::Type m_type;
+    FocusWatch(QWidget* widget, std::function<void()> action);
     std::function<void()> m_action;
 };

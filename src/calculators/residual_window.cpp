@@ -113,8 +113,9 @@ void TFormrestwert::buildForm()
 void TFormrestwert::wireReactions()
 {
     connect(m_fuel, &QComboBox::activated, this, [this] { fuelChosen(); });
-    FocusWatch::onLeave(m_kw, [this] { convertPower(m_kw, m_ps, kPsPerKw); });
-    FocusWatch::onLeave(m_ps, [this] { convertPower(m_ps, m_kw, kKwPerPs); });
+    // Moving into one power box fills it from the other.
+    FocusWatch::onEnter(m_ps, [this] { convertPower(m_kw, m_ps, kPsPerKw); });
+    FocusWatch::onEnter(m_kw, [this] { convertPower(m_ps, m_kw, kKwPerPs); });
 }
 
 void TFormrestwert::fuelChosen()

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <optional>
 
 QString integerErrorMessage(const QString& text)
 {
@@ -78,60 +79,55 @@ double strToFloat(const QString& text)
 
 namespace {
 
-int expandTwoDigitYear(int year, int referenceYear)
+int expandShortYear(int year, int currentYear)
 {
-    int full = referenceYear - referenceYear % 100 + year;
-    if (full < referenceYear - 50)
+    int full = currentYear - currentYear % 100 + year;
+    if (full < currentYear - 50)
         full += 100;
-    else if (full > referenceYear + 49)
+    else if (full > currentYear + 49)
         full -= 100;
     return full;
 }
 
-} // namespace
-
-bool tryStrToDate(const QString& text, QDate& value, int referenceYear)
+std::optional<QDateTime> parseDateTime(const QString& text, int currentYear)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{2}|\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
+    // Day and month, then a point and a year of one, two or four digits, a
+    // lone point or nothing; then an optional time.
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*([0-9]{1,2})\.([0-9]{1,2})(?:\.([0-9]{4}|[0-9]{1,2})?)?)"
+                       R"((?:\s+([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?\s*$)"));
     const auto m = pattern.match(text);
     if (!m.hasMatch())
-        return false;
-    int year = m.captured(3).toInt();
-    if (m.captured(3).size() == 2)
-        year = expandTwoDigitYear(year, referenceYear);
+        return std::nullopt;
+    const QString yearText = m.captured(3);
+    int year = currentYear;
+    if (yearText.size() == 4)
+        year = yearText.toInt();
+    else if (!yearText.isEmpty())
+        year = expandShortYear(yearText.toInt(), currentYear);
     const QDate date(year, m.captured(2).toInt(), m.captured(1).toInt());
-    if (!date.isValid())
-        return false;
-    if (m.hasCaptured(4)) {
-        const QTime time(m.captured(4).toInt(), m.captured(5).toInt(),
-                         m.hasCaptured(6) ? m.captured(6).toInt() : 0);
-        if (!time.isValid())
-            return false;
-    }
-    value = date;
-    return true;
-}
-
-QDate strToDate(const QString& text, int referenceYear)
-{
-    QDate value;
-    if (!tryStrToDate(text, value, referenceYear))
-        throw ConversionError(dateErrorMessage(text));
-    return value;
-}
-
-QDateTime strToDateTime(const QString& text, int referenceYear)
-{
-    const QDate date = strToDate(text, referenceYear);
-    static const QRegularExpression timePart(
-        QStringLiteral(R"((\d{1,2}):(\d{2})(?::(\d{2}))?\s*$)"));
-    const auto m = timePart.match(text);
     QTime time(0, 0);
-    if (m.hasMatch())
-        time = QTime(m.captured(1).toInt(), m.captured(2).toInt(),
-                     m.hasCaptured(3) ? m.captured(3).toInt() : 0);
+    if (m.hasCaptured(4))
+        time = QTime(m.captured(4).toInt(), m.captured(5).toInt(),
+                     m.hasCaptured(6) ? m.captured(6).toInt() : 0);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
     return QDateTime(date, time);
+}
+
+} // namespace
+
+QDateTime strToDateTime(const QString& text, int currentYear)
+{
+    const auto parsed = parseDateTime(text, currentYear);
+    if (!parsed)
+        throw ConversionError(dateErrorMessage(text));
+    return *parsed;
+}
+
+QDate strToDate(const QString& text, int currentYear)
+{
+    return strToDateTime(text, currentYear).date();
 }
 
 QString kmDigits(const QString& text)

@@ -30,13 +30,14 @@ bool tryStrToInt(const QString& text, int& value);
 double strToFloat(const QString& text);
 bool tryStrToFloat(const QString& text, double& value);
 
-// Day.month.year: one- or two-digit day and month, two- or four-digit year,
-// optionally followed by a time hh:mm[:ss]. Two-digit years fall into the
-// century window of 50 years before and 49 after the reference year.
-QDateTime strToDateTime(const QString& text, int referenceYear = QDate::currentDate().year());
-QDate strToDate(const QString& text, int referenceYear = QDate::currentDate().year());
-bool tryStrToDate(const QString& text, QDate& value,
-                  int referenceYear = QDate::currentDate().year());
+// Day.month.year as people type it: one- or two-digit day and month; the year
+// may be left out ("15.12" and "15.12." lie in the current year) or have one,
+// two or four digits. One and two digits fall into the century window of 50
+// years before and 49 after the current year ("5" and "05" are 2005 in 2024,
+// "80" is 1980). An optional time hh:mm[:ss] may follow. The current year is
+// the caller's, taken from its clock.
+QDateTime strToDateTime(const QString& text, int currentYear);
+QDate strToDate(const QString& text, int currentYear);
 
 // A km value typed as text: blank is 0; otherwise only digits and commas are
 // kept and the rest is converted as an integer ("12.345" gives 12345).

@@ -2,15 +2,16 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace {
 
 // Exact decimal digits of |value|: integer part and fraction part as strings.
-// A binary fraction of n bits has exactly n decimal digits, so asking printf
-// (which is exact) for that many digits loses nothing.
+// A binary fraction of n bits has exactly n decimal digits, so asking
+// std::to_chars (exact, and always with a '.' whatever the C library's locale)
+// for that many digits loses nothing.
 struct Digits {
     QByteArray integer;
     QByteArray fraction;
@@ -21,10 +22,12 @@ Digits exactDigits(double value)
     int exponent = 0;
     std::frexp(value, &exponent);
     const int fractionBits = std::clamp(53 - exponent, 1, 1074);
+    // At most 309 integer digits, the point and the fraction digits.
     std::vector<char> buffer(size_t(fractionBits) + 320);
-    const int n =
-        std::snprintf(buffer.data(), buffer.size(), "%.*f", fractionBits + 1, std::fabs(value));
-    const QByteArray text(buffer.data(), n);
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                      std::chars_format::fixed, fractionBits + 1);
+    const QByteArray text(buffer.data(), written.ptr - buffer.data());
     const int dot = text.indexOf('.');
     return {text.left(dot), text.mid(dot + 1)};
 }

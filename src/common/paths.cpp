@@ -49,3 +49,10 @@ Paths Paths::below(const QString& root)
     return {r + QStringLiteral("data/tarvo/"), r + QStringLiteral("prog/"),
             r + QStringLiteral("legacy/kfzdata/"), r + QStringLiteral("tmp/tarvo.dat")};
 }
+
+Paths Paths::withDataDir(const QString& dir) const
+{
+    Paths p = *this;
+    p.dataDir = withTrailingSlash(QDir::cleanPath(QDir::current().absoluteFilePath(dir)));
+    return p;
+}

@@ -14,6 +14,11 @@ struct Paths {
     static Paths standard();
     // All four below one root folder, as tests use them.
     static Paths below(const QString& root);
+
+    // The same paths with the data in `dir` (not empty) for this run, as the
+    // command line's `--data-dir` asks; a relative folder counts from the
+    // working directory at start.
+    Paths withDataDir(const QString& dir) const;
 };
 
 // Ensures a trailing "/".

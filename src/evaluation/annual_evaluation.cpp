@@ -33,7 +33,7 @@ QString openErrorMessage(const QString& path, const QString& reason)
 
 } // namespace
 
-AnnualEvaluation::AnnualEvaluation()
+AnnualEvaluation::AnnualEvaluation(const Clock& clock) : m_clock(clock)
 {
     m_cells[0][0] = kCornerLabel;
     for (int i = 1; i < kGridSize; ++i) {
@@ -91,17 +91,17 @@ void AnnualEvaluation::pass(const PassSource& source)
         throw ConversionError(openErrorMessage(source.bookingFile, reason));
     m_lastEncoding = file.encoding;
     // Asking the clock reads the time zone from disk; once per file is enough.
-    const int referenceYear = QDate::currentDate().year();
+    const int currentYear = m_clock.today().year();
     for (const QString& line : std::as_const(file.lines))
         if (!IsBlankLine(line))
-            countBooking(line, referenceYear);
+            countBooking(line, currentYear);
     refreshCells();
     addPassKmAndCo2(source.co2);
     computeTotals();
     computeFigures();
 }
 
-void AnnualEvaluation::countBooking(const QString& line, int referenceYear)
+void AnnualEvaluation::countBooking(const QString& line, int currentYear)
 {
     // Missing trailing fields read as empty, and an empty odometer reading is no
     // integer: a cut-off line stops the run with the integer message.
@@ -120,7 +120,7 @@ void AnnualEvaluation::countBooking(const QString& line, int referenceYear)
     // The date's year is not checked; an undated booking falls into the month
     // of the booking before it.
     if (!booking.Datum.isEmpty())
-        m_aktMonat = strToDate(booking.Datum, referenceYear).month();
+        m_aktMonat = strToDate(booking.Datum, currentYear).month();
 
     const int row = costRowFor(booking.Kostenart);
     if (!booking.Betrag.isEmpty())

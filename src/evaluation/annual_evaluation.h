@@ -8,6 +8,7 @@
 // where it happened: what was added before stays in the accumulators, texts not
 // yet refreshed keep their earlier content.
 
+#include "common/clock.h"
 #include "common/text_file.h"
 #include "evaluation/cost_rows.h"
 
@@ -33,7 +34,8 @@ struct EvaluationFigures {
 
 class AnnualEvaluation {
 public:
-    AnnualEvaluation();
+    // Booking dates without a year lie in the clock's current year.
+    explicit AnnualEvaluation(const Clock& clock);
 
     // The month of undated bookings starts at January when the window opens and
     // then carries over from line to line, file to file and run to run.
@@ -67,12 +69,13 @@ public:
     static QString zeroCellText();
 
 private:
-    void countBooking(const QString& line, int referenceYear);
+    void countBooking(const QString& line, int currentYear);
     void refreshCells();
     void addPassKmAndCo2(const QString& co2);
     void computeTotals();
     void computeFigures();
 
+    const Clock& m_clock;
     std::array<std::array<float, kMonths>, kCostKinds> m_costs{};
     std::array<float, kMonths> m_litres{};
     int m_anfangsKm = 0;

@@ -33,7 +33,8 @@ constexpr int kHelpTopic = 90;
 } // namespace
 
 TFormAuswertung::TFormAuswertung(AppContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_yearChooser(new TFormJahre(context.prompts, this))
+    : QDialog(parent), m_context(context), m_evaluation(context.clock),
+      m_yearChooser(new TFormJahre(context.prompts, this))
 {
     setObjectName(QStringLiteral("TFormAuswertung"));
     setWindowTitle(QStringLiteral("Auswertung"));

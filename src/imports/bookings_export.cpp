@@ -45,11 +45,10 @@ QString exportCell(const QString& text)
     return u'"' + quoted + u'"';
 }
 
-BookingsExport exportBookings(const QString& dataDir, const QString& kfzNr)
+BookingsExport exportBookings(const QString& dataDir, const QString& kfzNr, int currentYear)
 {
     BookingsExport result;
     QList<ExportedBooking> bookings;
-    const int referenceYear = QDate::currentDate().year();
     for (const auto& [year, path] : vehicleBookingFiles(dataDir, kfzNr)) {
         TextFile file;
         QString reason;
@@ -63,9 +62,7 @@ BookingsExport exportBookings(const QString& dataDir, const QString& kfzNr)
             if (IsBlankLine(line))
                 continue;
             const BuchRecord r = ParseBooking(line);
-            QDate date;
-            if (!tryStrToDate(r.Datum, date, referenceYear))
-                date = yearEnd;
+            const QDate date = bookingDate(r.Datum, currentYear).value_or(yearEnd);
             bookings.append({date,
                              {r.Datum.trimmed(), r.Km.trimmed(), r.Kostenart.trimmed(),
                               numberCell(r.Betrag.trimmed(), 2), numberCell(r.Liter.trimmed(), 1),

@@ -16,7 +16,8 @@ struct BookingsExport {
     QString error; // a booking file that cannot be read
 };
 
-BookingsExport exportBookings(const QString& dataDir, const QString& kfzNr);
+// Dates without a year lie in `currentYear`, as the program reads them.
+BookingsExport exportBookings(const QString& dataDir, const QString& kfzNr, int currentYear);
 
 // A cell for a ";" file: quoted when it holds a separator, a quote or a line break.
 QString exportCell(const QString& text);

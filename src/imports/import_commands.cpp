@@ -79,7 +79,8 @@ void exportShownVehicleBookings(AppContext& context, TFormKfz& vehicleWindow)
 {
     Prompts& prompts = context.prompts;
     const BookingsExport exported =
-        exportBookings(context.paths.dataDir, vehicleWindow.fieldText(KfzField::KfzNr));
+        exportBookings(context.paths.dataDir, vehicleWindow.fieldText(KfzField::KfzNr),
+                       context.clock.today().year());
     if (!exported.error.isEmpty()) {
         prompts.error(&vehicleWindow, exported.error);
         return;

@@ -65,8 +65,8 @@ struct Event {
 class Planner {
 public:
     Planner(const ImportReading& reading, const CategoryTargets& targets,
-            const VehicleBookings& bookings, const QString& plate)
-        : m_reading(reading), m_bookings(bookings)
+            const VehicleBookings& bookings, const QString& plate, int currentYear)
+        : m_reading(reading), m_bookings(bookings), m_currentYear(currentYear)
     {
         m_plan.kfzNr = bookings.kfzNr;
         m_plan.plate = plate;
@@ -92,21 +92,20 @@ public:
 private:
     void indexExisting()
     {
-        const int referenceYear = QDate::currentDate().year();
         qsizetype order = 0;
         for (const BookingYearFile& year : m_bookings.years) {
             for (const QString& line : year.file.lines) {
                 if (IsBlankLine(line))
                     continue;
                 const BuchRecord r = ParseBooking(line);
-                QDate date;
-                double amount = 0;
-                if (!tryStrToDate(r.Datum, date, referenceYear))
+                const std::optional<QDate> date = bookingDate(r.Datum, m_currentYear);
+                if (!date)
                     continue;
+                double amount = 0;
                 const std::optional<int> km = readingOf(r.Km.trimmed());
-                m_timeLine.append(Event{date, 0, order++, km, -1});
+                m_timeLine.append(Event{*date, 0, order++, km, -1});
                 if (tryStrToFloat(r.Betrag.trimmed(), amount) && std::fabs(amount) < kLargestAmount)
-                    m_existing[matchKey(date, r.Kostenart.trimmed(), format2(float(amount)))]
+                    m_existing[matchKey(*date, r.Kostenart.trimmed(), format2(float(amount)))]
                         .append(Existing{km});
             }
         }
@@ -259,6 +258,7 @@ private:
 
     const ImportReading& m_reading;
     const VehicleBookings& m_bookings;
+    const int m_currentYear;
     const QString m_zero = format2(0.0);
     QHash<QString, QString> m_targets;
     ImportPlan m_plan;
@@ -287,9 +287,9 @@ QString storedComment(const QString& comment)
 } // namespace
 
 ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targets,
-                      const VehicleBookings& bookings, const QString& plate)
+                      const VehicleBookings& bookings, const QString& plate, int currentYear)
 {
-    return Planner(reading, targets, bookings, plate).run();
+    return Planner(reading, targets, bookings, plate, currentYear).run();
 }
 
 BuchRecord plannedBooking(const ImportPlan& plan, qsizetype row)

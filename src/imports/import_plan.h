@@ -46,8 +46,9 @@ struct ImportPlan {
 using CategoryTargets = QHash<QString, QString>;
 
 // `plate` is written into every new line with the vehicle number of `bookings`.
+// Existing bookings dated without a year lie in `currentYear`.
 ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targets,
-                      const VehicleBookings& bookings, const QString& plate);
+                      const VehicleBookings& bookings, const QString& plate, int currentYear);
 
 // The booking a new row becomes.
 BuchRecord plannedBooking(const ImportPlan& plan, qsizetype row);

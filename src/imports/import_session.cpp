@@ -78,7 +78,7 @@ void ImportSession::read()
 void ImportSession::replan()
 {
     m_plan = m_reading.error.isEmpty() && m_bookings.error.isEmpty()
-                 ? planImport(m_reading, m_targets, m_bookings, m_plate)
+                 ? planImport(m_reading, m_targets, m_bookings, m_plate, m_request.referenceYear)
                  : ImportPlan{};
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/text_file.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -38,6 +39,10 @@ QList<std::pair<QString, QString>> vehicleBookingFiles(const QString& dataDir,
                                                        const QString& kfzNr);
 
 VehicleBookings loadVehicleBookings(const QString& dataDir, const QString& kfzNr);
+
+// The date of a booking as the program reads it, a date without a year lying in
+// `currentYear`; none when it cannot be read.
+std::optional<QDate> bookingDate(const QString& text, int currentYear);
 
 // The message of a booking file that cannot be read.
 QString unreadableFileMessage(const QString& path, const QString& reason);

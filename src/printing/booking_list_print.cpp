@@ -5,7 +5,5 @@
 
 bool printBookingList(AppContext& context, TFormBuchListe& list)
 {
-    return PrintListview(context, &list,
-                         makeListTable(list.captions(), list.columnWidths(), list.rows()),
-                         ListKind::Bookings);
+    return PrintListview(context, &list, listTableOf(list.table()), ListKind::Bookings);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// "Liste drucken" of the booking list: the rows as shown, titled "Buchungsliste".
+// "Liste drucken" of the booking list: the rows in the order shown and the
+// columns at the widths they have on screen, titled "Buchungsliste".
 
 #include "common/app_context.h"
 

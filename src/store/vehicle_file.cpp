@@ -13,17 +13,37 @@ bool VehicleFile::exists() const
     return QFile::exists(m_path);
 }
 
-bool VehicleFile::read()
+bool VehicleFile::read(QString* error)
 {
     TextFile file;
-    const bool ok = readTextFile(m_path, file);
+    QString reason;
+    const bool ok = readTextFile(m_path, file, &reason);
     m_lines = file.lines;
+    if (!ok) {
+        m_readFailed = true;
+        if (error)
+            *error = QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
+                         .arg(QDir::toNativeSeparators(m_path), reason);
+    }
     return ok;
+}
+
+bool VehicleFile::writable(QString* error) const
+{
+    if (m_readFailed && error)
+        *error = QStringLiteral("Fehler beim Speichern der Datei:%1!")
+                     .arg(QDir::toNativeSeparators(m_path));
+    return !m_readFailed;
 }
 
 bool VehicleFile::write(QString* error) const
 {
-    return writeTextLines(m_path, m_lines, TextEncoding::Windows1252, error);
+    return writable(error) && writeTextLines(m_path, m_lines, TextEncoding::Windows1252, error);
+}
+
+bool VehicleFile::remove(QString* error) const
+{
+    return writable(error) && QFile::remove(m_path);
 }
 
 QString VehicleFile::currentLine() const

@@ -13,10 +13,18 @@ public:
     const QString& path() const { return m_path; }
     bool exists() const;
 
-    // Reads the whole file; false (and no lines) when there is none.
-    bool read();
-    // Writes all lines back; false with the system's reason on failure.
+    // Reads the whole file. False (and no lines) when it cannot be read, with
+    // the message naming the file and the system's reason in `error`; the file
+    // then stays unwritable for the rest of the run.
+    bool read(QString* error = nullptr);
+    // False once a read has failed in this run: the lines held are not those
+    // on disk, and writing them could lose vehicles. `error` says that the
+    // save is refused.
+    bool writable(QString* error = nullptr) const;
+    // Writes all lines back; false with the reason on failure or refusal.
     bool write(QString* error = nullptr) const;
+    // Deletes the file (after its last vehicle); refused like write().
+    bool remove(QString* error = nullptr) const;
 
     const QStringList& lines() const { return m_lines; }
     int count() const { return int(m_lines.size()); }
@@ -51,6 +59,7 @@ public:
 private:
     QString m_path;
     QStringList m_lines;
+    bool m_readFailed = false;
     int m_currentIndex = 0;
     bool m_newPending = false;
     KfzRecord m_lastParsed;

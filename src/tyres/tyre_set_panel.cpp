@@ -2,6 +2,7 @@
 
 #include "calculators/focus_watch.h"
 #include "common/field_validators.h"
+#include "common/pick_list.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -73,7 +74,7 @@ TyreSetPanel::TyreSetPanel(const QString& title, const TyreSetNames& n, QWidget*
     }
     edit(TyreRimInches)
         ->setMaximumWidth(edit(TyreRimInches)->fontMetrics().horizontalAdvance(u'0') * 5 + 12);
-    m_rimKind = new QComboBox(this);
+    m_rimKind = new PickList(this);
     m_rimKind->setObjectName(QString::fromLatin1(n.rimKind));
     m_rimKind->setEditable(true);
     m_rimKind->setInsertPolicy(QComboBox::NoInsert);
@@ -83,7 +84,7 @@ TyreSetPanel::TyreSetPanel(const QString& title, const TyreSetNames& n, QWidget*
     m_currentKm = makeEdit(this, n.currentKm, QStringLiteral("Akt. Kmstand Kfz"));
     m_currentKm->setReadOnly(true);
     m_mileage = makeEdit(this, n.mileage, QStringLiteral("Laufleistung Reifen"));
-    m_selector = new QComboBox(this);
+    m_selector = new PickList(this);
     m_selector->setObjectName(QString::fromLatin1(n.selector));
     m_selector->addItems(
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});

@@ -108,6 +108,8 @@ void TFormKfzListe::openList()
 void TFormKfzListe::headerClick(int column)
 {
     m_sort.click(column);
+    // The chosen vehicle stays chosen wherever its row moves.
+    QTreeWidgetItem* chosen = m_table->selectedItems().value(0);
     QList<QTreeWidgetItem*> rows;
     while (m_table->topLevelItemCount() > 0)
         rows.append(m_table->takeTopLevelItem(0));
@@ -118,6 +120,8 @@ void TFormKfzListe::headerClick(int column)
                          return descending ? order > 0 : order < 0;
                      });
     m_table->addTopLevelItems(rows);
+    if (chosen)
+        m_table->setCurrentItem(chosen);
 }
 
 void TFormKfzListe::showInMainClick()

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -90,7 +89,11 @@ void TFormKfz::loadVehicles()
         m_vehicles.setNewPending(true);
         return;
     }
-    m_vehicles.read();
+    QString error;
+    if (!m_vehicles.read(&error)) {
+        m_context.prompts.error(this, error);
+        return;
+    }
     const QString line = m_vehicles.currentLine();
     const KfzRecord record = m_vehicles.parse(line);
     if (!line.isEmpty())
@@ -110,9 +113,18 @@ bool TFormKfz::saveVehicle()
     return saved;
 }
 
+bool TFormKfz::mayWriteVehicleFile()
+{
+    QString refusal;
+    if (m_vehicles.writable(&refusal))
+        return true;
+    m_context.prompts.error(this, refusal);
+    return false;
+}
+
 bool TFormKfz::storeVehicle()
 {
-    if (m_readOnly)
+    if (m_readOnly || !mayWriteVehicleFile())
         return false;
     KfzRecord record = shownRecord();
     applyStartKmRule(record);
@@ -156,6 +168,8 @@ void TFormKfz::newVehicle()
             m_context.prompts.warning(this, kReadOnlyModeWarning);
             return;
         }
+        if (!mayWriteVehicleFile())
+            return;
         m_vehicles.setNewPending(true);
         const int lastNumber = m_vehicles.scan(QStringLiteral("***")).lastNumber;
         KfzRecord fresh;
@@ -173,6 +187,8 @@ void TFormKfz::deleteVehicle()
         m_context.prompts.warning(this, kReadOnlyModeWarning);
         return;
     }
+    if (!mayWriteVehicleFile())
+        return;
     if (!m_context.prompts.confirm(
             this,
             QStringLiteral(
@@ -184,7 +200,7 @@ void TFormKfz::deleteVehicle()
         if (m_vehicles.count() > 0)
             m_vehicles.removeCurrent();
         if (m_vehicles.count() == 0) {
-            QFile::remove(m_vehicles.path());
+            m_vehicles.remove();
             m_vehicles.setCurrentIndex(0);
             newVehicle();
             return;
@@ -339,12 +355,7 @@ bool TFormKfz::eventFilter(QObject* watched, QEvent* event)
     QWidget* field = qobject_cast<QWidget*>(watched);
     if (auto* combo = field ? qobject_cast<QComboBox*>(field->parentWidget()) : nullptr)
         field = combo;
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_kw)
-            convertPower(m_kw, m_ps, kKwPerPs);
-        else if (watched == m_ps)
-            convertPower(m_ps, m_kw, kPsPerKw);
-    } else if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1) {
             m_context.prompts.showHelp(this, 70);

@@ -25,8 +25,12 @@ public:
     void setFieldText(KfzField pos, const QString& text);
     void showRecord(const KfzRecord& record);
 
-    // The vehicle operations; conversion errors are shown as error boxes.
+    // Reads the vehicle file and shows the vehicle at the current index. A file
+    // that cannot be read is reported and changes nothing shown; a km text that
+    // is no number throws ConversionError once the vehicle is shown.
     void loadVehicles();
+    // The vehicle operations; conversion errors are shown as error boxes. A
+    // vehicle file that could not be read in this run is never written.
     // Writes the vehicle shown; false when nothing was written (read-only mode,
     // a km text that is no number, a file error — the last two are shown).
     bool saveVehicle();
@@ -53,7 +57,8 @@ public:
     // Menu and toolbar actions by objectName, so that openers can be wired from outside.
     QAction* action(const QString& objectName) const;
 
-    // Runs the close sequence's vehicle-file step: drops blank lines and writes back.
+    // Runs the close sequence's vehicle-file step: drops blank lines and writes
+    // back, unless the file could not be read in this run.
     void compactVehicleFile();
     // The program's run-time state is set once at the start of a run.
     void startRun();
@@ -76,6 +81,8 @@ private:
     void buildToolbar();
     QAction* makeAction(const QString& objectName, const QString& text);
     bool storeVehicle(); // throws ConversionError
+    // False, after saying so, when the vehicle file may not be written in this run.
+    bool mayWriteVehicleFile();
     void saveCommand();
     void exitCommand();
     bool askSaveBeforeStep();

@@ -1,8 +1,11 @@
 // The vehicle window's controls: toolbar, menus and the form of fields.
 #include "ui/vehicle_window.h"
 
+#include "calculators/focus_watch.h"
+#include "calculators/power_conversion.h"
 #include "common/field_validators.h"
 #include "common/gradient_widget.h"
+#include "common/pick_list.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +34,7 @@ QLineEdit* makeEdit(const QString& objectName, int maxWidth = 0)
 
 QComboBox* makeChoice(const QString& objectName, const QStringList& items)
 {
-    auto* combo = new QComboBox;
+    auto* combo = new PickList;
     combo->setObjectName(objectName);
     combo->setEditable(true);
     combo->addItems(items);
@@ -298,6 +301,11 @@ void TFormKfz::buildForm()
         if (auto* combo = qobject_cast<QComboBox*>(field))
             combo->lineEdit()->installEventFilter(this);
     }
+
+    // Moving into one power box fills it from the other; the focus coming back
+    // after a menu or another window leaves what the user typed alone.
+    FocusWatch::onEnter(m_kw, [this] { convertPower(m_kw, m_ps, kKwPerPs); });
+    FocusWatch::onEnter(m_ps, [this] { convertPower(m_ps, m_kw, kPsPerKw); });
 
     // Typing into these boxes marks the vehicle as changed; the choices and the
     // displacement do not.

@@ -9,6 +9,7 @@
 // Output: "ready", "message|<kind>|<text>", "shown|<plate>|<read-only or
 // editable>", "activated", "second start". Line ends in texts appear as \r \n.
 
+#include "app/guarded_application.h"
 #include "app/program_setup.h"
 #include "app/single_instance.h"
 #include "app/tarvo_app.h"
@@ -66,7 +67,7 @@ void runCommand(TFormKfz& kfz, const QString& line)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     setUpProgram(app);
     const QStringList args = QCoreApplication::arguments();
     SingleInstance instance(QStringLiteral("test|") + args.value(2));
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
         return 0;
     }
     AnsweringPrompts prompts;
+    app.setPrompts(&prompts);
     SystemClock clock;
     AppContext context{prompts, clock, Paths::below(args.value(1))};
     TarvoApp tarvo(context);
@@ -104,5 +106,7 @@ int main(int argc, char** argv)
         commands.setEnabled(true);
         say(QStringLiteral("ready"));
     });
-    return app.exec();
+    const int exitCode = app.exec();
+    app.setPrompts(nullptr);
+    return exitCode;
 }

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #endif
@@ -92,7 +93,8 @@ void TestCrashSafety::fullDiskKeepsOldFileAndChange()
     rlimit small = old;
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
-    env.prompts.expectMessage(MessageKind::Error, QStringLiteral("File too large"));
+    // The system's reason, in the language of the locale the test runs in.
+    env.prompts.expectMessage(MessageKind::Error, qt_error_string(EFBIG));
     const bool saved = window.saveVehicle();
     setrlimit(RLIMIT_FSIZE, &old);
     QVERIFY(!saved);

@@ -1,13 +1,17 @@
+#include "app/guarded_application.h"
 #include "app/program_setup.h"
 #include "app/tarvo_app.h"
+#include "common/conversions.h"
 #include "test_env.h"
 #include "ui/vehicle_window.h"
+#include "widget_access.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <stdexcept>
 
 // The start-up and close sequences of the program, on real folders.
 class TestStartup : public QObject {
@@ -20,6 +24,14 @@ private Q_SLOTS:
     void closeDropsBlankLinesAndLeftover();
     void closeByTitleBarAsksNothing();
     void standardButtonsSpeakGerman();
+    void kmTextOpensForCorrection_data();
+    void kmTextOpensForCorrection();
+    void startKmTextStopsSaveAndKeepsFile();
+    void unreadableVehicleFileRefusesEverySave_data();
+    void unreadableVehicleFileRefusesEverySave();
+    void vehicleFileUnreadableLaterRefusesSaves();
+    void lastGuardShowsMessageAndKeepsRunning_data();
+    void lastGuardShowsMessageAndKeepsRunning();
 };
 
 namespace {
@@ -35,6 +47,71 @@ void makeLegacy(const TestEnv& env, const QByteArray& vehicles)
     writeFileBytes(env.context.paths.legacyDir + QStringLiteral("Kfz.csv"), vehicles);
     writeFileBytes(env.context.paths.legacyDir + QStringLiteral("sub/notes.txt"), "n");
 }
+
+// The 19 fields of a plausible vehicle.
+QStringList vehicleFields(const QString& plate, int nr)
+{
+    return {plate,
+            QStringLiteral("03"),
+            QStringLiteral("0603"),
+            QStringLiteral("VW"),
+            QStringLiteral("Euro 5"),
+            QStringLiteral("05/2027"),
+            QStringLiteral("Grün"),
+            QStringLiteral("1000"),
+            QStringLiteral("9000"),
+            QString::number(nr),
+            QStringLiteral("AYM"),
+            QStringLiteral("1000"),
+            QStringLiteral("Golf"),
+            QStringLiteral("2012"),
+            QStringLiteral("119"),
+            QStringLiteral("77"),
+            QStringLiteral("105"),
+            QStringLiteral("Diesel"),
+            QStringLiteral("1598")};
+}
+
+QByteArray vehicleFile(const QList<QStringList>& vehicles)
+{
+    QString text;
+    for (const QStringList& fields : vehicles)
+        text += fields.join(u';') + QStringLiteral("\r\n");
+    return ansi(text);
+}
+
+QByteArray threeVehicles()
+{
+    return vehicleFile({vehicleFields(QStringLiteral("A-1"), 1),
+                        vehicleFields(QStringLiteral("A-2"), 2),
+                        vehicleFields(QStringLiteral("A-3"), 3)});
+}
+
+// The system's reason why a folder cannot be opened as a file.
+QString folderOpenReason(const QString& path)
+{
+    QFile folder(path);
+    return folder.open(QIODevice::ReadOnly) ? QString() : folder.errorString();
+}
+
+QString openFailure(const QString& path)
+{
+    return QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
+        .arg(QDir::toNativeSeparators(path), folderOpenReason(path));
+}
+
+QString saveRefusal(const QString& path)
+{
+    return QStringLiteral("Fehler beim Speichern der Datei:%1!")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+// Makes the last guard show its messages through a test's prompts while in scope.
+struct GuardPrompts {
+    explicit GuardPrompts(Prompts& prompts) { guardedApp().setPrompts(&prompts); }
+    ~GuardPrompts() { guardedApp().setPrompts(nullptr); }
+    static GuardedApplication& guardedApp() { return *static_cast<GuardedApplication*>(qApp); }
+};
 
 } // namespace
 
@@ -150,5 +227,184 @@ void TestStartup::standardButtonsSpeakGerman()
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
 }
 
-TARVO_TEST_MAIN(TestStartup)
+void TestStartup::kmTextOpensForCorrection_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("line");
+    const QString noDigits = QStringLiteral("'''' ist kein gültiger Integer-Wert");
+    const QString decimal = QStringLiteral("''12,5'' ist kein gültiger Integer-Wert");
+    QTest::newRow("service km k.A., first vehicle") << int(WartungKm) << "k.A." << noDigits << 0;
+    QTest::newRow("current km 12,5, first vehicle") << int(AktuellerKm) << "12,5" << decimal << 0;
+    QTest::newRow("service km k.A., second vehicle") << int(WartungKm) << "k.A." << noDigits << 1;
+    QTest::newRow("current km 12,5 km, second vehicle")
+        << int(AktuellerKm) << "12,5 km" << decimal << 1;
+}
+
+// A km field holding text stops only the loading of that vehicle: the message
+// comes, the vehicle is shown, and the user corrects and saves it.
+void TestStartup::kmTextOpensForCorrection()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(int, line);
+    TestEnv env;
+    QList<QStringList> vehicles = {vehicleFields(QStringLiteral("A-1"), 1),
+                                   vehicleFields(QStringLiteral("A-2"), 2)};
+    vehicles[line][field - 1] = text;
+    env.writeData(QStringLiteral("Kfz.csv"), vehicleFile(vehicles));
+    TarvoApp app(env.context);
+    TFormKfz& kfz = app.vehicleWindow();
+    env.prompts.expectModal(QStringLiteral("TFormFreeware"));
+    if (line == 0)
+        env.prompts.expectMessage(MessageKind::Error, message);
+    app.runStartUp();
+    if (line == 1) {
+        env.prompts.expectMessage(MessageKind::Error, message);
+        trigger(kfz, "ToolForward");
+    }
+    QCOMPARE(kfz.fieldText(Kennzeichen), vehicles[line][0]);
+    QCOMPARE(kfz.fieldText(KfzField(field)), text);
+
+    QLineEdit* box = edit(kfz, field == AktuellerKm ? "EditKmStand" : "EditWartung");
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12000"));
+    trigger(kfz, "ToolSave");
+    vehicles[line][field - 1] = QStringLiteral("12000");
+    QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), vehicleFile(vehicles));
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+// The start km is not shown, so a text in it cannot be corrected in the
+// window: every save says why it stops, and the file stays as it is.
+void TestStartup::startKmTextStopsSaveAndKeepsFile()
+{
+    TestEnv env;
+    QStringList fields = vehicleFields(QStringLiteral("A-1"), 1);
+    fields[StartKm - 1] = QStringLiteral("k.A.");
+    const QByteArray file = vehicleFile({fields, vehicleFields(QStringLiteral("A-2"), 2)});
+    env.writeData(QStringLiteral("Kfz.csv"), file);
+    TarvoApp app(env.context);
+    env.prompts.expectModal(QStringLiteral("TFormFreeware"));
+    app.runStartUp();
+    QTest::keyClicks(edit(app.vehicleWindow(), "EditHersteller"), QStringLiteral("x"));
+    env.prompts.expectMessage(MessageKind::Error,
+                              QStringLiteral("'''' ist kein gültiger Integer-Wert"));
+    trigger(app.vehicleWindow(), "ToolSave");
+    QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), file);
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+void TestStartup::unreadableVehicleFileRefusesEverySave_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Daten speichern") << "ToolSave";
+    QTest::newRow("Neues Kfz anlegen") << "ToolNew";
+    QTest::newRow("Kfz löschen") << "ToolDelete";
+    QTest::newRow("Beenden, saving") << "ActionBeenden";
+}
+
+// "Kfz.csv" exists but cannot be read (here: a folder of that name, as good as
+// a file another program holds locked). The start says why; once the file can
+// be read again behind the program's back, no save of this run may replace it.
+void TestStartup::unreadableVehicleFileRefusesEverySave()
+{
+    QFETCH(QString, command);
+    TestEnv env;
+    const QString path = env.dataFile(QStringLiteral("Kfz.csv"));
+    QVERIFY(QDir().mkpath(path));
+    TarvoApp app(env.context);
+    TFormKfz& kfz = app.vehicleWindow();
+    env.prompts.expectModal(QStringLiteral("TFormFreeware"));
+    env.prompts.expectMessage(MessageKind::Error, openFailure(path));
+    app.runStartUp();
+
+    QVERIFY(QDir(path).removeRecursively());
+    env.writeData(QStringLiteral("Kfz.csv"), threeVehicles());
+    QTest::keyClicks(edit(kfz, "EditKennzeichen"), QStringLiteral("NEU-1"));
+    if (command == QLatin1String("ActionBeenden"))
+        env.prompts.expectMessage(MessageKind::Confirmation,
+                                  QStringLiteral("Daten vor dem Beenden speichern?"), Answer::Yes);
+    env.prompts.expectMessage(MessageKind::Error, saveRefusal(path));
+    trigger(kfz, qPrintable(command));
+    QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), threeVehicles());
+    kfz.close();
+    QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), threeVehicles());
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+// A file that fails to be read at a later step (say, locked by a backup
+// program for a moment) refuses the saves of the rest of the run as well.
+void TestStartup::vehicleFileUnreadableLaterRefusesSaves()
+{
+    TestEnv env;
+    env.writeData(QStringLiteral("Kfz.csv"), threeVehicles());
+    const QString path = env.dataFile(QStringLiteral("Kfz.csv"));
+    TarvoApp app(env.context);
+    TFormKfz& kfz = app.vehicleWindow();
+    env.prompts.expectModal(QStringLiteral("TFormFreeware"));
+    app.runStartUp();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    env.prompts.expectMessage(MessageKind::Error, openFailure(path));
+    trigger(kfz, "ToolForward");
+
+    QVERIFY(QDir(path).removeRecursively());
+    env.writeData(QStringLiteral("Kfz.csv"), threeVehicles());
+    QTest::keyClicks(edit(kfz, "EditHersteller"), QStringLiteral("x"));
+    env.prompts.expectMessage(MessageKind::Error, saveRefusal(path));
+    trigger(kfz, "ToolSave");
+    QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), threeVehicles());
+
+    // Read whole again, the file still is not written in this run.
+    env.prompts.expectMessage(MessageKind::Confirmation,
+                              QStringLiteral("Geänderte Daten speichern?"), Answer::No);
+    trigger(kfz, "ToolFirst");
+    QCOMPARE(kfz.fieldText(Hersteller), QStringLiteral("VW"));
+    QTest::keyClicks(edit(kfz, "EditHersteller"), QStringLiteral("x"));
+    env.prompts.expectMessage(MessageKind::Error, saveRefusal(path));
+    trigger(kfz, "ToolSave");
+    QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), threeVehicles());
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+void TestStartup::lastGuardShowsMessageAndKeepsRunning_data()
+{
+    QTest::addColumn<bool>("conversion");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("failed conversion")
+        << true << QStringLiteral("''k.A.'' ist kein gültiger Integer-Wert");
+    QTest::newRow("other failure") << false << QStringLiteral("Unerwarteter Fehler: kaputt");
+}
+
+// Should a handler ever let a failure escape, the event loop's last guard
+// shows it and the program goes on.
+void TestStartup::lastGuardShowsMessageAndKeepsRunning()
+{
+    QFETCH(bool, conversion);
+    QFETCH(QString, message);
+    TestEnv env;
+    GuardPrompts guard(env.prompts);
+    env.prompts.expectMessage(MessageKind::Error, message);
+    QTimer::singleShot(0, qApp, [conversion] {
+        if (conversion)
+            throw ConversionError(integerErrorMessage(QStringLiteral("k.A.")));
+        throw std::runtime_error("kaputt");
+    });
+    bool goesOn = false;
+    QTimer::singleShot(10, qApp, [&goesOn] { goesOn = true; });
+    QTRY_VERIFY(goesOn);
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+// The program's own application object, so that its last guard is in place.
+int main(int argc, char** argv)
+{
+    GuardedApplication app(argc, argv);
+    prepareTestApplication();
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_startup.moc"

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void sortByColumnClicks();
     void reopenedListSortsAscendingFirst();
     void badDateStopsSort();
+    void datesAsPeopleTypeThemSort();
     void takingABooking_data();
     void takingABooking();
 };
@@ -51,16 +52,24 @@ void clickHeader(QDialog& list, int c)
 void TestBookingListWindow::columnsAndToolbar()
 {
     TestEnv env;
-    TFormBuchListe list(env.prompts);
+    TFormBuchListe list(env.context);
     QCOMPARE(list.windowTitle(), QStringLiteral("Buchungsliste"));
-    QCOMPARE(list.captions(),
+    QStringList captions;
+    QList<int> widths;
+    for (int c = 0; c < table(list)->columnCount(); ++c) {
+        captions << table(list)->headerItem()->text(c);
+        widths << table(list)->columnWidth(c);
+    }
+    QCOMPARE(captions,
              (QStringList{"", "BuchNr.", "Datum", "         Kostenart", "Betrag", "Kmstand"}));
-    QCOMPARE(list.columnWidths(), (QList<int>{2, 60, 80, 150, 80, 100}));
+    QCOMPARE(widths, (QList<int>{2, 60, 80, 150, 80, 100}));
     list.setBookings(kLines);
-    QCOMPARE(list.rows().size(), 3);
-    QCOMPARE(list.rows().first(),
-             (QStringList{"", "9", "15.01.2024", "Wartung", "65,50", "10200"}));
+    QCOMPARE(table(list)->topLevelItemCount(), 3);
     QTreeWidgetItem* row = table(list)->topLevelItem(0);
+    QStringList cells;
+    for (int c = 0; c < table(list)->columnCount(); ++c)
+        cells << row->text(c);
+    QCOMPARE(cells, (QStringList{"", "9", "15.01.2024", "Wartung", "65,50", "10200"}));
     for (int c : {1, 2, 4, 5})
         QVERIFY(Qt::Alignment(row->textAlignment(c)) & Qt::AlignRight);
     for (int c : {0, 3})
@@ -104,7 +113,7 @@ void TestBookingListWindow::sortByColumnClicks()
     QFETCH(int, shown);
     QFETCH(QStringList, cells);
     TestEnv env;
-    TFormBuchListe list(env.prompts);
+    TFormBuchListe list(env.context);
     list.setBookings(kLines);
     env.prompts.expectModal("TFormBuchListe", [&](QDialog& dialog) {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -119,7 +128,7 @@ void TestBookingListWindow::sortByColumnClicks()
 void TestBookingListWindow::reopenedListSortsAscendingFirst()
 {
     TestEnv env;
-    TFormBuchListe list(env.prompts);
+    TFormBuchListe list(env.context);
     const QStringList oldestFirst{"31.01.2023", "03.02.2023", "15.01.2024"};
     for (int opening = 0; opening < 2; ++opening) {
         list.setBookings(kLines);
@@ -137,7 +146,7 @@ void TestBookingListWindow::reopenedListSortsAscendingFirst()
 void TestBookingListWindow::badDateStopsSort()
 {
     TestEnv env;
-    TFormBuchListe list(env.prompts);
+    TFormBuchListe list(env.context);
     list.setBookings(
         {"3;K;15.01.2024;Wartung;65,50;a;1;;1;1", "3;K;gestern;Wartung;5,00;a;2;;1;1"});
     env.prompts.expectModal("TFormBuchListe", [&](QDialog& dialog) {
@@ -146,6 +155,25 @@ void TestBookingListWindow::badDateStopsSort()
                                   "''gestern'' ist keine gültige Datums-/Zeitangabe");
         clickHeader(dialog, 2);
         QCOMPARE(column(dialog, 1), (QStringList{"1", "2"}));
+    });
+    env.prompts.execModal(list);
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+// Dates without a year lie in the clock's year; short years in the century window.
+void TestBookingListWindow::datesAsPeopleTypeThemSort()
+{
+    TestEnv env;
+    env.clock.set(QDate(2024, 3, 15));
+    TFormBuchListe list(env.context);
+    list.setBookings({"3;K;15.12;Wartung;1,00;a;1;;1;1", "3;K;1.2.5;Wartung;1,00;a;2;;1;1",
+                      "3;K;20.3.;Wartung;1,00;a;3;;1;1", "3;K;02.01.24;Wartung;1,00;a;4;;1;1",
+                      "3;K;31.12.2023;Wartung;1,00;a;5;;1;1"});
+    env.prompts.expectModal("TFormBuchListe", [&](QDialog& dialog) {
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        clickHeader(dialog, 2);
+        QCOMPARE(column(dialog, 2),
+                 (QStringList{"1.2.5", "31.12.2023", "02.01.24", "20.3.", "15.12"}));
     });
     env.prompts.execModal(list);
     QVERIFY_PROMPTS(env.prompts);
@@ -170,7 +198,7 @@ void TestBookingListWindow::takingABooking()
     QFETCH(bool, sortFirst);
     QFETCH(int, expected);
     TestEnv env;
-    TFormBuchListe list(env.prompts);
+    TFormBuchListe list(env.context);
     list.setBookings(kLines);
     env.prompts.expectModal("TFormBuchListe", [&](QDialog& dialog) {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -154,7 +154,7 @@ void TestBookingValues::sortOrder()
     QFETCH(QStringList, cells);
     QFETCH(QStringList, sorted);
     QStringList result;
-    for (int i : SortOrder(cells, KindOfColumn(column), descending))
+    for (int i : SortOrder(cells, KindOfColumn(column), descending, 2024))
         result << cells[i];
     QCOMPARE(result, sorted);
 }
@@ -174,7 +174,7 @@ void TestBookingValues::badCellStopsSort()
     QFETCH(int, column);
     QFETCH(QString, message);
     try {
-        SortOrder({"01.01.2024", "kaputt"}, KindOfColumn(column), false);
+        SortOrder({"01.01.2024", "kaputt"}, KindOfColumn(column), false, 2024);
         QFAIL("no conversion error");
     } catch (const ConversionError& e) {
         QCOMPARE(e.message(), message);

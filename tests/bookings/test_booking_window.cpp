@@ -1,6 +1,7 @@
 #include "booking_window_driver.h"
 #include "bookings/booking_list_window.h"
 #include "test_suites.h"
+#include "widget_access.h"
 
 #include <QtTest>
 
@@ -30,6 +31,10 @@ private Q_SLOTS:
     void deletingInNewEntryWritesNothing();
     void finishAsksToSaveWhenChanged_data();
     void finishAsksToSaveWhenChanged();
+    void bookingThatCannotBeSavedKeepsWindowOpen_data();
+    void bookingThatCannotBeSavedKeepsWindowOpen();
+    void titleBarClosesWithoutAsking();
+    void datesAsPeopleTypeThemAreSaved();
     void enterMovesOn();
     void unwritableFileKeepsBookingForNextSave();
     void nonIntegerBookingNumberStops();
@@ -74,7 +79,8 @@ void TestBookingWindow::controlsMenusAndToolbar()
     for (const auto& [name, hint] : hints)
         QCOMPARE(d.edit(name)->toolTip(), hint);
     QCOMPARE(d.category()->toolTip(), QStringLiteral("Wählen Sie die Kostenart aus der Liste"));
-    QCOMPARE(d.category()->accessibleName(), QStringLiteral("Kostenart"));
+    d.category()->setCurrentIndex(0);
+    QCOMPARE(spokenName(d.category()), QStringLiteral("Kostenart"));
     QCOMPARE(d.edit("EditKm")->accessibleName(), QStringLiteral("Kmstand"));
     QCOMPARE(d.edit("EditBuchNr")->accessibleName(), QStringLiteral("BuchungsNr."));
     for (const char* readOnly : {"EditBuchNr", "EditKennzeichen", "EditKfzNr", "EditProLiter"})
@@ -344,6 +350,24 @@ void TestBookingWindow::incompleteEntriesAreKept_data()
                                            << "5"
                                            << "viel"
                                            << "1.3.2024" << MessageKind::Error << litresError;
+    QTest::newRow("date no date") << "Wartung"
+                                  << "100"
+                                  << "5"
+                                  << ""
+                                  << "gestern" << MessageKind::Error
+                                  << "''gestern'' ist keine gültige Datums-/Zeitangabe";
+    QTest::newRow("date no day of the month")
+        << "Wartung"
+        << "100"
+        << "5"
+        << ""
+        << "30.02." << MessageKind::Error << "''30.02.'' ist keine gültige Datums-/Zeitangabe";
+    QTest::newRow("date three-digit year")
+        << "Wartung"
+        << "100"
+        << "5"
+        << ""
+        << "1.3.202" << MessageKind::Error << "''1.3.202'' ist keine gültige Datums-/Zeitangabe";
     QTest::newRow("odometer empty")
         << "Wartung"
         << ""
@@ -626,17 +650,36 @@ void TestBookingWindow::deletingInNewEntryWritesNothing()
     QVERIFY_PROMPTS(d.env.prompts);
 }
 
+namespace {
+
+// "Beenden", or Esc in a field: both close the window the same way.
+void closeByMenuOrEscape(BookingWindowDriver& d, QWidget* escapeFrom)
+{
+    if (escapeFrom)
+        QTest::keyClick(escapeFrom, Qt::Key_Escape);
+    else
+        d.trigger("ActionBeenden");
+}
+
+} // namespace
+
 void TestBookingWindow::finishAsksToSaveWhenChanged_data()
 {
+    QTest::addColumn<QString>("escapeFrom");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("changed, save") << true << Answer::Yes;
-    QTest::newRow("changed, do not save") << true << Answer::No;
-    QTest::newRow("unchanged") << false << Answer::Ok;
+    // Beenden, or Esc in a text field or in the pick list (which keeps the focus).
+    for (const char* field : {"", "EditComment", "ComboBox1"}) {
+        const char* how = *field ? field : "Beenden";
+        QTest::addRow("%s: changed, save", how) << field << true << Answer::Yes;
+        QTest::addRow("%s: changed, do not save", how) << field << true << Answer::No;
+        QTest::addRow("%s: unchanged", how) << field << false << Answer::Ok;
+    }
 }
 
 void TestBookingWindow::finishAsksToSaveWhenChanged()
 {
+    QFETCH(QString, escapeFrom);
     QFETCH(bool, typed);
     QFETCH(Answer, answer);
     BookingWindowDriver d;
@@ -645,10 +688,104 @@ void TestBookingWindow::finishAsksToSaveWhenChanged()
             d.fill("Wartung", "47700", "12");
             d.env.prompts.expectMessage(MessageKind::Confirmation, "Buchung speichern?", answer);
         }
-        d.trigger("ActionBeenden");
+        closeByMenuOrEscape(d, escapeFrom.isEmpty() ? nullptr
+                                                    : d.window.findChild<QWidget*>(escapeFrom));
         QVERIFY(!d.window.isVisible());
     });
     QCOMPARE(QFileInfo::exists(d.bookingFile()), answer == Answer::Yes);
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+// Yes to "Buchung speichern?" and a save that fails: the window stays open with
+// the booking, which a later save stores.
+void TestBookingWindow::bookingThatCannotBeSavedKeepsWindowOpen_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("blockFile");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Esc, amount no number")
+        << true << "1.3.2024"
+        << "zehn" << false
+        << "Ungültige Betragsangabe. Bitte korrigieren, sonst kann ihre Buchung nicht "
+           "gespeichert werden!";
+    QTest::newRow("Esc, unreadable date")
+        << true << "1.13.2024"
+        << "12" << false << "''1.13.2024'' ist keine gültige Datums-/Zeitangabe";
+    QTest::newRow("Beenden, unreadable date")
+        << false << "1.13.2024"
+        << "12" << false << "''1.13.2024'' ist keine gültige Datums-/Zeitangabe";
+    QTest::newRow("Esc, file cannot be written") << true << "1.3.2024"
+                                                 << "12" << true << "";
+}
+
+void TestBookingWindow::bookingThatCannotBeSavedKeepsWindowOpen()
+{
+    QFETCH(bool, escape);
+    QFETCH(QString, date);
+    QFETCH(QString, amount);
+    QFETCH(bool, blockFile);
+    QFETCH(QString, message);
+    BookingWindowDriver d;
+    d.open([&] {
+        d.fill("Wartung", "47700", amount);
+        d.type("EditDatum", date);
+        if (blockFile) {
+            // A folder in the way of the file makes every write fail.
+            QVERIFY(QDir().mkdir(d.bookingFile()));
+            QVERIFY(!writeTextLines(d.bookingFile(), {"x"}, TextEncoding::Windows1252, &message));
+        }
+        d.env.prompts.expectMessage(MessageKind::Confirmation, "Buchung speichern?", Answer::Yes);
+        d.env.prompts.expectMessage(MessageKind::Error, message);
+        closeByMenuOrEscape(d, escape ? d.edit("EditComment") : nullptr);
+        QVERIFY(d.window.isVisible());
+        QCOMPARE(d.text("EditDatum"), date);
+        QCOMPARE(d.category()->currentText(), QStringLiteral("Wartung"));
+        QCOMPARE(d.text("EditKm"), QStringLiteral("47700"));
+
+        // Corrected, the booking is saved on the next try and the window closes.
+        if (blockFile)
+            QVERIFY(QDir().rmdir(d.bookingFile()));
+        d.type("EditDatum", "1.3.2024");
+        d.type("EditBetrag", "12");
+        d.env.prompts.expectMessage(MessageKind::Confirmation, "Buchung speichern?", Answer::Yes);
+        closeByMenuOrEscape(d, escape ? d.category() : nullptr);
+        QVERIFY(!d.window.isVisible());
+    });
+    QCOMPARE(d.bookingBytes(),
+             ansi("3;AB-CD 123;1.3.2024;Wartung;12,00;Wartung;1;;47700;47650\r\n"));
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+void TestBookingWindow::titleBarClosesWithoutAsking()
+{
+    BookingWindowDriver d;
+    d.open([&] {
+        d.fill("Wartung", "47700", "12");
+        QVERIFY(d.window.close());
+    });
+    QVERIFY(!d.window.isVisible());
+    QVERIFY(!QFileInfo::exists(d.bookingFile()));
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+// Short forms are stored as typed; every reader takes them in the current year.
+void TestBookingWindow::datesAsPeopleTypeThemAreSaved()
+{
+    BookingWindowDriver d;
+    d.open([&] {
+        for (const QString date : {"15.12", "15.12.", "1.2.5", "3.4.24 8:15"}) {
+            d.fill("Wartung", "47700", "12");
+            d.type("EditDatum", date);
+            d.trigger("ToolSave");
+        }
+    });
+    QCOMPARE(d.bookingBytes(),
+             ansi("3;AB-CD 123;15.12;Wartung;12,00;Wartung;1;;47700;47650\r\n"
+                  "3;AB-CD 123;15.12.;Wartung;12,00;Wartung;2;;47700;47700\r\n"
+                  "3;AB-CD 123;1.2.5;Wartung;12,00;Wartung;3;;47700;47700\r\n"
+                  "3;AB-CD 123;3.4.24 8:15;Wartung;12,00;Wartung;4;;47700;47700\r\n"));
     QVERIFY_PROMPTS(d.env.prompts);
 }
 

@@ -7,10 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareTestApplication();
-    int failures = 0;
-    for (const auto run : {runBookingFileTests, runBookingValuesTests, runBookingYearsTests,
+    return runTestClasses({runBookingFileTests, runBookingValuesTests, runBookingYearsTests,
                            runBookingListWindowTests, runBookingWindowTests,
-                           runBookingWindowYearsTests, runBookingOpenerTests})
-        failures += run(argc, argv);
-    return failures;
+                           runBookingWindowYearsTests, runBookingOpenerTests},
+                          argc, argv);
 }

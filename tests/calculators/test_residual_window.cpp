@@ -8,6 +8,8 @@
 #include "ui/vehicle_window.h"
 #include "widget_access.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
 namespace {
@@ -54,9 +56,13 @@ private Q_SLOTS:
     void calculatesTheExample();
     void refusalKeepsTheResult();
     void olderThanTwelveYears();
-    void powerIsConvertedOnLeaving();
+    void powerIsConvertedOnEntering();
+    void powerFollowsOnlyTheUsersMoveIntoABox();
     void powerLettersShowTheFloatError();
     void electricMeansEmissionFree();
+    void pickListsKeepTheirEntries();
+    void enterInTheFuelBoxReactsOnce();
+    void pickListsAreNamedByTheirCaptions();
     void saveAsksOnceThenWritesTheSameFile();
     void saveRefusesWithoutPlate();
     void saveReportsAFailedWrite();
@@ -145,7 +151,7 @@ void TestResidualWindow::olderThanTwelveYears()
     QVERIFY_PROMPTS(s.env.prompts);
 }
 
-void TestResidualWindow::powerIsConvertedOnLeaving()
+void TestResidualWindow::powerIsConvertedOnEntering()
 {
     Shown s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.window));
@@ -162,6 +168,45 @@ void TestResidualWindow::powerIsConvertedOnLeaving()
     kw->clear();
     ps->setFocus(Qt::TabFocusReason);
     QCOMPARE(ps->text(), QString("150"));
+    QVERIFY_PROMPTS(s.env.prompts);
+}
+
+// Typing a power and going on to another field leaves the other power alone;
+// only moving into a power box converts, not the focus coming back after a
+// menu or from another window.
+void TestResidualWindow::powerFollowsOnlyTheUsersMoveIntoABox()
+{
+    Shown s;
+    QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+    s.window.activateWindow();
+    QTRY_VERIFY(s.window.isActiveWindow());
+    QLineEdit* kw = edit(s.window, "EditKW");
+    QLineEdit* ps = edit(s.window, "EditPS");
+    QTest::mouseClick(kw, Qt::LeftButton);
+    kw->selectAll();
+    QTest::keyClicks(kw, "100");
+    QTest::mouseClick(edit(s.window, "EditNeupreis"), Qt::LeftButton);
+    QCOMPARE(ps->text(), QString("150"));
+    QTest::mouseClick(ps, Qt::LeftButton);
+    QCOMPARE(ps->text(), QString("136"));
+    ps->selectAll();
+    QTest::keyClicks(ps, "150");
+    QMenu* file = s.window.findChild<QMenuBar*>()->actions().first()->menu();
+    file->popup(s.window.mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(file->isVisible());
+    file->close();
+    QTRY_COMPARE(QApplication::focusWidget(), ps);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    s.window.activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), ps);
+    QCOMPARE(ps->text(), QString("150"));
+    QCOMPARE(kw->text(), QString("100"));
+    QTest::keyClick(ps, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), kw);
+    QCOMPARE(kw->text(), QString("110"));
     QVERIFY_PROMPTS(s.env.prompts);
 }
 
@@ -194,6 +239,53 @@ void TestResidualWindow::electricMeansEmissionFree()
     emission->setCurrentText("Euro4");
     QTest::keyClick(fuel, Qt::Key_Down);
     QCOMPARE(emission->currentText(), QString("Euro4"));
+}
+
+// Text typed into a pick list and confirmed with Enter is taken as it stands
+// but never becomes an entry of the list.
+void TestResidualWindow::pickListsKeepTheirEntries()
+{
+    Shown s;
+    for (const char* name : {"ComboBox2", "ComboBox1", "ComboBoxTechnik", "ComboBoxOptik"}) {
+        QComboBox* box = combo(s.window, name);
+        const int entries = box->count();
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), "Wasserstoff");
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QCOMPARE(box->currentText(), QString("Wasserstoff"));
+        QCOMPARE(box->count(), entries);
+        QCOMPARE(box->findText("Wasserstoff"), -1);
+    }
+}
+
+// The fuel reaction runs on every choice of an entry (the activated signal):
+// once for a fuel typed and confirmed with Enter.
+void TestResidualWindow::enterInTheFuelBoxReactsOnce()
+{
+    Shown s;
+    QComboBox* fuel = combo(s.window, "ComboBox1");
+    QSignalSpy reactions(fuel, &QComboBox::activated);
+    fuel->lineEdit()->clear();
+    QTest::keyClicks(fuel->lineEdit(), "Elektro");
+    QTest::keyClick(fuel->lineEdit(), Qt::Key_Return);
+    QCOMPARE(reactions.count(), 1);
+    QCOMPARE(combo(s.window, "ComboBox2")->currentText(), QString("Emmissionsfrei"));
+    QVERIFY_PROMPTS(s.env.prompts);
+}
+
+void TestResidualWindow::pickListsAreNamedByTheirCaptions()
+{
+    Shown s;
+    combo(s.window, "ComboBoxTechnik")->setCurrentIndex(0);
+    combo(s.window, "ComboBoxOptik")->setCurrentIndex(1);
+    const QList<std::pair<const char*, QString>> captions = {{"ComboBox2", "Abgasnorm"},
+                                                             {"ComboBox1", "Kraftstoffart"},
+                                                             {"ComboBoxTechnik", "Zustand Technik"},
+                                                             {"ComboBoxOptik", "Zustand Optik"}};
+    for (const auto& [name, caption] : captions) {
+        QVERIFY(!combo(s.window, name)->currentText().isEmpty());
+        QCOMPARE(spokenName(combo(s.window, name)), caption);
+    }
 }
 
 void TestResidualWindow::saveAsksOnceThenWritesTheSameFile()

@@ -38,6 +38,7 @@ class TestTaxWindow : public QObject {
 private Q_SLOTS:
     void handOverFillsTheFields();
     void handOverKeepsUnknownChoices();
+    void handOverTakesTextsAsTheyStand();
     void showingClearsMileageConsumptionAndTotal();
     void digitFieldsRefuseLetters();
     void taxOfAHandedOverCar();
@@ -77,6 +78,8 @@ void TestTaxWindow::handOverFillsTheFields()
     QCOMPARE(combo(window, "ComboBox2")->currentText(), QString("Euro 6"));
     QCOMPARE(edit(window, "EditGewicht")->text(), QString("0"));
     QCOMPARE(edit(window, "EditCcm")->accessibleName(), QString("Hubraum ccm"));
+    QCOMPARE(spokenName(combo(window, "ComboBox1")), QString("Kraftstoffart"));
+    QCOMPARE(spokenName(combo(window, "ComboBox2")), QString("Abgasnorm"));
 }
 
 void TestTaxWindow::handOverKeepsUnknownChoices()
@@ -93,6 +96,43 @@ void TestTaxWindow::handOverKeepsUnknownChoices()
     window.takeVehicle(unknown, env.context.paths.dataDir);
     QCOMPARE(combo(window, "ComboBox1")->currentText(), QString("Diesel"));
     QCOMPARE(combo(window, "ComboBox2")->currentText(), QString("Euro 5"));
+}
+
+// The length limits of month, year and displacement hold for typing only: what
+// the vehicle window hands over is taken whole, and " 07" stays July.
+void TestTaxWindow::handOverTakesTextsAsTheyStand()
+{
+    TestEnv env;
+    TFormKfz vehicleWindow(env.context);
+    TFormRechner calculator(env.context);
+    KfzRecord car = golf();
+    car[KfzField::Kennzeichen] = "M-AB 1234 (Zweitwagen Familie Bauer)";
+    car[KfzField::ErstzulMonat] = " 07";
+    car[KfzField::ErstzulJahr] = " 2009 ";
+    car[KfzField::Hubraum] = "1598";
+    car[KfzField::CO2Emission] = "139";
+    car[KfzField::Abgasnorm] = "Euro 4";
+    vehicleWindow.showRecord(car);
+    env.prompts.expectModal("TFormRechner", [](QDialog& shown) {
+        QCOMPARE(edit(shown, "EditKennzeichen")->text(),
+                 QString("M-AB 1234 (Zweitwagen Familie Bauer)"));
+        QCOMPARE(edit(shown, "EditMonat")->text(), QString(" 07"));
+        QCOMPARE(edit(shown, "EditJahr")->text(), QString(" 2009 "));
+        // Registered in July 2009: the new rules, 16 × 2,00 + 19 × 2,00.
+        click(shown, "BitBtn1");
+        QCOMPARE(edit(shown, "Edit1")->text(), QString("70,00"));
+
+        QLineEdit* month = edit(shown, "EditMonat");
+        month->clear();
+        QTest::keyClicks(month, "123");
+        QCOMPARE(month->text(), QString("12"));
+        QLineEdit* year = edit(shown, "EditJahr");
+        year->clear();
+        QTest::keyClicks(year, "20091");
+        QCOMPARE(year->text(), QString("2009"));
+    });
+    openTaxCalculator(env.context, vehicleWindow, calculator);
+    QVERIFY_PROMPTS(env.prompts);
 }
 
 void TestTaxWindow::showingClearsMileageConsumptionAndTotal()
@@ -365,8 +405,8 @@ void TestTaxWindow::openTakesTheFirstTwelveOfManyLines()
     QCOMPARE(edit(window, "EditKennzeichen")->text(), QString("B X 9"));
     QCOMPARE(edit(window, "EditLauf")->text(), QString("10"));
     QCOMPARE(edit(window, "EditVerbrauch")->text(), QString("12"));
-    // The month field holds at most two characters.
-    QCOMPARE(edit(window, "EditMonat")->text(), QString("ab"));
+    // The month field's two characters limit typing only; the file's text stands.
+    QCOMPARE(edit(window, "EditMonat")->text(), QString("abc"));
     QVERIFY_PROMPTS(env.prompts);
 }
 

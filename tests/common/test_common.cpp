@@ -51,6 +51,9 @@ void TestCommon::formatFloat_data()
     QTest::newRow("whole number") << 65.5f << 0 << "66";
     QTest::newRow("no grouping") << 1234567.0f << 2 << "1234567,00";
     QTest::newRow("carry into integer") << 9.999f << 2 << "10,00";
+    QTest::newRow("largest float, every digit exact")
+        << std::numeric_limits<float>::max() << 2 << "340282346638528859811704183484516925440,00";
+    QTest::newRow("smallest float") << std::numeric_limits<float>::denorm_min() << 2 << "0,00";
 }
 
 void TestCommon::formatFloat()
@@ -149,6 +152,17 @@ void TestCommon::dates_data()
     QTest::newRow("short day and month") << "5.3.2024" << QDate(2024, 3, 5);
     QTest::newRow("two-digit year, this century") << "05.03.24" << QDate(2024, 3, 5);
     QTest::newRow("two-digit year, last century") << "05.03.80" << QDate(1980, 3, 5);
+    QTest::newRow("two-digit year, last of the window") << "05.03.73" << QDate(2073, 3, 5);
+    QTest::newRow("two-digit year, first of the window") << "05.03.74" << QDate(1974, 3, 5);
+    QTest::newRow("one-digit year") << "1.2.5" << QDate(2005, 2, 1);
+    QTest::newRow("no year: the current one") << "15.12" << QDate(2024, 12, 15);
+    QTest::newRow("no year after the point") << "15.12." << QDate(2024, 12, 15);
+    QTest::newRow("no year, leap day of the current one") << "29.2." << QDate(2024, 2, 29);
+    QTest::newRow("no year, with time") << "15.12. 10:30" << QDate(2024, 12, 15);
+    QTest::newRow("three-digit year") << "1.2.123" << QDate();
+    QTest::newRow("day only") << "15." << QDate();
+    QTest::newRow("two points after the month") << "15.12.." << QDate();
+    QTest::newRow("point after the year") << "15.12.2024." << QDate();
     QTest::newRow("with time") << "31.12.2023 14:30" << QDate(2023, 12, 31);
     QTest::newRow("leap day") << "29.02.2024" << QDate(2024, 2, 29);
     QTest::newRow("no leap day") << "29.02.2023" << QDate();

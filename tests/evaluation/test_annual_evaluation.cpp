@@ -69,7 +69,8 @@ private Q_SLOTS:
 
 void TestAnnualEvaluation::labels()
 {
-    const AnnualEvaluation evaluation;
+    const FixedClock clock;
+    const AnnualEvaluation evaluation(clock);
     QCOMPARE(evaluation.cell(0, 0), QStringLiteral("Kosten/Monat"));
     QCOMPARE(evaluation.cell(1, 0), QStringLiteral("  Jan"));
     QCOMPARE(evaluation.cell(3, 0), QStringLiteral("  März"));
@@ -115,6 +116,14 @@ void TestAnnualEvaluation::vehicleRun_data()
     QTest::newRow("date of another year counts in its month")
         << QStringList{booking("15.12.2020", "Wartung", "99,90", "", "500", "400")} << ""
         << QStringList{"12,4=99,90", "1,4=0,00", "12,13=99,90", "13,4=99,90"}
+        << QStringList{"100", "1,00", "0,0", "0,00", "0,0", "", ""};
+
+    QTest::newRow("dates as people type them count in their month")
+        << QStringList{booking("15.12", "Wartung", "10,00", "", "500", "400"),
+                       booking("3.4.", "Reparatur", "20,00", "", "500", "500"),
+                       booking("5.6.7", "Zubehör", "30,00", "", "500", "500"),
+                       booking("1.2.24 8:15", "Steuer", "40,00", "", "500", "500")}
+        << "" << QStringList{"12,4=10,00", "4,5=20,00", "6,11=30,00", "2,7=40,00", "13,13=100,00"}
         << QStringList{"100", "1,00", "0,0", "0,00", "0,0", "", ""};
 
     QTest::newRow("undated booking falls into the month before it, time of day accepted")
@@ -192,7 +201,7 @@ void TestAnnualEvaluation::vehicleRun()
     TestEnv env;
     env.writeData("Buch2024Kfz3.csv", bookingFile(lines));
 
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(env.clock);
     evaluation.runVehicle({env.dataFile("Buch2024Kfz3.csv"), co2});
 
     verifyCells(evaluation, cells);
@@ -207,7 +216,7 @@ void TestAnnualEvaluation::missingFileLeavesEverythingAtReset()
     TestEnv env;
     env.writeData("Buch2023Kfz3.csv",
                   bookingFile({booking("01.01.2023", "Wartung", "1,00", "", "1500", "1000")}));
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(env.clock);
     evaluation.runVehicle({env.dataFile("Buch2023Kfz3.csv"), "150"});
     QCOMPARE(evaluation.figures().km, QStringLiteral("500"));
 
@@ -222,7 +231,7 @@ void TestAnnualEvaluation::missingFilePassChangesNothing()
     TestEnv env;
     env.writeData("Buch2024Kfz3.csv",
                   bookingFile({booking("01.06.2024", "Wartung", "5,00", "", "1500", "1000")}));
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(env.clock);
     evaluation.runVehicle({env.dataFile("Buch2024Kfz3.csv"), "150"});
     const QStringList before = figuresOf(evaluation);
 
@@ -239,7 +248,7 @@ void TestAnnualEvaluation::readsLfEndingsAndSkipsBlankLines()
                   bookingFile({booking("01.07.2024", "Zubehör", "19,99", "", "2000", "1900"), "",
                                "   ", booking("02.07.2024", "Zubehör", "0,01", "", "2100", "2000")},
                               "\n"));
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(env.clock);
     evaluation.runVehicle({env.dataFile("Buch2024Kfz3.csv"), ""});
     QCOMPARE(evaluation.cell(7, 11), QStringLiteral("20,00"));
     QCOMPARE(evaluation.figures().km, QStringLiteral("200"));
@@ -286,7 +295,7 @@ void TestAnnualEvaluation::badValueStopsTheRun()
                                booking("03.01.2024", "Wartung", "20,00", "", "500", "120")}));
     env.writeData("Buch2024Kfz4.csv",
                   bookingFile({booking("04.01.2024", "Wartung", "1,00", "", "100", "100")}));
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(env.clock);
     try {
         evaluation.runVehicle({env.dataFile("Buch2024Kfz3.csv"), "150"});
         QFAIL("the bad line was accepted");
@@ -305,7 +314,7 @@ void TestAnnualEvaluation::badCo2KeepsKmButNotTotals()
     TestEnv env;
     env.writeData("Buch2024Kfz3.csv", bookingFile({booking("01.02.2024", "Kraftstoff", "40,00",
                                                            "20,0", "900", "500")}));
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(env.clock);
     try {
         evaluation.runVehicle({env.dataFile("Buch2024Kfz3.csv"), "15O"});
         QFAIL("the bad CO2 value was accepted");
@@ -329,7 +338,7 @@ void TestAnnualEvaluation::fleetRunSumsVehicles()
         "Buch2024Kfz2.csv",
         bookingFile({booking("01.03.2024", "Kraftstoff", "210,00", "140,0", "8000", "5000"),
                      booking("01.03.2024", "Steuer", "140,00", "", "8000", "8000")}));
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(env.clock);
     evaluation.runFleet(
         {{env.dataFile("Buch2024Kfz1.csv"), "100"}, {env.dataFile("Buch2024Kfz2.csv"), "200"}});
 
@@ -349,7 +358,7 @@ void TestAnnualEvaluation::monthCarriesAcrossFilesAndRuns()
                   bookingFile({booking("20.05.2024", "Wartung", "1,00", "", "100", "100")}));
     env.writeData("Buch2024Kfz2.csv",
                   bookingFile({booking("", "Wartung", "2,00", "", "100", "100")}));
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(env.clock);
     evaluation.runFleet(
         {{env.dataFile("Buch2024Kfz1.csv"), ""}, {env.dataFile("Buch2024Kfz2.csv"), ""}});
     QCOMPARE(evaluation.cell(5, 4), QStringLiteral("3,00"));
@@ -368,7 +377,7 @@ void TestAnnualEvaluation::exportEncodingFollowsLastFileRead()
     TestEnv env;
     env.writeData("Buch2024Kfz1.csv",
                   "\xEF\xBB\xBF" + booking("01.01.2024", "Zubehör", "1,00", "", "1", "1").toUtf8());
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(env.clock);
     QCOMPARE(evaluation.lastReadEncoding(), TextEncoding::Windows1252);
     evaluation.runVehicle({env.dataFile("Buch2024Kfz1.csv"), ""});
     QCOMPARE(evaluation.lastReadEncoding(), TextEncoding::Utf8Bom);
@@ -389,7 +398,7 @@ void TestAnnualEvaluation::fiveMegabyteFile()
         ++lines;
     }
     env.writeData("Buch2024Kfz3.csv", bytes);
-    AnnualEvaluation evaluation;
+    AnnualEvaluation evaluation(env.clock);
     evaluation.runVehicle({env.dataFile("Buch2024Kfz3.csv"), "100"});
     QCOMPARE(evaluation.figures().km, QString::number(lines));
     QCOMPARE(evaluation.figures().consumption, QStringLiteral("100,0"));

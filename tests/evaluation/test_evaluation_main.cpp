@@ -7,9 +7,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareTestApplication();
-    int failures = 0;
-    for (const auto run : {runAnnualEvaluationTests, runFleetFilesTests, runEvaluationPrintTests,
-                           runEvaluationWindowTests})
-        failures += run(argc, argv);
-    return failures;
+    return runTestClasses({runAnnualEvaluationTests, runFleetFilesTests, runEvaluationPrintTests,
+                           runEvaluationWindowTests},
+                          argc, argv);
 }

@@ -19,7 +19,8 @@ PageMetrics a4Landscape(int height = 2100)
 
 EvaluationPrintout printout()
 {
-    AnnualEvaluation evaluation;
+    const FixedClock clock;
+    const AnnualEvaluation evaluation(clock);
     const EvaluationBoxes boxes{
         "AB-C 123", "2023", {"1000", "0,23", "7,5", "1,47", "75,0", "150,0"}};
     QList<int> widths{90};

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void vehicleWindowOpensItForTheVehicleShown();
     void opensWithTheVehiclesBookings();
     void badBookingShowsMessageAndWindowStays();
+    void datesAsPeopleTypeThemCountInTheirMonth();
     void loadYearCancelledChangesNothing();
     void loadYearShowsOnlyThatYear();
     void fleetWithoutFiles();
@@ -219,6 +220,24 @@ void TestEvaluationWindow::badBookingShowsMessageAndWindowStays()
     verifyAllValueCells(f, QStringLiteral("0,00"));
     QCOMPARE(f.figures(), kNoFigures);
     QVERIFY(!QFile::exists(f.env.dataFile("Auswertung2024Kfz3.csv")));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestEvaluationWindow::datesAsPeopleTypeThemCountInTheirMonth()
+{
+    Fixture f;
+    f.env.writeData("Buch2024Kfz3.csv",
+                    lines({booking("15.12", "Wartung", "10,00", "", 10100, 10000),
+                           booking("3.4.", "Wartung", "20,00", "", 10200, 10100),
+                           booking("5.6.7", "Wartung", "30,00", "", 10300, 10200),
+                           booking("7.8.24", "Wartung", "40,00", "", 10400, 10300)}));
+    f.window.show();
+    QCOMPARE(f.cell(12, 4), QStringLiteral("10,00"));
+    QCOMPARE(f.cell(4, 4), QStringLiteral("20,00"));
+    QCOMPARE(f.cell(6, 4), QStringLiteral("30,00"));
+    QCOMPARE(f.cell(8, 4), QStringLiteral("40,00"));
+    QCOMPARE(f.cell(13, 13), QStringLiteral("100,00"));
+    QCOMPARE(f.figures().first(), QStringLiteral("400"));
     QVERIFY_PROMPTS(f.env.prompts);
 }
 

@@ -105,7 +105,7 @@ void TestImportGolden::exportFile()
     writeVehicle3(env);
     // A year file in another spelling and another vehicle's file do not count twice or at all.
     env.writeData("Buch2024Kfz33.csv", ansi("33;X;01.01.2024;Wartung;1,00;x;1;;1;1\r\n"));
-    const BookingsExport exported = exportBookings(env.context.paths.dataDir, "3");
+    const BookingsExport exported = exportBookings(env.context.paths.dataDir, "3", 2025);
     QCOMPARE(exported.error, QString());
     QCOMPARE(exported.count, 7);
     const QByteArray expected =
@@ -133,7 +133,7 @@ void TestImportGolden::exportThenImportGivesTheSameLines()
     fuel.loadFile(fixturePath("spritmonitor-tankvorgaenge.csv"));
     QVERIFY(fuel.write().ok);
     const QString exportPath = env.root.filePath("Buchungen_M-AB 1234.csv");
-    writeFileBytes(exportPath, exportBookings(dataDir, "3").bytes);
+    writeFileBytes(exportPath, exportBookings(dataDir, "3", 2025).bytes);
 
     ImportSession session(2025);
     session.setVehicle(dataDir, "4", "HH-XY 42");

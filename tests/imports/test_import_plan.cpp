@@ -56,7 +56,7 @@ ImportPlan plan(const TestEnv& env, const ImportReading& reading,
                 const CategoryTargets& targets = {})
 {
     return planImport(reading, targets, loadVehicleBookings(env.context.paths.dataDir, "1"),
-                      "AB-CD 123");
+                      "AB-CD 123", env.context.clock.today().year());
 }
 
 QStringList statuses(const ImportPlan& plan)

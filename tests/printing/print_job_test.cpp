@@ -36,6 +36,23 @@ QString pdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The left edge, in points, of the first appearance of a word on the PDF's pages.
+double wordLeft(const QString& path, const QString& word)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable("pdftotext"), {"-bbox", path, "-"});
+    process.waitForFinished(20000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression box(
+        QStringLiteral(R"re(<word xMin="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
+    for (auto it = box.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(2) == word)
+            return m.captured(1).toDouble();
+    }
+    return -1;
+}
+
 int pdfPageCount(const QString& path)
 {
     QProcess process;
@@ -168,7 +185,7 @@ void PrintJobTest::bookingListPrintsItsRows()
         QSKIP("pdftotext (poppler-utils) is not installed");
     TestEnv env;
     env.clock.set(QDate(2023, 12, 8));
-    TFormBuchListe list(env.prompts);
+    TFormBuchListe list(env.context);
     list.setBookings({"1;K-AB 123;03.02.2023;Kraftstoff;65,50;;1;40,2;10200;9800",
                       "1;K-AB 123;15.01.2024;Wartung;-12,00;Rabatt;2;;10950;10200"});
     list.setPrintHandler([&env](TFormBuchListe& shown) { printBookingList(env.context, shown); });
@@ -181,5 +198,32 @@ void PrintJobTest::bookingListPrintsItsRows()
           "-12,00", "10950", "Date: 08.12.2023 Page: 1 / 1"})
         QVERIFY2(text.contains(expected), qPrintable(expected + " missing in:\n" + text));
     QVERIFY(text.indexOf("65,50") < text.indexOf("-12,00"));
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+// The columns print at the widths the user gave them on screen: widening
+// "Kostenart" from 150 to 300 px moves the centred header "Betrag" on an A4
+// page from about 401 pt (its column starts 292/472 into the usable 510 pt)
+// to about 438 pt (442/622 into it).
+void PrintJobTest::bookingListPrintsTheColumnWidthsShown()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    TestEnv env;
+    TFormBuchListe list(env.context);
+    list.setBookings({"1;K-AB 123;03.02.2023;Kraftstoff;65,50;;1;40,2;10200;9800"});
+    list.setPrintHandler([&env](TFormBuchListe& shown) { printBookingList(env.context, shown); });
+    auto* table = list.findChild<QTreeWidget*>("MyList");
+
+    expectPdfPrinter(env, env.dataFile("as_opened.pdf"));
+    list.findChild<QAction*>("ToolPrint")->trigger();
+    table->header()->resizeSection(3, 300);
+    expectPdfPrinter(env, env.dataFile("widened.pdf"));
+    list.findChild<QAction*>("ToolPrint")->trigger();
+
+    const double before = wordLeft(env.dataFile("as_opened.pdf"), "Betrag");
+    const double after = wordLeft(env.dataFile("widened.pdf"), "Betrag");
+    QVERIFY(before > 0);
+    QVERIFY2(after > before + 25, qPrintable(QString("%1 -> %2").arg(before).arg(after)));
     QVERIFY_PROMPTS(env.prompts);
 }

@@ -43,4 +43,5 @@ private Q_SLOTS:
     void clippedTextStaysInsideItsCell();
     void sheetsAndListsReachThePdf();
     void bookingListPrintsItsRows();
+    void bookingListPrintsTheColumnWidthsShown();
 };

@@ -7,10 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareTestApplication();
-    int failures = 0;
-    for (const auto run :
-         {runSettingsCipherTests, runSettingsFileTests, runSharedLockTests, runFileRefreshTests,
-          runSharedAccessTests, runPathInfoWindowTests, runRunSettingsTests})
-        failures += run(argc, argv);
-    return failures;
+    return runTestClasses({runSettingsCipherTests, runSettingsFileTests, runSharedLockTests,
+                           runFileRefreshTests, runSharedAccessTests, runPathInfoWindowTests,
+                           runRunSettingsTests},
+                          argc, argv);
 }

@@ -1,12 +1,14 @@
 #include "test_env.h"
 
+#include "common/program_locale.h"
+#include "common/text_file.h"
+#include "installed_locale.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTest>
-
-#include "common/text_file.h"
+#include <cstdlib>
 
 TestEnv::TestEnv() : context{prompts, clock, Paths::below(root.path())}
 {
@@ -45,6 +47,15 @@ QByteArray ansi(const QString& text)
 
 void prepareTestApplication()
 {
+    requireInstalledLocale();
     QCoreApplication::setApplicationName(QStringLiteral("tarvo"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(programLocale());
+}
+
+int runTestClasses(std::initializer_list<TestRunner> runners, int argc, char** argv)
+{
+    bool failed = false;
+    for (const TestRunner run : runners)
+        failed = run(argc, argv) != 0 || failed;
+    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -1,6 +1,7 @@
 #include "widget_access.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,4 +29,9 @@ void click(QWidget& window, const char* name)
 void trigger(QWidget& window, const char* name)
 {
     window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+}
+
+QString spokenName(QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
 }

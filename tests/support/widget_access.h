@@ -14,3 +14,5 @@ QComboBox* combo(QWidget& window, const char* name);
 void click(QWidget& window, const char* name);
 // Triggers the menu or toolbar action of that name.
 void trigger(QWidget& window, const char* name);
+// The name a screen reader announces for a control.
+QString spokenName(QWidget* control);

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void letterKmShowTheIntegerErrorAndTheWindowOpens();
     void clearEmptiesTheBoxesOnly();
     void semicolonCannotBeTyped();
+    void pickListsAreNamedByTheirCaptions();
     void saveAsWritesElsewhereAndKeepsTheFile();
     void saveReportsAFailedWrite();
     void unreadableTyreFileIsReported();
@@ -233,6 +234,23 @@ void TestTyreWindow::semicolonCannotBeTyped()
     rim->lineEdit()->selectAll();
     QTest::keyClicks(rim->lineEdit(), "Alu;");
     QCOMPARE(rim->currentText(), QString("Alu"));
+}
+
+void TestTyreWindow::pickListsAreNamedByTheirCaptions()
+{
+    Shown s(QString(), kFiveLines);
+    s.env.prompts.expectModal("TFormReifen", [](QDialog& shown) {
+        const QList<std::pair<const char*, QString>> captions = {{"ComboFelge", "Felgenart"},
+                                                                 {"ComboBox1", "Reifennr."},
+                                                                 {"ComboFelge2", "Felgenart"},
+                                                                 {"ComboBox2", "Reifennr."}};
+        for (const auto& [name, caption] : captions) {
+            QVERIFY(!combo(shown, name)->currentText().isEmpty());
+            QCOMPARE(spokenName(combo(shown, name)), caption);
+        }
+    });
+    s.env.prompts.execModal(s.window);
+    QVERIFY_PROMPTS(s.env.prompts);
 }
 
 void TestTyreWindow::saveAsWritesElsewhereAndKeepsTheFile()

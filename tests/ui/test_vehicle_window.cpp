@@ -2,10 +2,14 @@
 #include "test_env.h"
 #include "ui/inspection_colour.h"
 #include "ui/vehicle_window.h"
+#include "widget_access.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
 namespace {
@@ -71,9 +75,14 @@ private Q_SLOTS:
     void steppingAsksToSaveUntilSaved();
     void steppingAtEndsShowsMessages();
     void choiceFieldsDoNotMarkChanged();
+    void choiceFieldsAreNamedByTheirCaptions();
     void powerConversionOnFocus_data();
     void powerConversionOnFocus();
     void powerConversionRejectsText();
+    void powerConversionFollowsTheUsersMove_data();
+    void powerConversionFollowsTheUsersMove();
+    void powerKeptWhenFocusComesBack_data();
+    void powerKeptWhenFocusComesBack();
     void kmTextThatIsNoNumberStopsSave();
     void semicolonIsRefused();
     void enterMovesFocus();
@@ -334,6 +343,19 @@ void TestVehicleWindow::choiceFieldsDoNotMarkChanged()
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
+void TestVehicleWindow::choiceFieldsAreNamedByTheirCaptions()
+{
+    Fixture f({vehicleLine(QStringLiteral("A-1"), 1)});
+    const QList<std::pair<const char*, QString>> captions = {{"ComboAbgasnorm", "Abgasnorm"},
+                                                             {"ComboFuel", "Kraftstoffart"},
+                                                             {"ComboPlakette", "Plakette"}};
+    for (const auto& [name, caption] : captions) {
+        auto* box = f.window.findChild<QComboBox*>(QLatin1String(name));
+        QVERIFY(!box->currentText().isEmpty());
+        QCOMPARE(spokenName(box), caption);
+    }
+}
+
 void TestVehicleWindow::powerConversionOnFocus_data()
 {
     QTest::addColumn<QString>("kw");
@@ -384,6 +406,91 @@ void TestVehicleWindow::powerConversionRejectsText()
                                 QStringLiteral("'viel' ist kein gültiger Gleitkommawert"));
     f.edit("EditKW")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(f.edit("EditKW")->text(), QStringLiteral("80"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestVehicleWindow::powerConversionFollowsTheUsersMove_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::newRow("Tab from the displacement") << "Tab";
+    QTest::newRow("Shift+Tab from PS") << "Shift+Tab";
+    QTest::newRow("Enter in Typ") << "Enter";
+    QTest::newRow("mouse click") << "mouse";
+}
+
+void TestVehicleWindow::powerConversionFollowsTheUsersMove()
+{
+    QFETCH(QString, move);
+    Fixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.activateWindow();
+    QTRY_VERIFY(f.window.isActiveWindow());
+    QLineEdit* kw = f.edit("EditKW");
+    kw->setText(QStringLiteral("90"));
+    f.edit("EditPS")->setText(QStringLiteral("150"));
+    if (move == QLatin1String("Tab")) {
+        f.edit("MaskEditHubraum")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else if (move == QLatin1String("Shift+Tab")) {
+        f.edit("EditPS")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (move == QLatin1String("Enter")) {
+        f.edit("EditTyp")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+        f.edit("EditKennzeichen")->setFocus();
+        QTest::mouseClick(kw, Qt::LeftButton);
+    }
+    QCOMPARE(QApplication::focusWidget(), kw);
+    QCOMPARE(kw->text(), QStringLiteral("110"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestVehicleWindow::powerKeptWhenFocusComesBack_data()
+{
+    QTest::addColumn<QString>("interruption");
+    QTest::newRow("menu Daten opened and closed") << "menu";
+    QTest::newRow("modal window opened and closed") << "modal";
+    QTest::newRow("another window activated, then this one") << "activation";
+}
+
+// The user types 150 PS; whatever takes the focus away for a moment, the
+// typed value is what stays and what is saved.
+void TestVehicleWindow::powerKeptWhenFocusComesBack()
+{
+    QFETCH(QString, interruption);
+    Fixture f({vehicleLine(QStringLiteral("A-1"), 1)});
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.activateWindow();
+    QTRY_VERIFY(f.window.isActiveWindow());
+    QLineEdit* ps = f.edit("EditPS");
+    f.edit("EditKW")->setFocus();
+    QTest::keyClick(f.edit("EditKW"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ps);
+    QCOMPARE(ps->text(), QStringLiteral("105"));
+    f.type("EditPS", QStringLiteral("150"));
+    if (interruption == QLatin1String("menu")) {
+        QMenu* daten = f.window.menuBar()->actions().first()->menu();
+        daten->popup(f.window.mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(daten->isVisible());
+        daten->close();
+        QTRY_VERIFY(!daten->isVisible());
+    } else {
+        QDialog other(interruption == QLatin1String("modal") ? &f.window : nullptr);
+        other.setModal(interruption == QLatin1String("modal"));
+        auto* box = new QLineEdit(&other);
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(box->hasFocus());
+        other.close();
+        f.window.activateWindow();
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), ps);
+    QCOMPARE(ps->text(), QStringLiteral("150"));
+    f.trigger("ToolSave");
+    QCOMPARE(f.fileLines().value(0).split(u';').value(16), QStringLiteral("150"));
     QVERIFY_PROMPTS(f.env.prompts);
 }
 

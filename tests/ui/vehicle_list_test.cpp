@@ -85,6 +85,7 @@ private Q_SLOTS:
     void filledInFileOrderWithHeadersAndTips();
     void platesSortUmlautsAfterZ();
     void sortStateOutlivesTheWindow();
+    void sortKeepsTheChosenVehicle();
     void duplicatePlateShowsFirstVehicle();
     void choosingWithoutSelection_data();
     void choosingWithoutSelection();
@@ -191,6 +192,30 @@ void TestVehicleList::sortStateOutlivesTheWindow()
     });
     QCOMPARE(reopened, (QStringList{"Opel", "BMW", "VW"}));
     QCOMPARE(thirdClick, (QStringList{"BMW", "Opel", "VW"}));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestVehicleList::sortKeepsTheChosenVehicle()
+{
+    Fixture f({{"K-1", "Opel"}, {"K-2", "VW"}, {"K-3", "BMW"}});
+    QStringList ascending;
+    QStringList chosenAfterSort;
+    f.open([&](QTreeWidget& table) {
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                          table.visualItemRect(table.topLevelItem(2)).center());
+        clickHeader(table, 2);
+        ascending = column(table, 2);
+        for (QTreeWidgetItem* item : table.selectedItems())
+            chosenAfterSort << item->text(1);
+        clickHeader(table, 2);
+        for (QTreeWidgetItem* item : table.selectedItems())
+            chosenAfterSort << item->text(1);
+        trigger(table, "ToolShowInMain");
+    });
+    QCOMPARE(ascending, (QStringList{"BMW", "Opel", "VW"}));
+    QCOMPARE(chosenAfterSort, (QStringList{"K-3", "K-3"}));
+    QCOMPARE(f.kfz.fieldText(Kennzeichen), "K-3");
+    QCOMPARE(f.kfz.fieldText(KfzNr), "3");
     QVERIFY_PROMPTS(f.env.prompts);
 }
 

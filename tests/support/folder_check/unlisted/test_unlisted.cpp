@@ -1,0 +1,1 @@
+// A test source whose folder has no CMakeLists.txt.
