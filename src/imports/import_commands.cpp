@@ -47,9 +47,14 @@ void raiseMileage(AppContext& context, TFormKfz& vehicleWindow, const ImportOutc
             }
             return;
         }
+        // A vehicle file that failed to be read in this run is not written, as
+        // the vehicle window's own saves are not.
         QString error;
-        if (!raiseStoredMileage(vehicleWindow.vehicles().path(), outcome.kfzNr, km, &error))
+        if (!vehicleWindow.vehicles().writable(&error) ||
+            !raiseStoredMileage(vehicleWindow.vehicles().path(), outcome.kfzNr, km, &error)) {
             context.prompts.error(&vehicleWindow, error);
+            return;
+        }
         // The window's list must hold the change, or its next save would undo it.
         vehicleWindow.vehicles().read();
     });

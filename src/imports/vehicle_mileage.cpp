@@ -8,7 +8,8 @@ bool raiseStoredMileage(const QString& vehicleFilePath, const QString& kfzNr, in
 {
     VehicleFile file;
     file.setPath(vehicleFilePath);
-    file.read();
+    if (!file.read(error))
+        return false;
     for (int index = 0; index < file.count(); ++index) {
         KfzRecord record = parseVehicleLine(file.lines()[index]);
         if (record[KfzNr] != kfzNr)

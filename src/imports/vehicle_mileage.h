@@ -7,7 +7,8 @@
 // Reads the vehicle file afresh, raises the mileage of the vehicle with that
 // number when it is lower than `km` (the start km rule of a save applies) and
 // writes the file. True when nothing needed raising or the file was written;
-// false with the system's reason otherwise. Throws ConversionError for a
+// false with the message naming the file and the system's reason when it
+// cannot be read or written. Throws ConversionError for a
 // mileage text that is no number, as a save does.
 bool raiseStoredMileage(const QString& vehicleFilePath, const QString& kfzNr, int km,
                         QString* error = nullptr);

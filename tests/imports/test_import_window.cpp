@@ -29,6 +29,7 @@ private Q_SLOTS:
     void importsChosenFileAndRaisesMileage();
     void categoryChoiceChangesPreview();
     void importIntoAnotherVehicle();
+    void unreadableVehicleFileKeepsOtherMileage();
     void readOnlyWritesNothing();
     void failedWriteKeepsWindowOpen();
     void unrecognisedFileCannotBeImported();
@@ -238,6 +239,31 @@ void TestImportWindow::importIntoAnotherVehicle()
     QCOMPARE(f.storedVehicle(0)[Hersteller], "ungespeichert");
     QCOMPARE(f.storedVehicle(1)[AktuellerKm], "41190");
     QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// A vehicle file that failed to be read earlier in the run is never written
+// again in it, not even to raise the mileage of a vehicle imported into.
+void TestImportWindow::unreadableVehicleFileKeepsOtherMileage()
+{
+    Fixture f;
+    const QString path = f.env.dataFile("Kfz.csv");
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    QVERIFY(!f.kfz.vehicles().read());
+    QVERIFY(QDir(path).removeRecursively());
+    f.env.writeData("Kfz.csv", kVehicles);
+    QVERIFY(f.kfz.vehicles().read());
+    f.open([&] {
+        combo(f.window, "ComboVehicle")->setCurrentIndex(1);
+        f.chooseFile(fixturePath("lubelogger-gas-de.csv"));
+        f.env.prompts.expectMessage(MessageKind::Information, "3 Buchungen importiert.");
+        f.env.prompts.expectMessage(MessageKind::Error, "Fehler beim Speichern der Datei:" +
+                                                            QDir::toNativeSeparators(path) + "!");
+        click(f.window, "ButtonImport");
+    });
+    QCOMPARE(fileLines(f.env.dataFile("Buch2025Kfz2.csv")).size(), 3);
+    QVERIFY_PROMPTS(f.env.prompts);
+    QCOMPARE(f.env.readData("Kfz.csv"), kVehicles);
 }
 
 void TestImportWindow::readOnlyWritesNothing()
