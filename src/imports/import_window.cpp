@@ -1,10 +1,10 @@
 #include "imports/import_window.h"
 
 #include "bookings/booking_file.h"
+#include "common/pick_list.h"
 #include "imports/import_preview_model.h"
 #include "store/shared_lock.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -105,7 +105,7 @@ void ImportWindow::showColumns()
                             ? QStringLiteral("erkannt: %1").arg(importFormatCaption(read))
                             : QString());
     for (int field = 0; field < kSpreadsheetFieldCount; ++field) {
-        QComboBox* combo = m_columns[size_t(field)];
+        PickList* combo = m_columns[size_t(field)];
         const QSignalBlocker block(combo);
         combo->clear();
         combo->addItem(kNoColumn);
@@ -124,7 +124,7 @@ void ImportWindow::showCategories()
         auto* count = new QTableWidgetItem(QString::number(category.rows));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_categories->setItem(row, 1, count);
-        auto* target = new QComboBox(m_categories);
+        auto* target = new PickList(m_categories);
         target->setObjectName(QStringLiteral("ComboCategory%1").arg(row));
         target->setAccessibleName(QStringLiteral("Kostenart für %1").arg(category.label));
         target->addItems(CostCategories());

@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-class QComboBox;
+class PickList;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -62,11 +62,11 @@ private:
     ImportOutcome m_outcome;
 
     QLineEdit* m_file = nullptr;
-    QComboBox* m_format = nullptr;
+    PickList* m_format = nullptr;
     QLabel* m_detected = nullptr;
-    QComboBox* m_vehicle = nullptr;
+    PickList* m_vehicle = nullptr;
     QGroupBox* m_columnsBox = nullptr;
-    std::array<QComboBox*, kSpreadsheetFieldCount> m_columns{};
+    std::array<PickList*, kSpreadsheetFieldCount> m_columns{};
     QTableWidget* m_categories = nullptr;
     QTableView* m_preview = nullptr;
     ImportPreviewModel* m_model = nullptr;

@@ -1,9 +1,9 @@
 // The controls and layout of the import window.
 
+#include "common/pick_list.h"
 #include "imports/import_preview_model.h"
 #include "imports/import_window.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,9 +27,9 @@ QLabel* caption(QWidget* parent, const QString& text, QWidget* field)
     return label;
 }
 
-QComboBox* makeCombo(QWidget* parent, const QString& objectName)
+PickList* makeCombo(QWidget* parent, const QString& objectName)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new PickList(parent);
     combo->setObjectName(objectName);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
@@ -134,7 +134,7 @@ QWidget* ImportWindow::buildColumnMapping()
     auto* grid = new QGridLayout(m_columnsBox);
     const QStringList& captions = spreadsheetFieldCaptions();
     for (int field = 0; field < kSpreadsheetFieldCount; ++field) {
-        QComboBox* combo = makeCombo(m_columnsBox, QStringLiteral("ComboColumn") + captions[field]);
+        PickList* combo = makeCombo(m_columnsBox, QStringLiteral("ComboColumn") + captions[field]);
         m_columns[size_t(field)] = combo;
         // Three fields side by side, in two rows.
         const int row = field / 3;

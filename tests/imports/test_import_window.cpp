@@ -127,6 +127,9 @@ void TestImportWindow::windowControls()
         QCOMPARE(combo(f.window, "ComboFormat")->currentText(), "Automatisch erkennen");
         QCOMPARE(itemsOf(combo(f.window, "ComboVehicle")), (QStringList{"AB-CD 123", "HH-XY 42"}));
         QCOMPARE(combo(f.window, "ComboVehicle")->currentText(), "AB-CD 123");
+        // Screen readers announce the pick lists by their captions.
+        QCOMPARE(spokenName(combo(f.window, "ComboFormat")), "Format");
+        QCOMPARE(spokenName(combo(f.window, "ComboVehicle")), "Fahrzeug");
         QCOMPARE(f.window.findChild<QPushButton*>("ButtonChooseFile")->text(), "Datei wählen...");
         QCOMPARE(f.importButton()->text(), "Importieren");
         QVERIFY(!f.importButton()->isEnabled());
@@ -208,6 +211,7 @@ void TestImportWindow::categoryChoiceChangesPreview()
         QComboBox* care = f.categoryCombo(3);
         QCOMPARE(itemsOf(care).size(), 12);
         QCOMPARE(care->currentText(), "Pflege/Waschen");
+        QCOMPARE(spokenName(care), "Kostenart für Pflege");
         QCOMPARE(f.cell(3, 2), "Pflege/Waschen");
         care->setCurrentText("Sonstiges");
         QCOMPARE(f.cell(3, 2), "Sonstiges");
@@ -345,6 +349,7 @@ void TestImportWindow::spreadsheetColumnMapping()
         QCOMPARE(combo(f.window, "ComboColumnDatum")->currentText(), "Tag");
         QCOMPARE(combo(f.window, "ComboColumnBetrag")->currentText(), "Kosten");
         QCOMPARE(combo(f.window, "ComboColumnKostenart")->currentText(), "(keine)");
+        QCOMPARE(spokenName(combo(f.window, "ComboColumnBetrag")), "Betrag");
         QCOMPARE(f.cell(0, 3), "65,50");
         combo(f.window, "ComboColumnBetrag")->setCurrentText("Netto");
         combo(f.window, "ComboColumnKostenart")->setCurrentText("Was");
