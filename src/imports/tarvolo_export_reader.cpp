@@ -4,6 +4,7 @@
 #include "common/safe_names.h"
 #include "imports/bookings_export.h"
 #include "imports/row_fields.h"
+#include "imports/vehicle_bookings.h"
 
 namespace {
 
@@ -39,7 +40,13 @@ ImportReading readTarvoloExport(const CsvTable& table, int referenceYear)
         const auto cell = [&](int column) { return cellAt(source, col[column]); };
         ImportRow row;
         row.line = source.line;
-        takeDate(row, cell(Datum), DateOrder::DayMonthYear, referenceYear);
+        // The dates of the booking files as the program reads them ("15.12" lies
+        // in the current year); then the forms a spreadsheet may have saved.
+        const QString datum = cell(Datum);
+        if (const std::optional<QDate> date = bookingDate(datum, referenceYear))
+            row.date = *date;
+        else
+            takeDate(row, datum, DateOrder::DayMonthYear, referenceYear);
         takeKm(row, cell(Kmstand), DecimalMark::Comma);
         takeAmount(row, cell(Betrag), DecimalMark::Comma);
         std::optional<double> litres;

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void sample();
     void exportFile();
     void exportThenImportGivesTheSameLines();
+    void exportedShortDatesImportBack();
 };
 
 namespace {
@@ -147,6 +148,33 @@ void TestImportGolden::exportThenImportGivesTheSameLines()
         original.replaceInStrings("3;M-AB 1234;", "4;HH-XY 42;");
         QCOMPARE(fileLines(dataDir + "Buch" + year + "Kfz4.csv"), original);
     }
+}
+
+// Dates typed short in the booking window ("15.12" lies in the current year)
+// are exported as they stand and read back as the program reads them.
+void TestImportGolden::exportedShortDatesImportBack()
+{
+    TestEnv env;
+    const QString dataDir = env.context.paths.dataDir;
+    env.writeData("Buch2025Kfz3.csv",
+                  ansi("3;M-AB 1234;5.3.;Kraftstoff;65,50;Kraftstoff;1;45,3;48210;48210\r\n"
+                       "3;M-AB 1234;15.12;Wartung;99,90;Öl;2;;48300;48210\r\n"));
+    const QString exportPath = env.root.filePath("Buchungen_M-AB 1234.csv");
+    writeFileBytes(exportPath, exportBookings(dataDir, "3", 2025).bytes);
+
+    ImportSession again(2025);
+    again.setVehicle(dataDir, "3", "M-AB 1234");
+    again.loadFile(exportPath);
+    QCOMPARE(again.summary(), "0 neue Buchungen, 2 schon vorhanden, 0 fehlerhaft");
+
+    ImportSession session(2025);
+    session.setVehicle(dataDir, "4", "HH-XY 42");
+    session.loadFile(exportPath);
+    QCOMPARE(session.summary(), "2 neue Buchungen in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft");
+    QVERIFY(session.write().ok);
+    QCOMPARE(fileLines(dataDir + "Buch2025Kfz4.csv"),
+             (QStringList{"4;HH-XY 42;05.03.2025;Kraftstoff;65,50;Kraftstoff;1;45,3;48210;48210",
+                          "4;HH-XY 42;15.12.2025;Wartung;99,90;Öl;2;;48300;48210"}));
 }
 
 int runImportGoldenTests(int argc, char** argv)
