@@ -21,7 +21,8 @@ QString quoted(const QList<CsvRow>& rows, QChar separator)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const ImportText input = importTextOf(data, size);
     for (const CsvDialect dialect : {CsvDialect{u',', false}, CsvDialect{u';', true}}) {
         const QList<CsvRow> rows = tokenizeCsv(input.text, dialect);

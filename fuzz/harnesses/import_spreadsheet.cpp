@@ -4,7 +4,8 @@
 #include "fuzz_support.h"
 #include "import_checks.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const ImportText text = importTextOf(data, size);
     const QStringList header = spreadsheetHeader(text.text);
     ColumnMapping chosen;
