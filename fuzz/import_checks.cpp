@@ -25,7 +25,7 @@ void checkImport(const ImportReading& reading)
         fuzzCheck(std::isfinite(row.amount), "a row taken has a finite amount");
         fuzzCheck(!row.km || *row.km >= 0, "a reading is never negative");
     }
-    VehicleBookings empty;
+    StoredBookings empty;
     empty.kfzNr = QStringLiteral("1");
     const ImportPlan plan = planImport(reading, {}, empty, QStringLiteral("AB-CD 123"), 2025);
     fuzzCheck(plan.newCount + plan.presentCount + plan.notACostCount + plan.faultyCount ==

@@ -9,6 +9,8 @@
 set -e
 PACKAGES="qt6-base-dev qt6-translations-l10n qt6-svg-dev libgl-dev libquazip1-qt6-dev cmake \
 ninja-build g++ xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation locales"
+# The calendar export writes iCalendar files with libical, found through pkg-config.
+PACKAGES="$PACKAGES libical-dev pkg-config"
 # The users' locale, a second German one and an English one: the suite runs in
 # each and checks that the program writes the same files in all of them.
 LOCALES="de_DE.UTF-8 de_AT.UTF-8 en_US.UTF-8"

@@ -18,6 +18,7 @@
 #include "printing/booking_list_print.h"
 #include "printing/print_job.h"
 #include "printing/vehicle_data_sheet.h"
+#include "reminders/reminder_front.h"
 #include "store/backup_commands.h"
 #include "tyres/tyre_openers.h"
 #include "tyres/tyre_window.h"
@@ -64,6 +65,7 @@ void TarvoApp::createWindows()
     m_online = std::make_unique<OnlineFront>(m_context, *m_kfz);
     m_settings = std::make_unique<RunSettings>(m_context);
     m_access = std::make_unique<SharedAccess>(m_context, *m_kfz);
+    m_reminders = std::make_unique<ReminderFront>(m_context, *m_kfz);
 }
 
 void TarvoApp::wireWindows()
@@ -157,6 +159,8 @@ void TarvoApp::runStartUp()
     runGuarded(m_context.prompts, &kfz, [&kfz] { kfz.loadVehicles(); });
     kfz.colourInspection();
     m_online->startUpdateCheck();
+    // Queued: what is due opens only after the start-up sequence has finished.
+    m_reminders->offerAtStart();
 }
 
 void TarvoApp::runClose()

@@ -11,6 +11,7 @@
 
 class ImportWindow;
 class OnlineFront;
+class ReminderFront;
 class RunSettings;
 class SharedAccess;
 class TFormAuswertung;
@@ -54,4 +55,6 @@ private:
     std::unique_ptr<TFormSettings> m_settingsWindow;
     std::unique_ptr<RunSettings> m_settings; // the settings file over the run
     std::unique_ptr<SharedAccess> m_access;  // the lock file of shared use
+    // "Fälligkeiten" and the calendar export.
+    std::unique_ptr<ReminderFront> m_reminders;
 };

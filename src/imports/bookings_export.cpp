@@ -3,7 +3,7 @@
 #include "bookings/booking_file.h"
 #include "common/conversions.h"
 #include "common/number_format.h"
-#include "imports/vehicle_bookings.h"
+#include "imports/stored_bookings.h"
 
 #include <algorithm>
 

@@ -65,7 +65,7 @@ struct Event {
 class Planner {
 public:
     Planner(const ImportReading& reading, const CategoryTargets& targets,
-            const VehicleBookings& bookings, const QString& plate, int currentYear)
+            const StoredBookings& bookings, const QString& plate, int currentYear)
         : m_reading(reading), m_bookings(bookings), m_currentYear(currentYear)
     {
         m_plan.kfzNr = bookings.kfzNr;
@@ -257,7 +257,7 @@ private:
     }
 
     const ImportReading& m_reading;
-    const VehicleBookings& m_bookings;
+    const StoredBookings& m_bookings;
     const int m_currentYear;
     const QString m_zero = format2(0.0);
     QHash<QString, QString> m_targets;
@@ -287,7 +287,7 @@ QString storedComment(const QString& comment)
 } // namespace
 
 ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targets,
-                      const VehicleBookings& bookings, const QString& plate, int currentYear)
+                      const StoredBookings& bookings, const QString& plate, int currentYear)
 {
     return Planner(reading, targets, bookings, plate, currentYear).run();
 }

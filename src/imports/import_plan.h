@@ -7,7 +7,7 @@
 
 #include "bookings/booking_file.h"
 #include "imports/import_row.h"
-#include "imports/vehicle_bookings.h"
+#include "imports/stored_bookings.h"
 
 #include <QHash>
 #include <QMap>
@@ -48,7 +48,7 @@ using CategoryTargets = QHash<QString, QString>;
 // `plate` is written into every new line with the vehicle number of `bookings`.
 // Existing bookings dated without a year lie in `currentYear`.
 ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targets,
-                      const VehicleBookings& bookings, const QString& plate, int currentYear);
+                      const StoredBookings& bookings, const QString& plate, int currentYear);
 
 // The booking a new row becomes.
 BuchRecord plannedBooking(const ImportPlan& plan, qsizetype row);

@@ -58,7 +58,7 @@ void ImportSession::setTarget(const QString& key, const QString& category)
 void ImportSession::setVehicle(const QString& dataDir, const QString& kfzNr, const QString& plate)
 {
     m_plate = plate;
-    m_bookings = loadVehicleBookings(dataDir, kfzNr);
+    m_bookings = loadStoredBookings(dataDir, kfzNr);
     replan();
 }
 

@@ -56,6 +56,6 @@ private:
     ImportReading m_reading;
     CategoryTargets m_targets;
     QString m_plate;
-    VehicleBookings m_bookings;
+    StoredBookings m_bookings;
     ImportPlan m_plan;
 };

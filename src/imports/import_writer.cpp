@@ -19,7 +19,7 @@ QString writeFailedMessage(const QString& path, const QString& reason)
 }
 
 // The files as they are now, so that they can be put back.
-bool keepOriginals(const QMap<QString, QStringList>& linesByYear, const VehicleBookings& bookings,
+bool keepOriginals(const QMap<QString, QStringList>& linesByYear, const StoredBookings& bookings,
                    QList<Replaced>& originals, QString& error)
 {
     for (auto it = linesByYear.cbegin(); it != linesByYear.cend(); ++it) {
@@ -53,7 +53,7 @@ QStringList restore(const QList<Replaced>& replaced)
 
 } // namespace
 
-ImportWriteResult writeImport(const ImportPlan& plan, const VehicleBookings& bookings)
+ImportWriteResult writeImport(const ImportPlan& plan, const StoredBookings& bookings)
 {
     ImportWriteResult result;
     const QMap<QString, QStringList> linesByYear = newLinesByYear(plan);

@@ -12,4 +12,4 @@ struct ImportWriteResult {
     QString error;
 };
 
-ImportWriteResult writeImport(const ImportPlan& plan, const VehicleBookings& bookings);
+ImportWriteResult writeImport(const ImportPlan& plan, const StoredBookings& bookings);

@@ -4,7 +4,7 @@
 #include "common/safe_names.h"
 #include "imports/bookings_export.h"
 #include "imports/row_fields.h"
-#include "imports/vehicle_bookings.h"
+#include "imports/stored_bookings.h"
 
 namespace {
 

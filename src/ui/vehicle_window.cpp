@@ -224,9 +224,14 @@ bool TFormKfz::askSaveBeforeStep()
 
 void TFormKfz::firstVehicle()
 {
-    guarded([this] {
+    showVehicle(0);
+}
+
+void TFormKfz::showVehicle(int index)
+{
+    guarded([this, index] {
         askSaveBeforeStep();
-        m_vehicles.setCurrentIndex(0);
+        m_vehicles.setCurrentIndex(index);
         loadVehicles();
         colourInspection();
     });
@@ -262,12 +267,8 @@ void TFormKfz::nextVehicle()
 
 void TFormKfz::lastVehicle()
 {
-    guarded([this] {
-        askSaveBeforeStep();
-        m_vehicles.setCurrentIndex(std::max(0, m_vehicles.count() - 1));
-        loadVehicles();
-        colourInspection();
-    });
+    // The save question keeps the line count: the vehicle shown replaces its line.
+    showVehicle(std::max(0, m_vehicles.count() - 1));
 }
 
 QList<QStringList> TFormKfz::scanVehicles(const QString& search)
@@ -289,7 +290,7 @@ void TFormKfz::colourInspection()
 {
     const bool red = inspectionDue(m_hu->text(), m_currentYear, m_currentMonth);
     QPalette pal = m_hu->palette();
-    pal.setColor(QPalette::Text, red ? Qt::red : Qt::black);
+    pal.setColor(QPalette::Text, red ? kWarningColour : Qt::black);
     m_hu->setPalette(pal);
 }
 
@@ -298,7 +299,7 @@ void TFormKfz::colourService()
     const int service = kmValue(fieldText(WartungKm));
     const int current = kmValue(fieldText(AktuellerKm));
     QPalette pal = m_wartung->palette();
-    pal.setColor(QPalette::Text, service < current ? QColor(Qt::red)
+    pal.setColor(QPalette::Text, service < current ? QColor(kWarningColour)
                                                    : QApplication::palette().color(QPalette::Text));
     m_wartung->setPalette(pal);
 }

@@ -40,6 +40,9 @@ public:
     void previousVehicle();
     void nextVehicle();
     void lastVehicle();
+    // Shows the vehicle on that line of the file, as stepping to it would
+    // (asking first whether to save typed changes).
+    void showVehicle(int index);
     // Parses every line and hands the vehicle list one row per vehicle (see
     // VehicleFile::scan); shows the vehicle whose plate equals `search`.
     QList<QStringList> scanVehicles(const QString& search);

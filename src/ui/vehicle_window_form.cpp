@@ -163,6 +163,11 @@ void TFormKfz::buildMenus()
 
     QMenu* extras = bar->addMenu(QStringLiteral("Extras"));
     extras->addAction(
+        makeAction(QStringLiteral("ActionFaelligkeiten"), QStringLiteral("Fälligkeiten")));
+    extras->addAction(makeAction(QStringLiteral("ActionTermineExportieren"),
+                                 QStringLiteral("Termine exportieren...")));
+    extras->addSeparator();
+    extras->addAction(
         makeAction(QStringLiteral("ActionUpdates"), QStringLiteral("Nach Updates suchen")));
     extras->addAction(
         makeAction(QStringLiteral("ActionEinstellungen"), QStringLiteral("Einstellungen")));

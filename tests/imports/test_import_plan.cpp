@@ -55,7 +55,7 @@ ImportReading reading(QList<ImportRow> rows)
 ImportPlan plan(const TestEnv& env, const ImportReading& reading,
                 const CategoryTargets& targets = {})
 {
-    return planImport(reading, targets, loadVehicleBookings(env.context.paths.dataDir, "1"),
+    return planImport(reading, targets, loadStoredBookings(env.context.paths.dataDir, "1"),
                       "AB-CD 123", env.context.clock.today().year());
 }
 
@@ -90,7 +90,7 @@ void TestImportPlan::appendsAfterTheHighestNumberInDateOrder()
     QCOMPARE(p.highestKm, 12600);
 
     const ImportWriteResult written =
-        writeImport(p, loadVehicleBookings(env.context.paths.dataDir, "1"));
+        writeImport(p, loadStoredBookings(env.context.paths.dataDir, "1"));
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(written.written, 3);
     const QByteArray after = env.readData("Buch2025Kfz1.csv");
@@ -219,7 +219,7 @@ void TestImportPlan::textTheFileCannotHold()
     const ImportPlan p =
         plan(env, reading({row(QDate(2025, 3, 1), 100, kCost, 9, std::nullopt, "Öl ✓; 9 €\nbar")}));
     QCOMPARE(previewText(p, 0, PreviewColumn::Kommentar), "Öl ✓, 9 € bar");
-    QVERIFY(writeImport(p, loadVehicleBookings(env.context.paths.dataDir, "1")).ok);
+    QVERIFY(writeImport(p, loadStoredBookings(env.context.paths.dataDir, "1")).ok);
     QCOMPARE(env.readData("Buch2025Kfz1.csv"),
              QByteArray("1;AB-CD 123;01.03.2025;Wartung;9,00;\xD6l ?, 9 \x80 bar;1;;100;100\r\n"));
 }

@@ -19,7 +19,7 @@ struct BookingYearFile {
     QString numberProblem;
 };
 
-struct VehicleBookings {
+struct StoredBookings {
     QString dataDir;
     QString kfzNr;
     QList<BookingYearFile> years; // ascending
@@ -38,7 +38,7 @@ struct VehicleBookings {
 QList<std::pair<QString, QString>> vehicleBookingFiles(const QString& dataDir,
                                                        const QString& kfzNr);
 
-VehicleBookings loadVehicleBookings(const QString& dataDir, const QString& kfzNr);
+StoredBookings loadStoredBookings(const QString& dataDir, const QString& kfzNr);
 
 // The date of a booking as the program reads it, a date without a year lying in
 // `currentYear`; none when it cannot be read.

@@ -1,4 +1,4 @@
-#include "imports/vehicle_bookings.h"
+#include "imports/stored_bookings.h"
 
 #include "bookings/booking_file.h"
 #include "bookings/booking_years.h"
@@ -42,9 +42,9 @@ QString unreadableFileMessage(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-VehicleBookings loadVehicleBookings(const QString& dataDir, const QString& kfzNr)
+StoredBookings loadStoredBookings(const QString& dataDir, const QString& kfzNr)
 {
-    VehicleBookings bookings;
+    StoredBookings bookings;
     bookings.dataDir = dataDir;
     bookings.kfzNr = kfzNr;
     if (kfzNr.trimmed().isEmpty() || !isSafeFileNamePart(kfzNr)) {
@@ -71,7 +71,7 @@ VehicleBookings loadVehicleBookings(const QString& dataDir, const QString& kfzNr
     return bookings;
 }
 
-const BookingYearFile* VehicleBookings::year(const QString& wanted) const
+const BookingYearFile* StoredBookings::year(const QString& wanted) const
 {
     for (const BookingYearFile& file : years)
         if (file.year == wanted)
@@ -79,7 +79,7 @@ const BookingYearFile* VehicleBookings::year(const QString& wanted) const
     return nullptr;
 }
 
-QString VehicleBookings::pathOf(const QString& wanted) const
+QString StoredBookings::pathOf(const QString& wanted) const
 {
     const BookingYearFile* file = year(wanted);
     return file ? file->path : BookingFilePath(dataDir, wanted, kfzNr);

@@ -1,0 +1,28 @@
+#pragma once
+// One thing that falls due for one vehicle: its next general inspection, its
+// next service, or the next payment of a recurring cost. It holds the facts;
+// how urgent they are depends on the warning times (see due_rows.h).
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+enum class DueKind { Inspection, Service, Recurring };
+
+struct DueItem {
+    int vehicleLine = -1; // 0-based line of the vehicle file, as the vehicle window counts
+    QString kfzNr;
+    QString plate; // "Kennzeichen"
+    DueKind kind = DueKind::Inspection;
+    QString what; // "HU", "Wartung" or the cost category
+    // Inspection: the end of its month. Recurring: the expected payment.
+    // Service: the day the mileage is expected to be reached, when known.
+    std::optional<QDate> date;
+    int serviceKm = 0;   // service: "Nächste Wartung bei Km"
+    int remainingKm = 0; // service: that minus "Aktueller Kmstand"; below 0 when overdue
+    double amount = 0;   // recurring: the last amount booked
+    // Why the item cannot be computed; empty when it can.
+    QString problem;
+
+    bool computable() const { return problem.isEmpty(); }
+};

@@ -1,0 +1,123 @@
+#include "reminders/reminder_front.h"
+
+#include "common/text_file.h"
+#include "reminders/calendar_export.h"
+#include "reminders/due_collector.h"
+#include "reminders/due_rows.h"
+#include "reminders/reminder_settings.h"
+#include "reminders/reminder_window.h"
+#include "ui/vehicle_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QString cannotCreateMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+ReminderFront::ReminderFront(AppContext& context, TFormKfz& kfz)
+    : m_context(context), m_kfz(kfz), m_window(new ReminderWindow(&kfz))
+{
+    const auto wire = [&kfz, this](const char* name, void (ReminderFront::*command)()) {
+        QAction* act = kfz.action(QLatin1String(name));
+        act->setEnabled(true);
+        connect(act, &QAction::triggered, this, command);
+    };
+    wire("ActionFaelligkeiten", &ReminderFront::openWindow);
+    wire("ActionTermineExportieren", &ReminderFront::exportCalendar);
+}
+
+QString ReminderFront::settingsPath() const
+{
+    return reminderSettingsPath(m_context.paths.dataDir);
+}
+
+void ReminderFront::openWindow()
+{
+    openWith(collectDueItems(m_context.paths.dataDir, m_context.clock.today()),
+             readReminderSettings(settingsPath()));
+}
+
+void ReminderFront::openWith(const QList<DueItem>& items, const ReminderSettings& settings)
+{
+    // The settings file is shared data: a read-only instance leaves it alone.
+    const bool editable = !m_kfz.readOnlyMode();
+    m_window->setItems(items, m_context.clock.today());
+    m_window->setSettings(settings, editable);
+    m_context.prompts.execModal(*m_window);
+    const ReminderSettings chosen = m_window->settings();
+    QString error;
+    if (editable && chosen != settings && !writeReminderSettings(settingsPath(), chosen, &error))
+        m_context.prompts.error(&m_kfz, cannotCreateMessage(settingsPath(), error));
+    if (m_window->chosenVehicleLine() >= 0)
+        m_kfz.showVehicle(m_window->chosenVehicleLine());
+}
+
+ReminderFront::~ReminderFront()
+{
+    // The files are only read, but the thread must not outlive what it reports to.
+    if (m_startCollector)
+        m_startCollector->wait();
+}
+
+void ReminderFront::offerAtStart()
+{
+    const ReminderSettings settings = readReminderSettings(settingsPath());
+    if (!settings.showAtStart)
+        return;
+    // Reading every vehicle's booking files is done beside the user interface,
+    // which is ready for use meanwhile; the result comes back as an event, so
+    // always after the start-up sequence has finished.
+    const QDate today = m_context.clock.today();
+    auto items = std::make_shared<QList<DueItem>>();
+    m_startCollector.reset(QThread::create([items, dataDir = m_context.paths.dataDir, today] {
+        *items = collectDueItems(dataDir, today);
+    }));
+    connect(m_startCollector.get(), &QThread::finished, this, [this, items, settings, today] {
+        if (anythingDue(*items, settings, today))
+            openWhenFree(*items, settings);
+    });
+    m_startCollector->start();
+}
+
+void ReminderFront::openWhenFree(const QList<DueItem>& items, const ReminderSettings& settings)
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kBusyRetryMs, this,
+                           [this, items, settings] { openWhenFree(items, settings); });
+        return;
+    }
+    openWith(items, settings);
+}
+
+void ReminderFront::exportCalendar()
+{
+    const QList<DueItem> items = collectDueItems(m_context.paths.dataDir, m_context.clock.today());
+    if (std::none_of(items.begin(), items.end(), hasCalendarDate)) {
+        m_context.prompts.information(&m_kfz,
+                                      QStringLiteral("Es gibt keine Termine zum Exportieren."));
+        return;
+    }
+    const QString path =
+        m_context.prompts.saveFileName(&m_kfz, QStringLiteral("Termine exportieren"),
+                                       QDir::home().filePath(QStringLiteral("Tarvolo-Termine.ics")),
+                                       QStringLiteral("iCalendar-Dateien (*.ics)"));
+    if (path.trimmed().isEmpty())
+        return;
+    const int warningDays = readReminderSettings(settingsPath()).warningDays;
+    QString error;
+    if (!writeBytesAtomically(path, calendarText(items, warningDays, m_context.clock.now()),
+                              &error))
+        m_context.prompts.error(&m_kfz, cannotCreateMessage(path, error));
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The vehicle window's way to the due dates: "Extras" > "Fälligkeiten" and
+// "Termine exportieren...", and the window "Fälligkeiten" opening by itself
+// after the start-up sequence when something is due.
+
+#include "common/app_context.h"
+#include "reminders/due_item.h"
+#include "reminders/reminder_settings.h"
+
+#include <QList>
+#include <QObject>
+#include <memory>
+
+class QThread;
+class ReminderWindow;
+class TFormKfz;
+
+class ReminderFront : public QObject {
+    Q_OBJECT
+public:
+    // The window becomes a child of the vehicle window; the menu entries are wired.
+    ReminderFront(AppContext& context, TFormKfz& kfz);
+    ~ReminderFront() override;
+
+    // "Fälligkeiten": the window, modally; afterwards its settings are saved
+    // (never in read-only mode) and a vehicle picked by double click is shown.
+    void openWindow();
+    // "Termine exportieren...": the dated items into an iCalendar file the user chooses.
+    void exportCalendar();
+    // Called at the end of the start-up sequence. Returns at once; when "Beim
+    // Start anzeigen" is on, the due dates are collected in the background and,
+    // when something is overdue or within the warning time, the window opens
+    // once. Should a window or message box be open then (an update notice), it
+    // waits until that is closed.
+    void offerAtStart();
+
+    ReminderWindow& window() { return *m_window; }
+
+    static constexpr int kBusyRetryMs = 250;
+
+private:
+    void openWhenFree(const QList<DueItem>& items, const ReminderSettings& settings);
+    void openWith(const QList<DueItem>& items, const ReminderSettings& settings);
+    QString settingsPath() const;
+
+    AppContext& m_context;
+    TFormKfz& m_kfz;
+    ReminderWindow* m_window;
+    std::unique_ptr<QThread> m_startCollector;
+};

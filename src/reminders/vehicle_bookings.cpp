@@ -1,0 +1,65 @@
+#include "reminders/vehicle_bookings.h"
+
+#include "bookings/booking_file.h"
+#include "bookings/booking_years.h"
+#include "common/conversions.h"
+#include "common/safe_names.h"
+
+#include <optional>
+
+namespace {
+
+// A booking's date as the booking window reads it; nothing when it is none.
+std::optional<QDate> bookingDate(const QString& text, int currentYear)
+{
+    try {
+        return strToDate(text, currentYear);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+// Only what the reminders use is converted: most bookings are neither a
+// payment of a recurring cost nor in a year the km rate looks at.
+void addBooking(const BuchRecord& booking, bool readingsWanted, const QDate& today,
+                VehicleBookings& result)
+{
+    const bool payment = RemembersLastAmount(booking.Kostenart);
+    int km = 0;
+    const bool reading = readingsWanted && tryStrToInt(booking.Km, km) && km > 0;
+    if (!payment && !reading)
+        return;
+    const std::optional<QDate> date = bookingDate(booking.Datum, today.year());
+    if (!date)
+        return;
+    if (reading)
+        result.readings.append({*date, km});
+    double amount = 0;
+    if (payment && tryStrToFloat(booking.Betrag, amount))
+        result.payments[booking.Kostenart].append({*date, amount});
+}
+
+} // namespace
+
+VehicleBookings readVehicleBookings(const QString& dataDir, const QString& kfzNr, int firstYear,
+                                    const QDate& today)
+{
+    VehicleBookings result;
+    if (!isPlainPositiveInteger(kfzNr))
+        return result;
+    QStringList years = FindBookingYears(dataDir, BookingYearMask(kfzNr));
+    // Names that differ only in case are one booking file to the program.
+    years.removeDuplicates();
+    for (const QString& year : years) {
+        if (!isFourDigitYear(year) || year.toInt() < firstYear)
+            continue;
+        TextFile file;
+        ReadBookingLines(ExistingBookingFile(dataDir, year, kfzNr), file);
+        // The km rate looks back one year, into this year's file and the one before.
+        const bool readingsWanted = year.toInt() >= today.year() - 1;
+        for (const QString& line : file.lines)
+            if (!IsBlankLine(line))
+                addBooking(ParseBooking(line), readingsWanted, today, result);
+    }
+    return result;
+}

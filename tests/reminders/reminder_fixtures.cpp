@@ -1,0 +1,54 @@
+#include "reminder_fixtures.h"
+
+#include <QDir>
+#include <QMap>
+
+QString vehicleLine(const VehicleFields& v)
+{
+    return QStringLiteral("%1;03;0603;VW;Euro 5;%2;Grün;%3;%4;%5;AYM;50000;Golf;2012;119;77;105;"
+                          "Diesel;1598")
+        .arg(v.plate, v.hu, v.km, v.serviceKm)
+        .arg(v.nr);
+}
+
+void writeVehicles(const TestEnv& env, const QStringList& lines)
+{
+    env.writeData(QStringLiteral("Kfz.csv"),
+                  ansi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
+
+QString bookingLine(int nr, const QString& plate, const QString& dateCategoryAmountKm, int buchNr)
+{
+    const QStringList parts = dateCategoryAmountKm.split(u';');
+    const QString km = parts.value(3);
+    return QStringList{QString::number(nr),
+                       plate,
+                       parts.value(0),
+                       parts.value(1),
+                       parts.value(2),
+                       parts.value(1),
+                       QString::number(buchNr),
+                       QString(),
+                       km,
+                       km}
+        .join(u';');
+}
+
+void writeBookings(const TestEnv& env, int nr, int year, const QStringList& entries,
+                   const QString& plate)
+{
+    QStringList lines;
+    for (const QString& entry : entries)
+        lines << bookingLine(nr, plate, entry, int(lines.size()) + 1);
+    env.writeData(QStringLiteral("Buch%1Kfz%2.csv").arg(year).arg(nr),
+                  ansi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
+
+QMap<QString, QByteArray> dataFolderContents(const TestEnv& env)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir dir(env.context.paths.dataDir);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        contents.insert(name, env.readData(name));
+    return contents;
+}
