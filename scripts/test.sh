@@ -5,11 +5,14 @@
 # optimised, line tables only, which builds and runs faster than a debug build)
 # and runs it there as well. In between, the debug build is packed as the
 # Debian package and the package checked (tests/packaging/check_package.sh).
+# The debug build compiles the benchmarks too, without running them, so a
+# change that breaks them fails here.
 set -e
 cd "$(dirname "$0")/.."
-scripts/setup.sh package
+scripts/setup.sh package bench
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_WERROR=ON >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_WERROR=ON -DTARVO_BENCH=ON \
+  >/dev/null
 cmake --build build-test
 (cd build-test && ctest --output-on-failure -j2 --timeout 300)
 tests/packaging/check_package.sh build-test

@@ -17,9 +17,3 @@ void refuseSemicolon(QComboBox* combo)
 {
     combo->setValidator(new NoSemicolonValidator(combo));
 }
-
-QString withoutSeparator(const QString& text)
-{
-    QString clean = text;
-    return clean.replace(u';', u',');
-}

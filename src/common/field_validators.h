@@ -18,6 +18,3 @@ public:
 // Installs the validator on a line edit or on the edit part of an editable combo box.
 void refuseSemicolon(QLineEdit* edit);
 void refuseSemicolon(QComboBox* combo);
-
-// For values set by the program rather than typed: the field separator becomes ",".
-QString withoutSeparator(const QString& text);

@@ -61,7 +61,6 @@ public:
     const QString& co2Unit() const { return m_co2Unit; }
     // The highest odometer reading of the last pass; 0 before any booking.
     int aktKm() const { return m_aktKm; }
-    int aktMonat() const { return m_aktMonat; }
     // The encoding of the booking file read last; exports are written in it.
     TextEncoding lastReadEncoding() const { return m_lastEncoding; }
 

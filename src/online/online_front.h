@@ -27,10 +27,6 @@ public:
     // "Nach Updates suchen": the maker's home page in the browser.
     void Updates1Click();
 
-    TAboutBox& aboutBox() { return *m_about; }
-    TFormFreeware& startScreen() { return *m_startScreen; }
-    UpdateCheck& updateCheck() { return *m_updateCheck; }
-
 private:
     AppContext& m_context;
     TAboutBox* m_about;

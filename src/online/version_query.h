@@ -18,7 +18,6 @@ public:
     // Sends the question; `finished` follows exactly once. A query already
     // under way is given up first.
     void start(const QUrl& server, const QString& programFileName);
-    bool isRunning() const { return m_running; }
 
 Q_SIGNALS:
     // The reply's text; empty for no answer (time-out, transport or HTTP error,

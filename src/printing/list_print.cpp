@@ -41,11 +41,11 @@ public:
           m_units(page), m_today(today)
     {
         computeBoundaries();
-        m_top = m_units.y(2.5);
-        m_lineHeight = std::max(1, metrics.textHeight(tableFont(), QStringLiteral("dummy")));
-        // A page too small for one row still prints one per page rather than none.
-        m_rowsPerPage = std::max(1, roundPixel((page.height - 5 * m_units.yUnit()) / m_lineHeight));
-        m_pages = std::max<int>(1, (rowCount() + m_rowsPerPage - 1) / m_rowsPerPage);
+        const TablePages pages = splitIntoPages(page, metrics, rowCount());
+        m_top = pages.top;
+        m_lineHeight = pages.lineHeight;
+        m_rowsPerPage = pages.rowsPerPage;
+        m_pages = pages.pages;
     }
 
     PrintDocument run()

@@ -1,6 +1,7 @@
 #pragma once
-// The head of every printed page, shared by record sheets and lists: the date
-// and page line ending at the right margin and the title above the table.
+// What every printed page shares, record sheets and lists alike: the date and
+// page line ending at the right margin, the title above the table, and how the
+// table's rows are split into pages.
 
 #include "printing/page_metrics.h"
 #include "printing/print_document.h"
@@ -16,3 +17,14 @@ QString pageLineText(const QDate& today, int page, int pages);
 // 0.75 x-units of the page line is centred on the page instead.
 void drawPageHead(PrintDocument& doc, const PageMetrics& page, const PrintFontMetrics& metrics,
                   const QString& title, const QDate& today, int pageNumber, int pages);
+
+// The table's rows on the pages: the heading line at `top`, each row one line
+// height below the one before, as many rows per page as fit above a bottom
+// margin of 2.5 y-units.
+struct TablePages {
+    int top = 0;
+    int lineHeight = 1;
+    int rowsPerPage = 1;
+    int pages = 1;
+};
+TablePages splitIntoPages(const PageMetrics& page, const PrintFontMetrics& metrics, int rowCount);

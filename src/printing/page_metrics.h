@@ -18,7 +18,6 @@ class PageUnits {
 public:
     explicit PageUnits(const PageMetrics& page);
 
-    double xUnit() const { return m_x; }
     double yUnit() const { return m_y; }
     // `units` x- or y-units as whole pixels.
     int x(double units) const { return roundPixel(units * m_x); }

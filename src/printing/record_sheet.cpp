@@ -46,11 +46,11 @@ public:
         for (int c = 0; c < columnCount; ++c)
             m_borders.append(m_borders.last() + columnWidth);
 
-        m_top = m_units.y(2.5);
-        m_lineHeight = std::max(1, metrics.textHeight(tableFont(), QStringLiteral("dummy")));
-        // A page too small for one row still prints one per page rather than none.
-        m_rowsPerPage = std::max(1, roundPixel((page.height - 5 * m_units.yUnit()) / m_lineHeight));
-        m_pages = std::max<int>(1, (int(sheet.rows.size()) + m_rowsPerPage - 1) / m_rowsPerPage);
+        const TablePages pages = splitIntoPages(page, metrics, int(sheet.rows.size()));
+        m_top = pages.top;
+        m_lineHeight = pages.lineHeight;
+        m_rowsPerPage = pages.rowsPerPage;
+        m_pages = pages.pages;
     }
 
     PrintDocument run()

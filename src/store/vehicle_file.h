@@ -37,7 +37,6 @@ public:
     QString currentLine() const;
     // Parses a line and remembers it as the vehicle parsed last.
     KfzRecord parse(const QString& line);
-    const KfzRecord& lastParsed() const { return m_lastParsed; }
 
     // Puts the line of the vehicle shown into the list: appended when it is new,
     // replacing the current line otherwise.

@@ -1,10 +1,12 @@
 // Two real program processes on one data folder: shared use across two
 // desktops, and a second start on the same desktop.
 
+#include "held_message.h"
+#include "host_process.h"
 #include "store/settings_file.h"
 #include "store/shared_lock.h"
-#include "store/vehicle_record.h"
 #include "test_env.h"
+#include "vehicle_lines.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -19,71 +21,17 @@ constexpr int kReleaseTimeoutMs = 14000;
 const QString kReadOnlyWarning =
     QStringLiteral("message|Warning|Datei in Verwendung. Bitte warten oder Datei freigeben!");
 
-// One program process, driven by its commands and read by its output lines.
-class Instance {
-public:
-    Instance(const QString& program, const QStringList& arguments)
-    {
-        m_process.setProgram(program);
-        m_process.setArguments(arguments);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-    }
-    ~Instance()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-    void send(const QString& command) { m_process.write(command.toUtf8() + '\n'); }
-    // Waits for a line of output (lines already seen count); false on timeout.
-    bool waitFor(const QString& line, int timeoutMs = kStartTimeoutMs)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (true) {
-            collect();
-            if (m_lines.contains(line))
-                return true;
-            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
-                return false;
-            m_process.waitForReadyRead(100);
-        }
-    }
-    bool ended(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
-    int exitCode() const { return m_process.exitCode(); }
-    QStringList lines()
-    {
-        collect();
-        return m_lines;
-    }
-
-private:
-    void collect()
-    {
-        while (m_process.canReadLine())
-            m_lines << QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    QProcess m_process;
-    QStringList m_lines;
-};
-
 QByteArray oneVehicle(const QString& plate)
 {
-    KfzRecord record;
-    record[Kennzeichen] = plate;
-    record[KfzNr] = QStringLiteral("1");
-    record[AktuellerKm] = QStringLiteral("1000");
-    record[WartungKm] = QStringLiteral("2000");
-    record[StartKm] = QStringLiteral("1000"); // as saving sets it
-    return ansi(formatVehicleLine(record) + QStringLiteral("\r\n"));
+    return vehicleFile({bareVehicleLine(plate, 1, savedKm())});
 }
 
-QString heldMessage(const LockHolder& holder)
+// The host reports a message on one line, its line breaks written as "\r\n".
+QString hostHeldMessage(const LockHolder& holder)
 {
-    return QStringLiteral("message|Warning|Kfzdaten in Bearbeitung durch User:  ") + holder.user +
-           QStringLiteral("\\r\\nSeit dem:  ") + holder.since +
-           QStringLiteral("\\r\\nSie erhalten eine Meldung, sobald die Datei wieder frei ist");
+    return QStringLiteral("message|Warning|") +
+           heldMessage(holder.user, holder.since)
+               .replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
 }
 
 } // namespace
@@ -105,15 +53,15 @@ void TestSharedUse::secondDesktopWaitsReadOnlyAndTakesOver()
                           Settings{true, {}, {}, {}}, {}));
     env.writeData(QStringLiteral("Kfz.csv"), oneVehicle(QStringLiteral("B-AB 1")));
 
-    Instance a(QStringLiteral(SHARED_USE_HOST), {root, QStringLiteral("desktop-a")});
+    HostProcess a(QStringLiteral(SHARED_USE_HOST), {root, QStringLiteral("desktop-a")});
     QVERIFY(a.waitFor(QStringLiteral("ready")));
     LockHolder holder;
     QVERIFY(readLockHolder(env.dataFile(kLockFileName), holder, nullptr));
     QCOMPARE(holder.user, currentLogonName());
 
-    Instance b(QStringLiteral(SHARED_USE_HOST), {root, QStringLiteral("desktop-b")});
+    HostProcess b(QStringLiteral(SHARED_USE_HOST), {root, QStringLiteral("desktop-b")});
     QVERIFY(b.waitFor(QStringLiteral("ready")));
-    QVERIFY2(b.lines().contains(heldMessage(holder)), qPrintable(b.lines().join(u'\n')));
+    QVERIFY2(b.lines().contains(hostHeldMessage(holder)), qPrintable(b.lines().join(u'\n')));
     b.send(QStringLiteral("show"));
     QVERIFY(b.waitFor(QStringLiteral("shown|B-AB 1|read-only")));
 
@@ -150,11 +98,11 @@ void TestSharedUse::secondStartOnTheSameDesktopRaisesTheFirst()
 {
     TestEnv env;
     const QString root = env.root.path();
-    Instance first(QStringLiteral(SHARED_USE_HOST), {root, QStringLiteral("desktop-c")});
+    HostProcess first(QStringLiteral(SHARED_USE_HOST), {root, QStringLiteral("desktop-c")});
     QVERIFY(first.waitFor(QStringLiteral("ready")));
     const QStringList filesBefore = QDir(env.context.paths.dataDir).entryList(QDir::Files);
 
-    Instance second(QStringLiteral(SHARED_USE_HOST), {root, QStringLiteral("desktop-c")});
+    HostProcess second(QStringLiteral(SHARED_USE_HOST), {root, QStringLiteral("desktop-c")});
     QVERIFY(second.ended(5000));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(second.lines(), QStringList{QStringLiteral("second start")});

@@ -4,6 +4,7 @@
 #include "common/conversions.h"
 #include "test_env.h"
 #include "ui/vehicle_window.h"
+#include "vehicle_lines.h"
 #include "widget_access.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 class TestStartup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void firstStartCreatesEmptyDataDir();
     void legacyFolderIsCopiedOnce();
     void legacyFolderIgnoredWhenDataDirExists();
@@ -50,56 +52,33 @@ void makeLegacy(const TestEnv& env, const QByteArray& vehicles)
     writeFileBytes(env.context.paths.legacyDir + QStringLiteral("sub/notes.txt"), "n");
 }
 
-// The 19 fields of a plausible vehicle.
+// A vehicle's fields, for a test to change one before the file is written.
 QStringList vehicleFields(const QString& plate, int nr)
 {
-    return {plate,
-            QStringLiteral("03"),
-            QStringLiteral("0603"),
-            QStringLiteral("VW"),
-            QStringLiteral("Euro 5"),
-            QStringLiteral("05/2027"),
-            QStringLiteral("Grün"),
-            QStringLiteral("1000"),
-            QStringLiteral("9000"),
-            QString::number(nr),
-            QStringLiteral("AYM"),
-            QStringLiteral("1000"),
-            QStringLiteral("Golf"),
-            QStringLiteral("2012"),
-            QStringLiteral("119"),
-            QStringLiteral("77"),
-            QStringLiteral("105"),
-            QStringLiteral("Diesel"),
-            QStringLiteral("1598")};
+    return vehicleLine(plate, nr).split(u';');
 }
 
-QByteArray vehicleFile(const QList<QStringList>& vehicles)
+QByteArray fileOfFields(const QList<QStringList>& vehicles)
 {
-    QString text;
+    QStringList lines;
     for (const QStringList& fields : vehicles)
-        text += fields.join(u';') + QStringLiteral("\r\n");
-    return ansi(text);
+        lines << fields.join(u';');
+    return vehicleFile(lines);
 }
 
 QByteArray threeVehicles()
 {
-    return vehicleFile({vehicleFields(QStringLiteral("A-1"), 1),
-                        vehicleFields(QStringLiteral("A-2"), 2),
-                        vehicleFields(QStringLiteral("A-3"), 3)});
+    return fileOfFields({vehicleFields(QStringLiteral("A-1"), 1),
+                         vehicleFields(QStringLiteral("A-2"), 2),
+                         vehicleFields(QStringLiteral("A-3"), 3)});
 }
 
-// The system's reason why a folder cannot be opened as a file.
-QString folderOpenReason(const QString& path)
-{
-    QFile folder(path);
-    return folder.open(QIODevice::ReadOnly) ? QString() : folder.errorString();
-}
-
+// A folder in the place of a file, with Qt's reason in German.
 QString openFailure(const QString& path)
 {
-    return QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-        .arg(QDir::toNativeSeparators(path), folderOpenReason(path));
+    return QStringLiteral(
+               "Datei %1 kann nicht geöffnet werden. die zu öffnende Datei ist ein Verzeichnis")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString saveRefusal(const QString& path)
@@ -116,6 +95,13 @@ struct GuardPrompts {
 };
 
 } // namespace
+
+// Set up as the program sets itself up, so that Qt's own texts, such as the
+// reasons in file errors, are German as the users see them.
+void TestStartup::initTestCase()
+{
+    setUpProgram(*qApp);
+}
 
 void TestStartup::firstStartCreatesEmptyDataDir()
 {
@@ -256,7 +242,7 @@ void TestStartup::kmTextOpensForCorrection()
     QList<QStringList> vehicles = {vehicleFields(QStringLiteral("A-1"), 1),
                                    vehicleFields(QStringLiteral("A-2"), 2)};
     vehicles[line][field - 1] = text;
-    env.writeData(QStringLiteral("Kfz.csv"), vehicleFile(vehicles));
+    env.writeData(QStringLiteral("Kfz.csv"), fileOfFields(vehicles));
     TarvoApp app(env.context);
     TFormKfz& kfz = app.vehicleWindow();
     env.prompts.expectModal(QStringLiteral("TFormFreeware"));
@@ -275,7 +261,7 @@ void TestStartup::kmTextOpensForCorrection()
     QTest::keyClicks(box, QStringLiteral("12000"));
     trigger(kfz, "ToolSave");
     vehicles[line][field - 1] = QStringLiteral("12000");
-    QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), vehicleFile(vehicles));
+    QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), fileOfFields(vehicles));
     QVERIFY_PROMPTS(env.prompts);
 }
 
@@ -286,7 +272,7 @@ void TestStartup::startKmTextStopsSaveAndKeepsFile()
     TestEnv env;
     QStringList fields = vehicleFields(QStringLiteral("A-1"), 1);
     fields[StartKm - 1] = QStringLiteral("k.A.");
-    const QByteArray file = vehicleFile({fields, vehicleFields(QStringLiteral("A-2"), 2)});
+    const QByteArray file = fileOfFields({fields, vehicleFields(QStringLiteral("A-2"), 2)});
     env.writeData(QStringLiteral("Kfz.csv"), file);
     TarvoApp app(env.context);
     env.prompts.expectModal(QStringLiteral("TFormFreeware"));

@@ -199,7 +199,10 @@ void TestBookingFile::nonIntegerNumberStops_data()
     QTest::newRow("too few fields") << "1;K;d"
                                     << "'''' ist kein gültiger Integer-Wert";
     const QString garbage = decodeText(QByteArray("\x01;\x02;\xFF;\x00;;\x7F;\x80\x9D;\x1A", 15));
-    QTest::newRow("binary garbage") << garbage << integerErrorMessage(ParseBooking(garbage).BuchNr);
+    // The seventh field, bytes 0x80 0x9D, read as "€" and the control character U+009D.
+    QTest::newRow("binary garbage") << garbage
+                                    << QStringLiteral("''€") + QChar(0x9D) +
+                                           QStringLiteral("'' ist kein gültiger Integer-Wert");
 }
 
 void TestBookingFile::nonIntegerNumberStops()

@@ -1,6 +1,7 @@
 #include "bookings/booking_list_window.h"
 #include "test_env.h"
 #include "test_suites.h"
+#include "widget_access.h"
 
 #include <QtTest>
 
@@ -33,18 +34,7 @@ QTreeWidget* table(QDialog& list)
 
 QStringList column(QDialog& list, int c)
 {
-    QStringList cells;
-    for (int i = 0; i < table(list)->topLevelItemCount(); ++i)
-        cells << table(list)->topLevelItem(i)->text(c);
-    return cells;
-}
-
-void clickHeader(QDialog& list, int c)
-{
-    QHeaderView* header = table(list)->header();
-    const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
-                    header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    return columnTexts(*table(list), c);
 }
 
 } // namespace
@@ -118,7 +108,7 @@ void TestBookingListWindow::sortByColumnClicks()
     env.prompts.expectModal("TFormBuchListe", [&](QDialog& dialog) {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         for (int c : clicks)
-            clickHeader(dialog, c);
+            clickHeader(*table(dialog), c);
         QCOMPARE(column(dialog, shown), cells);
     });
     env.prompts.execModal(list);
@@ -134,9 +124,9 @@ void TestBookingListWindow::reopenedListSortsAscendingFirst()
         list.setBookings(kLines);
         env.prompts.expectModal("TFormBuchListe", [&](QDialog& dialog) {
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            clickHeader(dialog, 2);
+            clickHeader(*table(dialog), 2);
             QCOMPARE(column(dialog, 2), oldestFirst);
-            clickHeader(dialog, 2);
+            clickHeader(*table(dialog), 2);
         });
         env.prompts.execModal(list);
     }
@@ -153,7 +143,7 @@ void TestBookingListWindow::badDateStopsSort()
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         env.prompts.expectMessage(MessageKind::Error,
                                   "''gestern'' ist keine gültige Datums-/Zeitangabe");
-        clickHeader(dialog, 2);
+        clickHeader(*table(dialog), 2);
         QCOMPARE(column(dialog, 1), (QStringList{"1", "2"}));
     });
     env.prompts.execModal(list);
@@ -171,7 +161,7 @@ void TestBookingListWindow::datesAsPeopleTypeThemSort()
                       "3;K;31.12.2023;Wartung;1,00;a;5;;1;1"});
     env.prompts.expectModal("TFormBuchListe", [&](QDialog& dialog) {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        clickHeader(dialog, 2);
+        clickHeader(*table(dialog), 2);
         QCOMPARE(column(dialog, 2),
                  (QStringList{"1.2.5", "31.12.2023", "02.01.24", "20.3.", "15.12"}));
     });
@@ -205,7 +195,7 @@ void TestBookingListWindow::takingABooking()
         if (select)
             table(dialog)->setCurrentItem(table(dialog)->topLevelItem(1));
         if (sortFirst)
-            clickHeader(dialog, 1);
+            clickHeader(*table(dialog), 1);
         dialog.findChild<QAction*>(tool)->trigger();
     });
     env.prompts.execModal(list);

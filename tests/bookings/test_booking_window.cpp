@@ -716,8 +716,10 @@ void TestBookingWindow::bookingThatCannotBeSavedKeepsWindowOpen_data()
     QTest::newRow("Beenden, unreadable date")
         << false << "1.13.2024"
         << "12" << false << "''1.13.2024'' ist keine gültige Datums-/Zeitangabe";
-    QTest::newRow("Esc, file cannot be written") << true << "1.3.2024"
-                                                 << "12" << true << "";
+    // Qt's own reason, in English: the tests install no translations of Qt.
+    QTest::newRow("Esc, file cannot be written")
+        << true << "1.3.2024"
+        << "12" << true << "Filename refers to a directory";
 }
 
 void TestBookingWindow::bookingThatCannotBeSavedKeepsWindowOpen()
@@ -734,7 +736,6 @@ void TestBookingWindow::bookingThatCannotBeSavedKeepsWindowOpen()
         if (blockFile) {
             // A folder in the way of the file makes every write fail.
             QVERIFY(QDir().mkdir(d.bookingFile()));
-            QVERIFY(!writeTextLines(d.bookingFile(), {"x"}, TextEncoding::Windows1252, &message));
         }
         d.env.prompts.expectMessage(MessageKind::Confirmation, "Buchung speichern?", Answer::Yes);
         d.env.prompts.expectMessage(MessageKind::Error, message);
@@ -828,10 +829,8 @@ void TestBookingWindow::unwritableFileKeepsBookingForNextSave()
     d.open([&] {
         // A folder in the way of the file makes every write fail.
         QVERIFY(QDir().mkdir(d.bookingFile()));
-        QString expected;
-        QVERIFY(!writeTextLines(d.bookingFile(), {"x"}, TextEncoding::Windows1252, &expected));
         d.fill("Wartung", "47700", "12");
-        d.env.prompts.expectMessage(MessageKind::Error, expected);
+        d.env.prompts.expectMessage(MessageKind::Error, "Filename refers to a directory");
         d.trigger("ToolSave");
         QCOMPARE(d.status(), QStringLiteral("Editieren"));
         QCOMPARE(d.text("EditBetrag"), QStringLiteral("12,00"));

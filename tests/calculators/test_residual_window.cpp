@@ -383,12 +383,10 @@ void TestResidualWindow::openReportsAnUnreadableFile()
     Shown s;
     const QString path = s.env.dataFile("folder.txt");
     QDir().mkpath(path);
-    TextFile file;
-    QString reason;
-    QVERIFY(!readTextFile(path, file, &reason));
     s.env.prompts.expectOpenFile(path);
     s.env.prompts.expectMessage(
-        MessageKind::Error, QString("Datei %1 kann nicht geöffnet werden. %2").arg(path, reason));
+        MessageKind::Error,
+        QString("Datei %1 kann nicht geöffnet werden. file to open is a directory").arg(path));
     trigger(s.window, "Oeffnen1");
     QCOMPARE(edit(s.window, "EditKennzeichen")->text(), QString("HH X 77"));
     QVERIFY_PROMPTS(s.env.prompts);

@@ -3,7 +3,6 @@
 
 #include "calculators/calculator_openers.h"
 #include "calculators/tax_window.h"
-#include "common/text_file.h"
 #include "test_env.h"
 #include "ui/vehicle_window.h"
 #include "widget_access.h"
@@ -345,12 +344,10 @@ void TestTaxWindow::saveReportsAFailedWrite()
     TFormRechner window(env.context);
     window.takeVehicle(golf(), env.context.paths.dataDir);
     const QString path = env.dataFile("missing/golf.txt");
-    QString reason;
-    QVERIFY(!writeTextLines(path, {}, TextEncoding::Windows1252, &reason));
     env.prompts.expectSaveFile(path);
     env.prompts.expectMessage(
         MessageKind::Error,
-        QString("Datei \"%1\" kann nicht erstellt werden. %2").arg(path, reason));
+        QString("Datei \"%1\" kann nicht erstellt werden. No such file or directory").arg(path));
     trigger(window, "Speichern1");
     QVERIFY(!QFile::exists(path));
     QVERIFY_PROMPTS(env.prompts);

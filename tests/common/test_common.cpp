@@ -46,7 +46,7 @@ void TestCommon::formatFloat_data()
     QTest::newRow("tiny negative is no -0,00") << -0.001f << 2 << "0,00";
     QTest::newRow("negative zero") << -0.0f << 2 << "0,00";
     QTest::newRow("one decimal") << 6.25f << 1 << "6,3";
-    QTest::newRow("0.05 is below the half as a float") << 0.05f << 1 << "0,1";
+    QTest::newRow("0.05 lies just above the half as a float") << 0.05f << 1 << "0,1";
     QTest::newRow("1.15 is below the half as a float") << 1.15f << 1 << "1,1";
     QTest::newRow("whole number") << 65.5f << 0 << "66";
     QTest::newRow("no grouping") << 1234567.0f << 2 << "1234567,00";
@@ -310,7 +310,7 @@ void TestCommon::writeFailsCleanly()
     QString error;
     QVERIFY(!writeTextLines(env.dataFile(QStringLiteral("missing/f.csv")), {QStringLiteral("x")},
                             TextEncoding::Windows1252, &error));
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, QStringLiteral("No such file or directory"));
     QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("missing"))));
 }
 

@@ -4,6 +4,7 @@
 #include "test_env.h"
 #include "test_suites.h"
 #include "ui/vehicle_window.h"
+#include "vehicle_lines.h"
 
 #include <QPrinter>
 #include <QtTest>
@@ -38,13 +39,10 @@ QByteArray lines(const QStringList& texts)
     return bytes;
 }
 
-QString vehicleLine(const QString& plate, const QString& kfzNr, const QString& co2)
+// A vehicle with only plate, number and CO2 emission filled.
+QString co2Vehicle(const QString& plate, int number, const QString& co2)
 {
-    QStringList fields(19);
-    fields[0] = plate;
-    fields[9] = kfzNr;
-    fields[14] = co2;
-    return fields.join(u';');
+    return bareVehicleLine(plate, number, {{CO2Emission, co2}});
 }
 
 // A window set up the way the main window opens it, for vehicle 3.
@@ -306,8 +304,8 @@ void TestEvaluationWindow::fleetOverThreeFilesThenBackToOwnVehicle()
     Fixture f(QStringLiteral("200"));
     f.window.setTyreOpener([](const QString&, int, const QString&) {});
     f.env.writeData("Kfz.csv",
-                    lines({vehicleLine("K-7", "7", ""), vehicleLine("AB-C 123", "3", "200"),
-                           vehicleLine("K-1", "1", "100")}));
+                    vehicleFile({co2Vehicle("K-7", 7, ""), co2Vehicle("AB-C 123", 3, "200"),
+                                 co2Vehicle("K-1", 1, "100")}));
     f.env.writeData("Buch2024Kfz1.csv",
                     lines({booking("01.02.2024", "Kraftstoff", "100,00", "60,0", 21000, 20000)}));
     f.env.writeData("Buch2024Kfz3.csv",
@@ -452,12 +450,11 @@ void TestEvaluationWindow::exportToMissingFolderShowsMessage()
     Fixture f;
     f.window.show();
     const QString target = f.env.dataFile("missing/Auswertung.csv");
-    QString reason;
-    QVERIFY(!writeTextLines(target, {QString()}, TextEncoding::Windows1252, &reason));
     f.env.prompts.expectSaveFile(target);
     f.env.prompts.expectMessage(
         MessageKind::Error,
-        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(target, reason));
+        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. No such file or directory")
+            .arg(target));
     f.trigger("ActionExportieren");
     QVERIFY_PROMPTS(f.env.prompts);
 }

@@ -1,18 +1,16 @@
 #include "evaluation/fleet_files.h"
 #include "test_env.h"
 #include "test_suites.h"
+#include "vehicle_lines.h"
 
 #include <QtTest>
 
 namespace {
 
-QString vehicleLine(const QString& kfzNr, const QString& co2)
+// A vehicle with only plate, number and CO2 emission filled.
+QString co2Vehicle(int number, const QString& co2)
 {
-    QStringList fields(19);
-    fields[0] = QStringLiteral("AB-C ") + kfzNr;
-    fields[9] = kfzNr;
-    fields[14] = co2;
-    return fields.join(u';');
+    return bareVehicleLine(QStringLiteral("AB-C %1").arg(number), number, {{CO2Emission, co2}});
 }
 
 } // namespace
@@ -69,11 +67,9 @@ void TestFleetFiles::vehicleNumberOfFileName()
 void TestFleetFiles::filesOfTheYearPairedByVehicleNumber()
 {
     TestEnv env;
-    env.writeData("Kfz.csv", ansi(QStringList{vehicleLine("3", "150"), vehicleLine("2", "999"), "",
-                                              vehicleLine("12", "99,5"), vehicleLine("1", ""),
-                                              vehicleLine("3", "1")}
-                                      .join("\r\n") +
-                                  "\r\n"));
+    env.writeData("Kfz.csv",
+                  vehicleFile({co2Vehicle(3, "150"), co2Vehicle(2, "999"), "",
+                               co2Vehicle(12, "99,5"), co2Vehicle(1, ""), co2Vehicle(3, "1")}));
     for (const char* name : {"Buch2023Kfz1.csv", "buch2023kfz3.csv", "BUCH2023KFZ12.CSV",
                              "Buch2023Kfz7.csv", "Buch2022Kfz2.csv", "Buch20231Kfz2.csv"})
         env.writeData(name, QByteArray());

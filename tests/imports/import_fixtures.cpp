@@ -5,9 +5,14 @@
 
 #include <QDir>
 
+QString testDataPath(const QString& relative)
+{
+    return QDir(QStringLiteral(IMPORT_TESTS_DIR)).filePath(relative);
+}
+
 QString fixturePath(const QString& name)
 {
-    return QDir(qEnvironmentVariable("SRCDIR")).filePath(QStringLiteral("fixtures/") + name);
+    return testDataPath(QStringLiteral("fixtures/") + name);
 }
 
 QByteArray fixtureBytes(const QString& name)

@@ -8,7 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-// The path of a sample file in tests/imports/fixtures/.
+// A path below tests/imports/, and the path of a sample file in its fixtures/.
+QString testDataPath(const QString& relative);
 QString fixturePath(const QString& name);
 QByteArray fixtureBytes(const QString& name);
 

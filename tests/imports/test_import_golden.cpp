@@ -24,7 +24,7 @@ namespace {
 
 QString goldenDir(const QString& name)
 {
-    return QDir(qEnvironmentVariable("SRCDIR")).filePath(QStringLiteral("golden/") + name);
+    return testDataPath(QStringLiteral("golden/") + name);
 }
 
 QStringList bookingFiles(const QString& dir)

@@ -1,9 +1,10 @@
 #include "app/shared_access.h"
+#include "held_message.h"
 #include "store/shared_lock.h"
-#include "store/vehicle_record.h"
 #include "store_suites.h"
 #include "test_env.h"
 #include "ui/vehicle_window.h"
+#include "vehicle_lines.h"
 
 #include <QAction>
 #include <QtTest>
@@ -16,25 +17,15 @@ const QString kAccessDenied =
 const QStringList kWriteControls{QStringLiteral("ToolNew"), QStringLiteral("ToolSave"),
                                  QStringLiteral("ToolDelete")};
 
-QString heldMessage(const QString& user, const QString& since)
-{
-    return QStringLiteral("Kfzdaten in Bearbeitung durch User:  ") + user +
-           QStringLiteral("\r\nSeit dem:  ") + since +
-           QStringLiteral("\r\nSie erhalten eine Meldung, sobald die Datei wieder frei ist");
-}
-
+// Vehicles numbered from 1, at 1000 km with service due at 2000 km.
 QByteArray vehicleLines(const QStringList& plates)
 {
-    QString text;
-    for (int i = 0; i < plates.size(); ++i) {
-        KfzRecord record;
-        record[Kennzeichen] = plates[i];
-        record[KfzNr] = QString::number(i + 1);
-        record[AktuellerKm] = QStringLiteral("1000");
-        record[WartungKm] = QStringLiteral("2000");
-        text += formatVehicleLine(record) + QStringLiteral("\r\n");
-    }
-    return ansi(text);
+    QStringList lines;
+    for (const QString& plate : plates)
+        lines << bareVehicleLine(
+            plate, int(lines.size()) + 1,
+            {{AktuellerKm, QStringLiteral("1000")}, {WartungKm, QStringLiteral("2000")}});
+    return vehicleFile(lines);
 }
 
 // The vehicle window and the shared access of one instance, in shared use.
@@ -155,9 +146,7 @@ void TestSharedAccess::unreadableLockStopsTheStartUp()
     env.writeData(QStringLiteral("Kfz.csv"), vehicleLines({QStringLiteral("B-AB 1")}));
     const QString lockPath = env.dataFile(kLockFileName);
     QVERIFY(QDir().mkpath(lockPath));
-    QFile probe(lockPath);
-    probe.open(QIODevice::ReadOnly);
-    env.prompts.expectMessage(MessageKind::Error, probe.errorString());
+    env.prompts.expectMessage(MessageKind::Error, QStringLiteral("file to open is a directory"));
     Instance b(env);
 
     QVERIFY(!b.access.checkAtStartUp());
@@ -187,9 +176,7 @@ void TestSharedAccess::unwritableLockStopsTheStartUp()
     TestEnv env;
     Instance a(env);
     QVERIFY(QDir(env.context.paths.dataDir).removeRecursively());
-    QFile probe(env.dataFile(kLockFileName));
-    probe.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    env.prompts.expectMessage(MessageKind::Error, probe.errorString());
+    env.prompts.expectMessage(MessageKind::Error, QStringLiteral("No such file or directory"));
 
     QVERIFY(!a.access.acquireAtStartUp());
     QVERIFY_PROMPTS(env.prompts);

@@ -2,10 +2,10 @@
 #include "store/backup.h"
 #include "store/backup_commands.h"
 #include "test_env.h"
+#include "vehicle_lines.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtTest>
 
 namespace {
@@ -22,19 +22,16 @@ const QByteArray kHeaderBytes =
                         "Schlüsselnummer2;Kmstand_start;Typ;Baujahr;CO2/g Km;KW;PS;"
                         "Kraftstoffart;Hubraum ccm"));
 
-// A vehicle line with 19 fields in Windows-1252.
-QByteArray vehicleLine(const QString& plate, int number)
+// A vehicle line in Windows-1252, its maker with a letter outside Latin-1.
+QByteArray skodaLine(const QString& plate, int number)
 {
-    return ansi(QStringLiteral("%1;03;0603;Škoda;Euro 6;05/2026;Grün;12000;15000;%2;ABC;"
-                               "10000;Fabia;2019;110;70;95;Super E10;999")
-                    .arg(plate)
-                    .arg(number));
+    return ansi(vehicleLine(plate, number, {{Hersteller, QStringLiteral("Škoda")}}));
 }
 
 // The data folder of the tests: two vehicles' files, one hidden file and a subfolder.
 void fillDataDir(const TestEnv& env)
 {
-    env.writeData(QStringLiteral("Kfz.csv"), vehicleLine(QStringLiteral("M-AB 1"), 1) + "\r\n");
+    env.writeData(QStringLiteral("Kfz.csv"), skodaLine(QStringLiteral("M-AB 1"), 1) + "\r\n");
     env.writeData(QStringLiteral("Buch2024Kfz1.csv"), ansi(QStringLiteral("1;M-AB 1;ä\r\n")));
     env.writeData(QStringLiteral("kfzkosten.ini"), QByteArray("\x01\x02\xff", 3));
     env.writeData(QStringLiteral(".hidden"), "not part of the data");
@@ -210,9 +207,9 @@ void TestStoreBackup::exportWritesHeaderAndVehicleLines_data()
 {
     QTest::addColumn<QByteArray>("vehicleFile");
     QTest::addColumn<QByteArray>("expectedLines");
-    const QByteArray a = vehicleLine(QStringLiteral("M-AB 1"), 1);
-    const QByteArray b = vehicleLine(QStringLiteral("KÖ-X 2"), 2);
-    const QByteArray c = vehicleLine(QStringLiteral("B-C 3"), 3);
+    const QByteArray a = skodaLine(QStringLiteral("M-AB 1"), 1);
+    const QByteArray b = skodaLine(QStringLiteral("KÖ-X 2"), 2);
+    const QByteArray c = skodaLine(QStringLiteral("B-C 3"), 3);
     QTest::newRow("three vehicles, CR LF") << a + "\r\n" + b + "\r\n" + c + "\r\n"
                                            << a + "\r\n" + b + "\r\n" + c + "\r\n";
     QTest::newRow("LF, no end on the last line")
@@ -240,7 +237,7 @@ void TestStoreBackup::exportWritesHeaderAndVehicleLines()
 void TestStoreBackup::exportCancelledWritesNothing()
 {
     TestEnv env;
-    env.writeData(QStringLiteral("Kfz.csv"), vehicleLine(QStringLiteral("M-AB 1"), 1) + "\r\n");
+    env.writeData(QStringLiteral("Kfz.csv"), skodaLine(QStringLiteral("M-AB 1"), 1) + "\r\n");
     env.prompts.expectSaveFile(QStringLiteral("   "));
     runVehicleExport(env.context, nullptr);
     QVERIFY_PROMPTS(env.prompts);
@@ -251,11 +248,9 @@ void TestStoreBackup::exportWithoutVehicleFileShowsTheOpenError()
 {
     TestEnv env;
     const QString path = env.dataFile(QStringLiteral("Kfz.csv"));
-    QFile missing(path);
-    QVERIFY(!missing.open(QIODevice::ReadOnly));
     env.prompts.expectMessage(
         MessageKind::Error,
-        QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(path, missing.errorString()));
+        QStringLiteral("Datei %1 kann nicht geöffnet werden. No such file or directory").arg(path));
     runVehicleExport(env.context, nullptr);
     QVERIFY_PROMPTS(env.prompts);
 }
@@ -263,13 +258,12 @@ void TestStoreBackup::exportWithoutVehicleFileShowsTheOpenError()
 void TestStoreBackup::exportWriteFailureIsShown()
 {
     TestEnv env;
-    env.writeData(QStringLiteral("Kfz.csv"), vehicleLine(QStringLiteral("M-AB 1"), 1) + "\r\n");
+    env.writeData(QStringLiteral("Kfz.csv"), skodaLine(QStringLiteral("M-AB 1"), 1) + "\r\n");
     const QString target = env.root.filePath(QStringLiteral("no/such/folder/Kfz_export.csv"));
-    QSaveFile unwritable(target);
-    QVERIFY(!unwritable.open(QIODevice::WriteOnly));
     env.prompts.expectSaveFile(target).expectMessage(
-        MessageKind::Error, QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
-                                .arg(target, unwritable.errorString()));
+        MessageKind::Error,
+        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. No such file or directory")
+            .arg(target));
     runVehicleExport(env.context, nullptr);
     QVERIFY_PROMPTS(env.prompts);
     QVERIFY(!QFile::exists(target));

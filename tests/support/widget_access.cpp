@@ -4,8 +4,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 QLineEdit* edit(QWidget& window, const char* name)
 {
@@ -17,7 +19,10 @@ QLineEdit* edit(QWidget& window, const char* name)
 
 QComboBox* combo(QWidget& window, const char* name)
 {
-    return window.findChild<QComboBox*>(QString::fromLatin1(name));
+    auto* found = window.findChild<QComboBox*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no combo box %s", name);
+    return found;
 }
 
 void click(QWidget& window, const char* name)
@@ -29,6 +34,22 @@ void click(QWidget& window, const char* name)
 void trigger(QWidget& window, const char* name)
 {
     window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+}
+
+void clickHeader(QTreeWidget& list, int column)
+{
+    QHeaderView* header = list.header();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList columnTexts(const QTreeWidget& list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+        texts << list.topLevelItem(row)->text(column);
+    return texts;
 }
 
 QString spokenName(QWidget* control)

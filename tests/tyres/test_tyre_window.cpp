@@ -288,11 +288,9 @@ void TestTyreWindow::unreadableTyreFileIsReported()
     Shown s;
     const QString path = s.env.dataFile("Reifen1.csv");
     QDir().mkpath(path);
-    TextFile file;
-    QString reason;
-    QVERIFY(!readTextFile(path, file, &reason));
     s.env.prompts.expectMessage(
-        MessageKind::Error, QString("Datei %1 kann nicht geöffnet werden. %2").arg(path, reason));
+        MessageKind::Error,
+        QString("Datei %1 kann nicht geöffnet werden. file to open is a directory").arg(path));
     s.show();
     QCOMPARE(edit(s.window, "EditMarke")->text(), QString());
     QVERIFY_PROMPTS(s.env.prompts);

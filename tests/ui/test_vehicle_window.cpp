@@ -2,6 +2,7 @@
 #include "test_env.h"
 #include "ui/inspection_colour.h"
 #include "ui/vehicle_window.h"
+#include "vehicle_lines.h"
 #include "widget_access.h"
 
 #include <QAction>
@@ -13,21 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// A vehicle line with the given plate and number and otherwise plausible fields.
-QString vehicleLine(const QString& plate, int nr, const QString& km = QStringLiteral("1000"))
-{
-    return QStringLiteral("%1;03;0603;VW;Euro "
-                          "5;05/2027;Grün;%3;9000;%2;AYM;%3;Golf;2012;119;77;105;Diesel;1598")
-        .arg(plate)
-        .arg(nr)
-        .arg(km);
-}
-
-QByteArray vehicleFile(const QStringList& lines)
-{
-    return ansi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
 
 // The vehicle window on a fresh data folder, started as the program starts it.
 struct Fixture {
@@ -547,7 +533,9 @@ void TestVehicleWindow::enterMovesFocus()
 
 void TestVehicleWindow::serviceColour()
 {
-    Fixture f({vehicleLine(QStringLiteral("A-1"), 1, QStringLiteral("9500"))});
+    Fixture f(
+        {vehicleLine(QStringLiteral("A-1"), 1,
+                     {{AktuellerKm, QStringLiteral("9500")}, {StartKm, QStringLiteral("9500")}})});
     QCOMPARE(f.edit("EditWartung")->palette().color(QPalette::Text), QColor(Qt::red));
     f.type("EditWartung", QStringLiteral("12.000"));
     f.trigger("ToolSave");

@@ -5,9 +5,10 @@
 #include "ui/vehicle_list_sort.h"
 #include "ui/vehicle_list_window.h"
 #include "ui/vehicle_window.h"
+#include "vehicle_lines.h"
+#include "widget_access.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -21,22 +22,22 @@ struct Vehicle {
     QString maker;
 };
 
-QByteArray vehicleFile(const QList<Vehicle>& vehicles)
+// Numbered from 1 in the order given, each with its own type "Typ<number>".
+QByteArray fleetFile(const QList<Vehicle>& vehicles)
 {
-    QString text;
-    int nr = 0;
-    for (const Vehicle& v : vehicles)
-        text += QStringLiteral("%1;03;0603;%2;Euro 5;05/2027;Grün;1000;9000;%3;AYM;1000;Typ%3;"
-                               "2012;119;77;105;Diesel;1598\r\n")
-                    .arg(v.plate, v.maker)
-                    .arg(++nr);
-    return ansi(text);
+    QStringList lines;
+    for (const Vehicle& v : vehicles) {
+        const int number = int(lines.size()) + 1;
+        lines << vehicleLine(v.plate, number,
+                             {{Hersteller, v.maker}, {Typ, QStringLiteral("Typ%1").arg(number)}});
+    }
+    return vehicleFile(lines);
 }
 
 struct Fixture {
     explicit Fixture(const QList<Vehicle>& vehicles)
     {
-        env.writeData(QStringLiteral("Kfz.csv"), vehicleFile(vehicles));
+        env.writeData(QStringLiteral("Kfz.csv"), fleetFile(vehicles));
         kfz.startRun();
         kfz.loadVehicles();
     }
@@ -53,22 +54,6 @@ struct Fixture {
     TFormKfz kfz{env.context};
     TFormKfzListe list{env.context, kfz};
 };
-
-QStringList column(const QTreeWidget& table, int c)
-{
-    QStringList texts;
-    for (int r = 0; r < table.topLevelItemCount(); ++r)
-        texts << table.topLevelItem(r)->text(c);
-    return texts;
-}
-
-void clickHeader(QTreeWidget& table, int c)
-{
-    QHeaderView* header = table.header();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
-                             header->height() / 2));
-}
 
 void trigger(QTreeWidget& table, const char* action)
 {
@@ -138,7 +123,7 @@ void TestVehicleList::filledInFileOrderWithHeadersAndTips()
             headers << table.headerItem()->text(c);
             widths << table.columnWidth(c);
         }
-        plates = column(table, 1);
+        plates = columnTexts(table, 1);
         for (const char* name : {"ToolShowInMain", "ToolPrint", "ToolClose"})
             tips << table.window()->findChild<QAction*>(name)->toolTip();
         caption = table.window()->windowTitle();
@@ -160,9 +145,9 @@ void TestVehicleList::platesSortUmlautsAfterZ()
     QStringList descending;
     f.open([&](QTreeWidget& table) {
         clickHeader(table, 1);
-        ascending = column(table, 1);
+        ascending = columnTexts(table, 1);
         clickHeader(table, 1);
-        descending = column(table, 1);
+        descending = columnTexts(table, 1);
     });
     QCOMPARE(ascending, (QStringList{"A-2", "b-1", QString::fromUtf8("Ä-3")}));
     QCOMPARE(descending, (QStringList{QString::fromUtf8("Ä-3"), "b-1", "A-2"}));
@@ -176,9 +161,9 @@ void TestVehicleList::sortStateOutlivesTheWindow()
     QStringList secondClick;
     f.open([&](QTreeWidget& table) {
         clickHeader(table, 2);
-        firstClick = column(table, 2);
+        firstClick = columnTexts(table, 2);
         clickHeader(table, 2);
-        secondClick = column(table, 2);
+        secondClick = columnTexts(table, 2);
     });
     QCOMPARE(firstClick, (QStringList{"BMW", "Opel", "VW"}));
     QCOMPARE(secondClick, (QStringList{"VW", "Opel", "BMW"}));
@@ -186,9 +171,9 @@ void TestVehicleList::sortStateOutlivesTheWindow()
     QStringList reopened;
     QStringList thirdClick;
     f.open([&](QTreeWidget& table) {
-        reopened = column(table, 2);
+        reopened = columnTexts(table, 2);
         clickHeader(table, 2);
-        thirdClick = column(table, 2);
+        thirdClick = columnTexts(table, 2);
     });
     QCOMPARE(reopened, (QStringList{"Opel", "BMW", "VW"}));
     QCOMPARE(thirdClick, (QStringList{"BMW", "Opel", "VW"}));
@@ -204,7 +189,7 @@ void TestVehicleList::sortKeepsTheChosenVehicle()
         QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
                           table.visualItemRect(table.topLevelItem(2)).center());
         clickHeader(table, 2);
-        ascending = column(table, 2);
+        ascending = columnTexts(table, 2);
         for (QTreeWidgetItem* item : table.selectedItems())
             chosenAfterSort << item->text(1);
         clickHeader(table, 2);
