@@ -86,7 +86,7 @@ void readAndPreview(benchmark::State& state)
         }
         state.counters["rows"] = double(window.session().plan().rows.size());
     };
-    window.importFor({VehicleChoice{QStringLiteral("1"), QStringLiteral("B-EN 1")}},
+    window.importFor({ImportVehicle{QStringLiteral("1"), QStringLiteral("B-EN 1")}},
                      QStringLiteral("1"), false);
     s.prompts.whenShown = nullptr;
 }

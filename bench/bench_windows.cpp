@@ -32,6 +32,8 @@ const WindowOpening kOpenings[] = {
     {"tyreWindow", "ActionAuswertungReifen", "TFormReifen", nullptr},
     {"taxCalculator", "ActionRechner", "TFormRechner", nullptr},
     {"residualCalculator", "ActionRestwert", "TFormrestwert", nullptr},
+    {"chartsWindow", "ActionDiagramme", "ChartsWindow", nullptr},
+    {"totalCostWindow", "ActionGesamtkosten", "TotalCostWindow", nullptr},
 };
 
 void timeOpening(benchmark::State& state, BenchPrompts& prompts, TFormKfz& kfz,

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the benchmark figures of bench/run.sh with their ratios and goals.
 
-Arguments: the JSON outputs of bench_files, bench_startup, bench_windows and bench_imports.
+Arguments: the JSON outputs of bench_files, bench_startup, bench_windows, bench_charts and
+bench_imports.
 """
 import json
 import sys
@@ -10,6 +11,11 @@ WINDOWS = [("bookingWindow", "booking window"), ("bookingList", "booking list"),
            ("evaluationWindow", "evaluation window"), ("vehicleList", "vehicle list"),
            ("tyreWindow", "tyre window"), ("taxCalculator", "tax and CO2 calculator"),
            ("residualCalculator", "residual value calculator")]
+# Windows that evaluate years of bookings before they show, with their goals in ms.
+EVALUATING_WINDOWS = [("chartsWindow", "charts window (its first chart, one vehicle)", 100),
+                      ("totalCostWindow", "total costs of one vehicle (10 years)", 150)]
+CHARTS = [("monthlyCosts", "Kosten je Monat"), ("costShares", "Kostenverteilung"),
+          ("consumption", "Verbrauch"), ("litrePrice", "Literpreis"), ("fleetChart", "Fuhrpark")]
 
 
 def load(paths):
@@ -58,6 +64,17 @@ def main():
         t = ms(runs[name])
         lines.append((f"open the {caption}", f"{t:.1f} ms", f"{t / 50:.2f}x the goal",
                       "< 50 ms", verdict(t < 50)))
+    for name, caption, goal in EVALUATING_WINDOWS:
+        t = ms(runs[name])
+        lines.append((f"open the {caption}", f"{t:.1f} ms", f"{t / goal:.2f}x the goal",
+                      f"< {goal} ms", verdict(t < goal)))
+    for name, caption in CHARTS:
+        for scope in ("vehicle", "fleet"):
+            run = runs.get(f"{name}_{scope}")
+            if run:
+                t = ms(run)
+                lines.append((f"chart {caption}, {scope}", f"{t:.1f} ms",
+                              f"{t / 100:.2f}x the goal", "< 100 ms", verdict(t < 100)))
     preview, imported = ms(runs["readAndPreview"]), ms(runs["importIntoEmptyVehicle"])
     lines.append(("read and preview 100 000 rows to import", f"{preview:.0f} ms",
                   f"{preview / 1000:.2f}x the goal", "< 1 s", verdict(preview < 1000)))

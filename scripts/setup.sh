@@ -8,7 +8,8 @@
 # everyday commands install only what they use.
 set -e
 PACKAGES="qt6-base-dev qt6-translations-l10n qt6-svg-dev libgl-dev libquazip1-qt6-dev cmake \
-ninja-build g++ xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation locales"
+ninja-build g++ xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation locales \
+qt6-charts-dev libqt6opengl6-dev"
 # The calendar export writes iCalendar files with libical, found through pkg-config.
 PACKAGES="$PACKAGES libical-dev pkg-config"
 # The users' locale, a second German one and an English one: the suite runs in

@@ -9,6 +9,9 @@
 #include "calculators/calculator_openers.h"
 #include "calculators/residual_window.h"
 #include "calculators/tax_window.h"
+#include "charts/chart_openers.h"
+#include "charts/charts_window.h"
+#include "charts/total_cost_window.h"
 #include "common/guarded.h"
 #include "evaluation/evaluation_opener.h"
 #include "evaluation/evaluation_window.h"
@@ -61,6 +64,8 @@ void TarvoApp::createWindows()
     m_restwert = std::make_unique<TFormrestwert>(m_context, m_kfz.get());
     m_reifen = std::make_unique<TFormReifen>(m_context, m_kfz.get());
     m_rechner = std::make_unique<TFormRechner>(m_context, m_kfz.get());
+    m_charts = std::make_unique<ChartsWindow>(m_context, m_kfz.get());
+    m_totalCosts = std::make_unique<TotalCostWindow>(m_context, m_kfz.get());
     m_import = std::make_unique<ImportWindow>(m_context, m_kfz.get());
     m_online = std::make_unique<OnlineFront>(m_context, *m_kfz);
     m_settings = std::make_unique<RunSettings>(m_context);
@@ -112,6 +117,8 @@ void TarvoApp::wireWindows()
          [this] { openTyresFromVehicleWindow(m_context, *m_kfz, *m_reifen); }},
         {"ActionRechner", [this] { openTaxCalculator(m_context, *m_kfz, *m_rechner); }},
         {"ActionRestwert", [this] { openResidualCalculator(m_context, *m_kfz, *m_restwert); }},
+        {"ActionDiagramme", [this] { openChartsWindow(m_context, *m_charts, *m_kfz); }},
+        {"ActionGesamtkosten", [this] { openTotalCostWindow(m_context, *m_totalCosts, *m_kfz); }},
         {"ActionBuchenImportieren", [this] { openImportWindow(m_context, *m_import, *m_kfz); }},
         {"ActionBuchenExportieren", [this] { exportShownVehicleBookings(m_context, *m_kfz); }}};
     for (const auto& [name, open] : toolWindows) {
@@ -122,6 +129,10 @@ void TarvoApp::wireWindows()
     m_buchen->setTyreOpener([this](const QString& kfzNr, const QString& datenDir, int kmStand) {
         openTyresFromBookings(m_context, *m_reifen, kfzNr, datenDir, kmStand);
     });
+    m_auswertung->setChartOpener(
+        [this](const QString& kfzNr, const QString& plate, const QString& year) {
+            openChartsWindowFor(m_context, *m_charts, kfzNr, plate, year);
+        });
     m_auswertung->setTyreOpener([this](const QString& kfzNr, int aktKm, const QString& dataPath) {
         openTyresFromEvaluation(m_context, *m_reifen, kfzNr, aktKm, dataPath);
     });

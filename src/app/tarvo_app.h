@@ -9,6 +9,7 @@
 #include <QObject>
 #include <memory>
 
+class ChartsWindow;
 class ImportWindow;
 class OnlineFront;
 class ReminderFront;
@@ -22,6 +23,7 @@ class TFormKfzListe;
 class TFormRechner;
 class TFormReifen;
 class TFormrestwert;
+class TotalCostWindow;
 
 class TarvoApp : public QObject {
     Q_OBJECT
@@ -50,6 +52,8 @@ private:
     std::unique_ptr<TFormrestwert> m_restwert;
     std::unique_ptr<TFormReifen> m_reifen;
     std::unique_ptr<TFormRechner> m_rechner;
+    std::unique_ptr<ChartsWindow> m_charts;
+    std::unique_ptr<TotalCostWindow> m_totalCosts;
     std::unique_ptr<ImportWindow> m_import;
     std::unique_ptr<OnlineFront> m_online; // About box and start screen
     std::unique_ptr<TFormSettings> m_settingsWindow;

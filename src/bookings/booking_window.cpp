@@ -2,6 +2,7 @@
 
 #include "bookings/booking_list_window.h"
 #include "bookings/booking_values.h"
+#include "bookings/category_completion.h"
 #include "bookings/year_chooser.h"
 #include "common/conversions.h"
 #include "common/guarded.h"
@@ -12,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QShortcut>
+#include <utility>
 
 namespace {
 
@@ -39,8 +42,15 @@ TFormBuchen::TFormBuchen(AppContext& context, QWidget* parent)
         field->installEventFilter(this);
     for (QLineEdit* edit : {m_datum, m_km, m_betrag, m_liter, m_comment})
         connect(edit, &QLineEdit::textEdited, this, [this] { m_changed = true; });
-    connect(m_category->lineEdit(), &QLineEdit::textEdited, this, [this] { m_changed = true; });
+    connect(m_category->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_changed = true;
+        categoryTyped(text);
+    });
+    connect(m_category->lineEdit(), &QLineEdit::textChanged, this, [this] { showCategoryHint(); });
     connect(m_category, &QComboBox::activated, this, [this](int index) { categoryChosen(index); });
+    // Qt's box would also report a choice when its text is left matching an
+    // entry; leaving is handled here (confirmCategory), without moving the focus.
+    disconnect(m_category->lineEdit(), &QLineEdit::editingFinished, m_category, nullptr);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this,
             [this] { m_context.prompts.showHelp(this, kHelpTopic); });
@@ -140,7 +150,7 @@ void TFormBuchen::showBooking(int index)
     m_kfzNr->setText(m_shown.KfzNr);
     m_kennzeichen->setText(m_shown.Kennzeichen);
     m_datum->setText(m_shown.Datum);
-    m_category->setEditText(m_shown.Kostenart);
+    setCategoryText(m_shown.Kostenart);
     m_betrag->setText(m_shown.Betrag);
     m_comment->setText(m_shown.Kommentar);
     m_buchNr->setText(m_shown.BuchNr);
@@ -154,7 +164,7 @@ void TFormBuchen::emptyBookingFields()
     m_comment->clear();
     m_liter->clear();
     m_proLiter->clear();
-    m_category->setEditText(QString());
+    setCategoryText(QString());
 }
 
 void TFormBuchen::newEntry()
@@ -166,6 +176,11 @@ void TFormBuchen::startNewEntry()
 {
     setMode(Mode::NewEntry);
     m_buchNr->setText(QString::number(m_ledger.nextBuchNr()));
+    {
+        // The fields left are emptied next: nothing to check in them.
+        const QScopedValueRollback quiet(m_startingEntry, true);
+        moveFocusTo(m_datum);
+    }
     emptyBookingFields();
     m_km->setText(QString::number(m_kmStand));
     m_altKm = m_kmStand;
@@ -219,14 +234,82 @@ void TFormBuchen::checkOdometer()
 
 void TFormBuchen::categoryChosen(int index)
 {
+    applyCategory(m_category->itemText(index));
+    moveFocusTo(m_km);
+}
+
+void TFormBuchen::applyCategory(const QString& category)
+{
+    m_confirmedCategory = category;
     m_changed = true;
     m_betrag->clear();
-    const QString category = m_category->itemText(index);
     if (RemembersLastAmount(category) && vehicleNumberUsable())
         if (const auto amount = LoadLastAmount(m_datenDir, category, kfzNr()))
             m_betrag->setText(*amount);
     m_comment->setText(category);
-    m_km->setFocus();
+}
+
+void TFormBuchen::confirmCategory()
+{
+    const QString text = m_category->currentText();
+    if (text != m_confirmedCategory && CostCategories().contains(text))
+        applyCategory(text);
+    m_confirmedCategory = text;
+}
+
+void TFormBuchen::categoryTyped(const QString& text)
+{
+    if (!std::exchange(m_completeTyped, false))
+        return;
+    QLineEdit* edit = m_category->lineEdit();
+    if (edit->cursorPosition() != text.size())
+        return;
+    if (const auto completed = completedCategory(text)) {
+        // The letters still to come are selected: typing on replaces them.
+        edit->setText(*completed);
+        edit->setSelection(int(completed->size()), int(text.size() - completed->size()));
+    }
+}
+
+bool TFormBuchen::categoryKey(const QKeyEvent& key)
+{
+    const int steps[][2] = {{Qt::Key_Up, -1},
+                            {Qt::Key_Down, 1},
+                            {Qt::Key_PageUp, -int(CostCategories().size())},
+                            {Qt::Key_PageDown, int(CostCategories().size())}};
+    // Alt+Down opens the list; plain arrows only step through it.
+    if (key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier)
+        for (const auto& [code, step] : steps)
+            if (key.key() == code) {
+                const QString browsed = browsedCategory(m_category->currentText(), step);
+                if (browsed != m_category->currentText())
+                    m_changed = true;
+                m_category->setEditText(browsed);
+                m_category->lineEdit()->selectAll();
+                return true;
+            }
+    m_completeTyped = !key.text().isEmpty() && key.text().at(0).isPrint();
+    return false;
+}
+
+void TFormBuchen::setCategoryText(const QString& text)
+{
+    m_category->setEditText(text);
+    m_confirmedCategory = text;
+}
+
+void TFormBuchen::showCategoryHint()
+{
+    const QString text = m_category->currentText();
+    const bool unknown = !text.trimmed().isEmpty() && !CostCategories().contains(text);
+    m_hint->setText(unknown ? kUnknownCategoryHint : QString());
+}
+
+void TFormBuchen::moveFocusTo(QWidget* field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = field == m_category ? m_category->lineEdit() : qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
 }
 
 void TFormBuchen::saveBooking()
@@ -357,7 +440,7 @@ void TFormBuchen::deleteSteps()
         return;
     m_betrag->clear();
     m_comment->clear();
-    m_category->setEditText(QString());
+    setCategoryText(QString());
     if (m_mode != Mode::Edit)
         return;
     m_ledger.remove(m_currentLine);
@@ -379,9 +462,14 @@ void TFormBuchen::deleteSteps()
 
 void TFormBuchen::finish()
 {
-    if (m_changed && m_context.prompts.confirm(this, QStringLiteral("Buchung speichern?")) &&
-        !trySave())
-        return;
+    if (m_changed) {
+        // Abbrechen (and Esc) goes back to the booking as it was typed.
+        const Answer answer = m_context.prompts.message(this, MessageKind::Confirmation, QString(),
+                                                        QStringLiteral("Buchung speichern?"),
+                                                        MessageButtons::YesNoCancel);
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !trySave()))
+            return;
+    }
     accept();
 }
 
@@ -404,17 +492,23 @@ void TFormBuchen::openTyres()
 
 bool TFormBuchen::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool inCategory = watched == m_category || watched == m_category->lineEdit();
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             enterPressed(watched);
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut && isVisible()) {
+        if (inCategory && categoryKey(*keyEvent))
+            return true;
+    } else if (event->type() == QEvent::FocusOut && isVisible() && !m_startingEntry) {
         // A message box or menu taking the focus is no leaving of the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == m_betrag)
+            if (inCategory)
+                confirmCategory();
+            else if (watched == m_betrag)
                 checkAmount();
             else if (watched == m_liter)
                 computeLitrePrice();
@@ -427,12 +521,20 @@ bool TFormBuchen::eventFilter(QObject* watched, QEvent* event)
 
 void TFormBuchen::enterPressed(QObject* field)
 {
-    if (field == m_datum || field == m_km)
-        m_category->setFocus();
-    else if (field == m_betrag)
-        (m_category->currentText() == kFuelCategory ? m_liter : m_comment)->setFocus();
+    if (field == m_datum)
+        moveFocusTo(m_category);
+    else if (field == m_km)
+        // Back to the category only while it is empty: it sent the focus here.
+        moveFocusTo(m_category->currentText().trimmed().isEmpty()
+                        ? static_cast<QWidget*>(m_category)
+                        : m_betrag);
+    else if (field == m_category || field == m_category->lineEdit()) {
+        confirmCategory();
+        moveFocusTo(m_km);
+    } else if (field == m_betrag)
+        moveFocusTo(m_category->currentText() == kFuelCategory ? m_liter : m_comment);
     else if (field == m_liter)
-        m_comment->setFocus();
+        moveFocusTo(m_comment);
     else if (field == m_comment)
         saveBooking();
 }

@@ -11,6 +11,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -92,8 +93,21 @@ private:
     bool checkLitres();
     void computeLitrePrice();
     void checkOdometer();
+    // The category's reaction (amount, comment) runs once per change the user
+    // confirms: a pick from the open list, Enter, or leaving the box.
     void categoryChosen(int index);
+    void applyCategory(const QString& category);
+    // Enter or leaving the box: the reaction runs when the text is a category
+    // other than the one it last ran for.
+    void confirmCategory();
+    void categoryTyped(const QString& text);
+    bool categoryKey(const QKeyEvent& key);
+    void setCategoryText(const QString& text);
+    void showCategoryHint();
     void enterPressed(QObject* field);
+    // Moves the focus as the program does: the whole text is selected, so
+    // typing replaces it.
+    void moveFocusTo(QWidget* field);
 
     void setMode(Mode mode);
     // Opens the file of a year into the line list; in edit mode its last
@@ -139,5 +153,12 @@ private:
     QLineEdit* m_proLiter = nullptr;
     QLineEdit* m_comment = nullptr;
     QLabel* m_status = nullptr;
+    QLabel* m_hint = nullptr;
     QAction* m_tyresAction = nullptr;
+    // The category text the reaction last ran for, or the program last set.
+    QString m_confirmedCategory;
+    // The key being typed in the category box adds a letter, so the text may be completed.
+    bool m_completeTyped = false;
+    // A new entry moves the focus to the date without checking the fields left.
+    bool m_startingEntry = false;
 };

@@ -4,6 +4,7 @@
 #include "bookings/booking_window.h"
 #include "common/field_validators.h"
 #include "common/gradient_widget.h"
+#include "common/menu_key.h"
 #include "common/pick_list.h"
 
 #include <QComboBox>
@@ -67,7 +68,8 @@ void TFormBuchen::buildForm()
     m_category->setToolTip(QStringLiteral("Wählen Sie die Kostenart aus der Liste"));
     m_category->setEditable(true);
     m_category->setInsertPolicy(QComboBox::NoInsert);
-    // Typed text stays as typed: a text that is no category is stored as "Sonstiges".
+    // The window completes typed letters itself (see categoryTyped): Qt's own
+    // completer would keep the letter case as typed.
     m_category->setCompleter(nullptr);
     m_category->addItems(CostCategories());
     m_category->setMaxVisibleItems(CostCategories().size());
@@ -104,11 +106,13 @@ void TFormBuchen::buildForm()
     grid->setColumnMinimumWidth(2, 16);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
+    // A taller window keeps the rows together at the top.
+    grid->setRowStretch(grid->rowCount(), 1);
 
-    // Tab visits the input fields in the order of entry.
-    setTabOrder(m_datum, m_category);
-    setTabOrder(m_category, m_km);
-    setTabOrder(m_km, m_betrag);
+    // Tab visits the input fields as they stand on screen, row by row.
+    setTabOrder(m_datum, m_km);
+    setTabOrder(m_km, m_category);
+    setTabOrder(m_category, m_betrag);
     setTabOrder(m_betrag, m_liter);
     setTabOrder(m_liter, m_comment);
 
@@ -126,6 +130,7 @@ void TFormBuchen::buildForm()
     layout->addWidget(toolBar);
     layout->addWidget(form, 1);
     layout->addWidget(statusBar);
+    openFirstMenuOnF10(*this, *menuBar);
 }
 
 QAction* TFormBuchen::makeAction(const char* objectName, const char* text,
@@ -141,25 +146,30 @@ QAction* TFormBuchen::makeAction(const char* objectName, const char* text,
 void TFormBuchen::buildMenus(QMenuBar* bar)
 {
     bar->setObjectName(QStringLiteral("MenuBar"));
-    QMenu* buchung = bar->addMenu(QStringLiteral("Buchung"));
-    buchung->addAction(makeAction("ActionNeu", "Neu", &TFormBuchen::newEntry));
+    QMenu* buchung = bar->addMenu(QStringLiteral("&Buchung"));
+    QAction* neu = makeAction("ActionNeu", "&Neu", &TFormBuchen::newEntry);
+    neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    buchung->addAction(neu);
     buchung->addAction(
-        makeAction("ActionBuchungsliste", "Buchungsliste", &TFormBuchen::chooseBooking));
+        makeAction("ActionBuchungsliste", "Buchungs&liste", &TFormBuchen::chooseBooking));
     // The list window prints; this entry opens it.
-    buchung->addAction(
-        makeAction("ActionListeDrucken", "Liste drucken...", &TFormBuchen::chooseBooking));
-    buchung->addAction(makeAction("ActionBeenden", "Beenden", &TFormBuchen::finish));
+    QAction* print =
+        makeAction("ActionListeDrucken", "Liste &drucken...", &TFormBuchen::chooseBooking);
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    buchung->addAction(print);
+    buchung->addAction(makeAction("ActionBeenden", "&Beenden", &TFormBuchen::finish));
 
-    QMenu* jahr = bar->addMenu(QStringLiteral("Jahr"));
-    jahr->addAction(makeAction("ActionJahrAnlegen", "Anlegen", &TFormBuchen::createYear));
-    jahr->addAction(makeAction("ActionJahrLaden", "Laden", &TFormBuchen::loadYear));
-    jahr->addAction(makeAction("ActionAktuellesJahr", "Aktuelles Jahr", &TFormBuchen::currentYear));
+    QMenu* jahr = bar->addMenu(QStringLiteral("&Jahr"));
+    jahr->addAction(makeAction("ActionJahrAnlegen", "&Anlegen", &TFormBuchen::createYear));
+    jahr->addAction(makeAction("ActionJahrLaden", "&Laden", &TFormBuchen::loadYear));
+    jahr->addAction(
+        makeAction("ActionAktuellesJahr", "Aktuelles &Jahr", &TFormBuchen::currentYear));
 
-    QMenu* extras = bar->addMenu(QStringLiteral("Extras"));
-    m_tyresAction = makeAction("ActionReifendaten", "Reifendaten", &TFormBuchen::openTyres);
+    QMenu* extras = bar->addMenu(QStringLiteral("&Extras"));
+    m_tyresAction = makeAction("ActionReifendaten", "&Reifendaten", &TFormBuchen::openTyres);
     m_tyresAction->setEnabled(false);
     extras->addAction(m_tyresAction);
-    extras->addAction(makeAction("ActionHilfe", "Hilfe", nullptr));
+    extras->addAction(makeAction("ActionHilfe", "&Hilfe", nullptr));
 }
 
 void TFormBuchen::buildToolbar(QToolBar* bar)
@@ -181,6 +191,8 @@ void TFormBuchen::buildToolbar(QToolBar* bar)
     for (const Button& b : buttons) {
         QAction* act = makeAction(b.name, b.tip, b.command);
         act->setToolTip(act->text());
+        if (b.command == &TFormBuchen::saveBooking)
+            act->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
         act->setIcon(style()->standardIcon(b.icon));
         bar->addAction(act);
         if (QWidget* button = bar->widgetForAction(act))
@@ -196,5 +208,7 @@ void TFormBuchen::buildStatusBar(QStatusBar* bar)
     m_status->setObjectName(QStringLiteral("StatusMode"));
     m_status->setMinimumWidth(100);
     bar->addWidget(m_status);
-    bar->addWidget(new QLabel(bar), 1);
+    m_hint = new QLabel(bar);
+    m_hint->setObjectName(QStringLiteral("StatusHint"));
+    bar->addWidget(m_hint, 1);
 }

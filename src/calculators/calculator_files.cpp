@@ -70,3 +70,8 @@ ResidualCalculatorData parseResidualCalculatorLines(const QStringList& lines)
     d.kw = lineOrBlank(lines, 13);
     return d;
 }
+
+QString residualValueFileName(const QString& kfzNr)
+{
+    return QStringLiteral("RestWert") + kfzNr + QStringLiteral(".txt");
+}

@@ -48,5 +48,8 @@ QStringList residualCalculatorLines(const ResidualCalculatorData& data);
 // read (the window computes them from the kW) and stay empty.
 ResidualCalculatorData parseResidualCalculatorLines(const QStringList& lines);
 
+// "RestWert" + vehicle number + ".txt", the residual value file of a vehicle.
+QString residualValueFileName(const QString& kfzNr);
+
 // A calculator file with fewer lines than this changes nothing when opened.
 inline constexpr int kMinCalculatorFileLines = 2;

@@ -1,5 +1,6 @@
 #include "calculators/calculator_form.h"
 
+#include "common/menu_key.h"
 #include "common/pick_list.h"
 #include "common/prompts.h"
 
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -117,15 +117,20 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
 CalculatorMenu addCalculatorMenu(QDialog& window, QVBoxLayout& layout, bool helpSeparator)
 {
     auto* bar = new QMenuBar(&window);
-    QMenu* file = bar->addMenu(QStringLiteral("Datei"));
+    QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
     CalculatorMenu menu{};
-    menu.open = file->addAction(QStringLiteral("Öffnen"));
-    menu.save = file->addAction(QStringLiteral("Speichern"));
-    menu.print = file->addAction(QStringLiteral("Drucken"));
+    menu.open = file->addAction(QStringLiteral("Ö&ffnen"));
+    menu.save = file->addAction(QStringLiteral("&Speichern"));
+    menu.print = file->addAction(QStringLiteral("&Drucken"));
     file->addSeparator();
-    menu.quit = file->addAction(QStringLiteral("Beenden"));
-    QMenu* help = bar->addMenu(QStringLiteral("Hilfe"));
-    menu.help = help->addAction(QStringLiteral("Inhalt"));
+    menu.quit = file->addAction(QStringLiteral("&Beenden"));
+    QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
+    menu.help = help->addAction(QStringLiteral("&Inhalt"));
+    menu.open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    menu.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // The contents are the window's help topic: F1 anywhere opens them.
+    menu.help->setShortcut(QKeySequence(Qt::Key_F1));
     if (helpSeparator)
         help->addSeparator();
     menu.open->setObjectName(QStringLiteral("Oeffnen1"));
@@ -134,14 +139,8 @@ CalculatorMenu addCalculatorMenu(QDialog& window, QVBoxLayout& layout, bool help
     menu.quit->setObjectName(QStringLiteral("Beenden1"));
     menu.help->setObjectName(QStringLiteral("Inhalt1"));
     layout.setMenuBar(bar);
+    openFirstMenuOnF10(window, *bar);
     return menu;
-}
-
-void addHelpKey(QDialog& window, Prompts& prompts, int topic)
-{
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
-    QObject::connect(key, &QShortcut::activated, &window,
-                     [&window, &prompts, topic] { prompts.showHelp(&window, topic); });
 }
 
 void showCalculationMessage(Prompts& prompts, QWidget* parent, const CalculationMessage& message)

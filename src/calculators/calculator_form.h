@@ -55,11 +55,9 @@ struct CalculatorMenu {
     QAction* help;
 };
 // "Datei" with "Öffnen", "Speichern", "Drucken", a separator and "Beenden";
-// "Hilfe" with "Inhalt" (and a separator where `helpSeparator`).
+// "Hilfe" with "Inhalt" (and a separator where `helpSeparator`), which F1 opens
+// from anywhere in the window.
 CalculatorMenu addCalculatorMenu(QDialog& window, QVBoxLayout& layout, bool helpSeparator);
-
-// F1 anywhere in the window opens the help topic.
-void addHelpKey(QDialog& window, Prompts& prompts, int topic);
 
 void showCalculationMessage(Prompts& prompts, QWidget* parent, const CalculationMessage& message);
 

@@ -107,7 +107,6 @@ void TFormrestwert::buildForm()
     connect(menu.print, &QAction::triggered, this, [this] { printSheet(); });
     connect(menu.help, &QAction::triggered, this,
             [this] { m_context.prompts.showHelp(this, kCalculatorHelpTopic); });
-    addHelpKey(*this, m_context.prompts, kCalculatorHelpTopic);
 }
 
 void TFormrestwert::wireReactions()
@@ -177,7 +176,7 @@ void TFormrestwert::calculate()
 
 QString TFormrestwert::proposedFileName() const
 {
-    const QString name = QStringLiteral("RestWert") + m_kfzNr + QStringLiteral(".txt");
+    const QString name = residualValueFileName(m_kfzNr);
     return m_dataDir + (isSafeFileNamePart(name) ? name : QString());
 }
 

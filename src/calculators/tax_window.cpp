@@ -118,7 +118,6 @@ void TFormRechner::buildForm()
     connect(menu.print, &QAction::triggered, this, [this] { printSheet(); });
     connect(menu.help, &QAction::triggered, this,
             [this] { m_context.prompts.showHelp(this, kCalculatorHelpTopic); });
-    addHelpKey(*this, m_context.prompts, kCalculatorHelpTopic);
     FocusWatch::onEnter(m_co2Total, [this] {
         if (m_co2Total->text().isEmpty())
             calculateCo2();

@@ -83,6 +83,8 @@ void AnnualEvaluation::pass(const PassSource& source)
 {
     if (!QFileInfo::exists(source.bookingFile))
         return;
+    if (m_observer)
+        m_observer->passStarted(source);
     TextFile file;
     QString reason;
     // An unreadable file stops the run with the framework's message, the same
@@ -117,20 +119,28 @@ void AnnualEvaluation::countBooking(const QString& line, int currentYear)
     if (previousKm < m_anfangsKm)
         m_anfangsKm = previousKm;
 
+    CountedBooking counted{{}, 1, costRowFor(booking.Kostenart), {}, {}, km, previousKm};
     // The date's year is not checked; an undated booking falls into the month
     // of the booking before it.
-    if (!booking.Datum.isEmpty())
-        m_aktMonat = strToDate(booking.Datum, currentYear).month();
+    if (!booking.Datum.isEmpty()) {
+        counted.date = strToDate(booking.Datum, currentYear);
+        m_aktMonat = counted.date.month();
+    }
+    counted.month = m_aktMonat;
 
-    const int row = costRowFor(booking.Kostenart);
-    if (!booking.Betrag.isEmpty())
-        addToFloat(m_costs[row - 1][m_aktMonat - 1], strToFloat(booking.Betrag));
+    const int row = counted.row;
+    if (!booking.Betrag.isEmpty()) {
+        counted.amount = strToFloat(booking.Betrag);
+        addToFloat(m_costs[row - 1][m_aktMonat - 1], *counted.amount);
+    }
     if (!booking.Liter.isEmpty() && (row == kFuelRow || row == kConsumablesRow)) {
         // Litres of consumables must still be numbers, but only fuel counts.
-        const double litres = strToFloat(booking.Liter);
+        counted.litres = strToFloat(booking.Liter);
         if (row == kFuelRow)
-            addToFloat(m_litres[m_aktMonat - 1], litres);
+            addToFloat(m_litres[m_aktMonat - 1], *counted.litres);
     }
+    if (m_observer)
+        m_observer->bookingCounted(counted);
 }
 
 void AnnualEvaluation::refreshCells()

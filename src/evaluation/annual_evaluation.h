@@ -10,6 +10,7 @@
 
 #include "common/clock.h"
 #include "common/text_file.h"
+#include "evaluation/booking_observer.h"
 #include "evaluation/cost_rows.h"
 
 #include <QList>
@@ -64,6 +65,9 @@ public:
     // The encoding of the booking file read last; exports are written in it.
     TextEncoding lastReadEncoding() const { return m_lastEncoding; }
 
+    // Tells `observer` (not owned; nullptr for none) of every pass and booking.
+    void setObserver(BookingObserver* observer) { m_observer = observer; }
+
     // The text of an empty value cell.
     static QString zeroCellText();
 
@@ -87,4 +91,5 @@ private:
     EvaluationFigures m_figures;
     QString m_co2Unit = QStringLiteral("g");
     TextEncoding m_lastEncoding = TextEncoding::Windows1252;
+    BookingObserver* m_observer = nullptr;
 };

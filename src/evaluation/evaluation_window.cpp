@@ -4,6 +4,7 @@
 #include "bookings/year_chooser.h"
 #include "common/gradient_widget.h"
 #include "common/guarded.h"
+#include "common/menu_key.h"
 #include "common/safe_names.h"
 #include "common/text_file.h"
 #include "evaluation/caption_bracket.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const QString kOneVehicleLabel = QStringLiteral("Fahzeug");
+const QString kOneVehicleLabel = QStringLiteral("Fahrzeug");
 const QString kFleetLabel = QStringLiteral("Fahrzeuge");
 constexpr int kHelpTopic = 90;
 
@@ -151,7 +152,7 @@ void TFormAuswertung::buildMenu()
 {
     auto* menuBar = new QMenuBar(this);
     layout()->setMenuBar(menuBar);
-    QMenu* menu = menuBar->addMenu(QStringLiteral("Datei"));
+    QMenu* menu = menuBar->addMenu(QStringLiteral("&Datei"));
     const auto add = [this, menu](const QString& objectName, const QString& text,
                                   void (TFormAuswertung::*command)()) {
         if (!menu->isEmpty())
@@ -161,16 +162,21 @@ void TFormAuswertung::buildMenu()
         connect(entry, &QAction::triggered, this, command);
         return entry;
     };
-    add(QStringLiteral("ActionJahrLaden"), QStringLiteral("Jahr laden"),
+    add(QStringLiteral("ActionJahrLaden"), QStringLiteral("&Jahr laden"),
         &TFormAuswertung::loadYear);
-    add(QStringLiteral("ActionFuhrpark"), QStringLiteral("Fuhrpark"),
+    add(QStringLiteral("ActionFuhrpark"), QStringLiteral("&Fuhrpark"),
         &TFormAuswertung::evaluateFleet);
-    add(QStringLiteral("ActionReifen"), QStringLiteral("Reifen"), &TFormAuswertung::openTyres)
+    add(QStringLiteral("ActionReifen"), QStringLiteral("&Reifen"), &TFormAuswertung::openTyres)
         ->setEnabled(false);
-    add(QStringLiteral("ActionExportieren"), QStringLiteral("Daten exportieren..."),
+    add(QStringLiteral("ActionExportieren"), QStringLiteral("Daten &exportieren..."),
         &TFormAuswertung::exportData);
-    add(QStringLiteral("ActionDrucken"), QStringLiteral("Drucken"), &TFormAuswertung::printGrid);
-    add(QStringLiteral("ActionBeenden"), QStringLiteral("Beenden"), &TFormAuswertung::reject);
+    add(QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"), &TFormAuswertung::printGrid)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(QStringLiteral("ActionDiagramme"), QStringLiteral("D&iagramme"),
+        &TFormAuswertung::openCharts)
+        ->setEnabled(false);
+    add(QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"), &TFormAuswertung::reject);
+    openFirstMenuOnF10(*this, *menuBar);
 }
 
 QAction* TFormAuswertung::action(const QString& objectName) const
@@ -182,6 +188,18 @@ void TFormAuswertung::setTyreOpener(TyreOpener opener)
 {
     m_tyreOpener = std::move(opener);
     action(QStringLiteral("ActionReifen"))->setEnabled(bool(m_tyreOpener));
+}
+
+void TFormAuswertung::setChartOpener(ChartOpener opener)
+{
+    m_chartOpener = std::move(opener);
+    action(QStringLiteral("ActionDiagramme"))->setEnabled(bool(m_chartOpener));
+}
+
+void TFormAuswertung::openCharts()
+{
+    if (m_chartOpener)
+        m_chartOpener(m_fleetShown ? QString() : FNr.trimmed(), FKennzeich, m_year);
 }
 
 void TFormAuswertung::showEvent(QShowEvent* event)
@@ -209,6 +227,7 @@ void TFormAuswertung::showVehicleLabels()
     m_vehicleLabel->setText(kOneVehicleLabel);
     m_kennzeichen->setAccessibleName(kOneVehicleLabel);
     m_kennzeichen->setText(FKennzeich);
+    m_fleetShown = false;
     action(QStringLiteral("ActionReifen"))->setEnabled(bool(m_tyreOpener));
 }
 
@@ -251,6 +270,7 @@ void TFormAuswertung::loadYear()
 void TFormAuswertung::evaluateFleet()
 {
     action(QStringLiteral("ActionReifen"))->setEnabled(false);
+    m_fleetShown = true;
     const QList<PassSource> sources = fleetSources(DatenDir, m_year);
     const bool done =
         runGuarded(m_context.prompts, this, [this, &sources] { m_evaluation.runFleet(sources); });

@@ -33,6 +33,12 @@ public:
         std::function<void(const QString& kfzNr, int aktKm, const QString& dataPath)>;
     void setTyreOpener(TyreOpener opener);
 
+    // Opens the charts for what the window shows: its vehicle (an empty number
+    // after a fleet run) and year. Until one is set, "Diagramme" stays disabled.
+    using ChartOpener =
+        std::function<void(const QString& kfzNr, const QString& plate, const QString& year)>;
+    void setChartOpener(ChartOpener opener);
+
     // The "Datei" menu entries by objectName.
     QAction* action(const QString& objectName) const;
     const AnnualEvaluation& evaluation() const { return m_evaluation; }
@@ -44,6 +50,7 @@ public:
     void openTyres();
     void exportData();
     void printGrid();
+    void openCharts();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +72,8 @@ private:
     AnnualEvaluation m_evaluation;
     TFormJahre* m_yearChooser;
     TyreOpener m_tyreOpener;
+    ChartOpener m_chartOpener;
+    bool m_fleetShown = false;
     QString m_year;
     QLabel* m_vehicleLabel = nullptr;
     QLabel* m_co2Unit = nullptr;

@@ -13,11 +13,11 @@ namespace {
 
 // The vehicles of the file, with the one shown as the window shows it (it may
 // not be saved yet).
-QList<VehicleChoice> vehicleChoices(TFormKfz& vehicleWindow)
+QList<ImportVehicle> vehicleChoices(TFormKfz& vehicleWindow)
 {
-    const VehicleChoice shown{vehicleWindow.fieldText(KfzField::KfzNr),
+    const ImportVehicle shown{vehicleWindow.fieldText(KfzField::KfzNr),
                               vehicleWindow.fieldText(KfzField::Kennzeichen)};
-    QList<VehicleChoice> choices;
+    QList<ImportVehicle> choices;
     bool shownListed = false;
     for (const QString& line : vehicleWindow.vehicles().lines()) {
         if (line.trimmed().isEmpty())
@@ -27,7 +27,7 @@ QList<VehicleChoice> vehicleChoices(TFormKfz& vehicleWindow)
         shownListed = shownListed || isShown;
         choices.append(isShown
                            ? shown
-                           : VehicleChoice{record[KfzField::KfzNr], record[KfzField::Kennzeichen]});
+                           : ImportVehicle{record[KfzField::KfzNr], record[KfzField::Kennzeichen]});
     }
     if (!shownListed)
         choices.append(shown);

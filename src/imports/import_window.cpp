@@ -33,7 +33,7 @@ ImportWindow::ImportWindow(AppContext& context, QWidget* parent)
             [this] { m_context.prompts.showHelp(this, kHelpTopic); });
 }
 
-ImportOutcome ImportWindow::importFor(const QList<VehicleChoice>& vehicles,
+ImportOutcome ImportWindow::importFor(const QList<ImportVehicle>& vehicles,
                                       const QString& shownKfzNr, bool readOnly)
 {
     m_readOnly = readOnly;
@@ -45,7 +45,7 @@ ImportOutcome ImportWindow::importFor(const QList<VehicleChoice>& vehicles,
         const QSignalBlocker blockVehicle(m_vehicle);
         m_format->setCurrentIndex(0);
         m_vehicle->clear();
-        for (const VehicleChoice& vehicle : vehicles)
+        for (const ImportVehicle& vehicle : vehicles)
             m_vehicle->addItem(vehicle.plate, vehicle.kfzNr);
         m_vehicle->setCurrentIndex(std::max(0, m_vehicle->findData(shownKfzNr)));
     }

@@ -20,7 +20,7 @@ class QTableView;
 class QTableWidget;
 class ImportPreviewModel;
 
-struct VehicleChoice {
+struct ImportVehicle {
     QString kfzNr;
     QString plate;
 };
@@ -38,7 +38,7 @@ public:
 
     // Starts afresh for these vehicles with `shownKfzNr` chosen, shows the window
     // modally and tells what was imported. In read-only mode nothing is written.
-    ImportOutcome importFor(const QList<VehicleChoice>& vehicles, const QString& shownKfzNr,
+    ImportOutcome importFor(const QList<ImportVehicle>& vehicles, const QString& shownKfzNr,
                             bool readOnly);
 
     const ImportSession& session() const { return m_session; }

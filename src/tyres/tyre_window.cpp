@@ -1,6 +1,7 @@
 #include "tyres/tyre_window.h"
 
 #include "common/guarded.h"
+#include "common/menu_key.h"
 #include "printing/print_job.h"
 #include "tyres/tyre_set_panel.h"
 
@@ -45,23 +46,33 @@ TFormReifen::TFormReifen(AppContext& context, QWidget* parent)
 void TFormReifen::buildMenu(QVBoxLayout& layout)
 {
     auto* bar = new QMenuBar(this);
-    QMenu* file = bar->addMenu(QStringLiteral("Datei"));
-    auto add = [this](QMenu* menu, const char* objectName, const QString& text, auto handler) {
+    QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
+    auto add = [this](QMenu* menu, const char* objectName, const QString& text, auto handler,
+                      const QKeySequence& key = {}) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(objectName));
+        action->setShortcut(key);
         connect(action, &QAction::triggered, this, handler);
     };
-    add(file, "Oeffnen1", QStringLiteral("Öffnen"), [this] { openFile(); });
-    add(file, "Speichern1", QStringLiteral("Speichern"), [this] { save(); });
-    add(file, "SpeichernUnter1", QStringLiteral("Speichern unter..."), [this] { saveAs(); });
+    add(
+        file, "Oeffnen1", QStringLiteral("Ö&ffnen"), [this] { openFile(); },
+        QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(
+        file, "Speichern1", QStringLiteral("&Speichern"), [this] { save(); },
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    add(file, "SpeichernUnter1", QStringLiteral("Speichern &unter..."), [this] { saveAs(); });
     file->addSeparator();
-    add(file, "Drucken1", QStringLiteral("Drucken..."), [this] { printSheet(); });
+    add(
+        file, "Drucken1", QStringLiteral("&Drucken..."), [this] { printSheet(); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
-    add(file, "Beenden1", QStringLiteral("Beenden"), [this] { reject(); });
-    QMenu* help = bar->addMenu(QStringLiteral("Hilfe"));
-    add(help, "Inhalt1", QStringLiteral("Inhalt"),
+    add(file, "Beenden1", QStringLiteral("&Beenden"), [this] { reject(); });
+    // F1 is the window's own topic; "Inhalt" opens the contents.
+    QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
+    add(help, "Inhalt1", QStringLiteral("&Inhalt"),
         [this] { m_context.prompts.showHelp(this, kHelpContentsTopic); });
     layout.setMenuBar(bar);
+    openFirstMenuOnF10(*this, *bar);
 }
 
 void TFormReifen::buildButtons(QVBoxLayout& layout)

@@ -215,11 +215,28 @@ void TFormKfz::deleteVehicle()
 
 bool TFormKfz::askSaveBeforeStep()
 {
+    const bool newPending = m_vehicles.newPending();
     m_vehicles.setNewPending(false);
-    if (m_dataChanged &&
-        m_context.prompts.confirm(this, QStringLiteral("Geänderte Daten speichern?")))
+    switch (askSaveOrKeep(QStringLiteral("Geänderte Daten speichern?"))) {
+    case Answer::Cancel:
+        // The step is not taken: the vehicle and its typing stay as they were.
+        m_vehicles.setNewPending(newPending);
+        return false;
+    case Answer::Yes:
         storeVehicle();
+        break;
+    default:
+        break;
+    }
     return true;
+}
+
+Answer TFormKfz::askSaveOrKeep(const QString& question)
+{
+    if (!m_dataChanged)
+        return Answer::No;
+    return m_context.prompts.message(this, MessageKind::Confirmation, QString(), question,
+                                     MessageButtons::YesNoCancel);
 }
 
 void TFormKfz::firstVehicle()
@@ -230,7 +247,8 @@ void TFormKfz::firstVehicle()
 void TFormKfz::showVehicle(int index)
 {
     guarded([this, index] {
-        askSaveBeforeStep();
+        if (!askSaveBeforeStep())
+            return;
         m_vehicles.setCurrentIndex(index);
         loadVehicles();
         colourInspection();
@@ -240,7 +258,8 @@ void TFormKfz::showVehicle(int index)
 void TFormKfz::previousVehicle()
 {
     guarded([this] {
-        askSaveBeforeStep();
+        if (!askSaveBeforeStep())
+            return;
         if (m_vehicles.currentIndex() < 1)
             m_context.prompts.information(this, QStringLiteral("Erster Datensatz"),
                                           QStringLiteral("Tarvolo"));
@@ -254,7 +273,8 @@ void TFormKfz::previousVehicle()
 void TFormKfz::nextVehicle()
 {
     guarded([this] {
-        askSaveBeforeStep();
+        if (!askSaveBeforeStep())
+            return;
         if (m_vehicles.currentIndex() < m_vehicles.count() - 1)
             m_vehicles.setCurrentIndex(m_vehicles.currentIndex() + 1);
         else
@@ -314,9 +334,15 @@ void TFormKfz::compactVehicleFile()
 
 void TFormKfz::exitCommand()
 {
-    if (m_dataChanged &&
-        m_context.prompts.confirm(this, QStringLiteral("Daten vor dem Beenden speichern?")))
+    switch (askSaveOrKeep(QStringLiteral("Daten vor dem Beenden speichern?"))) {
+    case Answer::Cancel:
+        return;
+    case Answer::Yes:
         saveVehicle();
+        break;
+    default:
+        break;
+    }
     close();
 }
 
@@ -342,15 +368,6 @@ void TFormKfz::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-void TFormKfz::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        m_context.prompts.showHelp(this, 70);
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
-}
-
 bool TFormKfz::eventFilter(QObject* watched, QEvent* event)
 {
     QWidget* field = qobject_cast<QWidget*>(watched);
@@ -358,10 +375,6 @@ bool TFormKfz::eventFilter(QObject* watched, QEvent* event)
         field = combo;
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1) {
-            m_context.prompts.showHelp(this, 70);
-            return true;
-        }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             static const std::map<KfzField, KfzField> next = {
                 {Kennzeichen, ErstzulMonat}, {ErstzulMonat, ErstzulJahr}, {ErstzulJahr, SchlNr21},

@@ -76,7 +76,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildForm();
@@ -88,7 +87,10 @@ private:
     bool mayWriteVehicleFile();
     void saveCommand();
     void exitCommand();
+    // False when the user cancelled: the step to another vehicle is not taken.
     bool askSaveBeforeStep();
+    // Yes, No or Cancel to a question about typed data; No when nothing was typed.
+    Answer askSaveOrKeep(const QString& question);
     void convertPower(QLineEdit* target, QLineEdit* source, float factor);
     template <typename Operation> void guarded(Operation&& operation);
 

@@ -5,6 +5,7 @@
 #include "calculators/power_conversion.h"
 #include "common/field_validators.h"
 #include "common/gradient_widget.h"
+#include "common/menu_key.h"
 #include "common/pick_list.h"
 
 #include <QAction>
@@ -123,59 +124,74 @@ void TFormKfz::buildToolbar()
 void TFormKfz::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    QMenu* daten = bar->addMenu(QStringLiteral("Daten"));
-    daten->addAction(makeAction(QStringLiteral("ActionDatenNeu"), QStringLiteral("Neu")));
+    QMenu* daten = bar->addMenu(QStringLiteral("&Daten"));
+    daten->addAction(makeAction(QStringLiteral("ActionDatenNeu"), QStringLiteral("&Neu")));
     daten->addAction(
-        makeAction(QStringLiteral("ActionDatenSpeichern"), QStringLiteral("Speichern")));
-    daten->addAction(makeAction(QStringLiteral("ActionDatenListe"), QStringLiteral("Liste")));
+        makeAction(QStringLiteral("ActionDatenSpeichern"), QStringLiteral("&Speichern")));
+    daten->addAction(makeAction(QStringLiteral("ActionDatenListe"), QStringLiteral("&Liste")));
     daten->addAction(
-        makeAction(QStringLiteral("ActionDatensicherung"), QStringLiteral("Datensicherung")));
+        makeAction(QStringLiteral("ActionDatensicherung"), QStringLiteral("Da&tensicherung")));
     daten->addSeparator();
     daten->addAction(
-        makeAction(QStringLiteral("ActionDateienFreigeben"), QStringLiteral("Dateien freigeben")));
+        makeAction(QStringLiteral("ActionDateienFreigeben"), QStringLiteral("Dateien &freigeben")));
     daten->addSeparator();
     daten->addAction(
-        makeAction(QStringLiteral("ActionDatenDrucken"), QStringLiteral("Drucken...")));
+        makeAction(QStringLiteral("ActionDatenDrucken"), QStringLiteral("&Drucken...")));
     daten->addSeparator();
     daten->addAction(
-        makeAction(QStringLiteral("ActionKfzExport"), QStringLiteral("Kfzdatei exportieren")));
+        makeAction(QStringLiteral("ActionKfzExport"), QStringLiteral("Kfzdatei e&xportieren")));
     daten->addSeparator();
-    daten->addAction(makeAction(QStringLiteral("ActionBeenden"), QStringLiteral("Beenden")));
+    daten->addAction(makeAction(QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden")));
 
-    QMenu* buchen = bar->addMenu(QStringLiteral("Buchen"));
-    buchen->addAction(makeAction(QStringLiteral("ActionBuchenNeu"), QStringLiteral("Neu")));
+    QMenu* buchen = bar->addMenu(QStringLiteral("&Buchen"));
+    buchen->addAction(makeAction(QStringLiteral("ActionBuchenNeu"), QStringLiteral("&Neu")));
     buchen->addSeparator();
     buchen->addAction(
-        makeAction(QStringLiteral("ActionBuchenImportieren"), QStringLiteral("Importieren...")));
+        makeAction(QStringLiteral("ActionBuchenImportieren"), QStringLiteral("&Importieren...")));
     buchen->addAction(
-        makeAction(QStringLiteral("ActionBuchenExportieren"), QStringLiteral("Exportieren...")));
+        makeAction(QStringLiteral("ActionBuchenExportieren"), QStringLiteral("&Exportieren...")));
 
-    QMenu* auswertung = bar->addMenu(QStringLiteral("Auswertung"));
+    QMenu* auswertung = bar->addMenu(QStringLiteral("&Auswertung"));
     auswertung->addAction(
-        makeAction(QStringLiteral("ActionAuswertungKosten"), QStringLiteral("Kosten")));
+        makeAction(QStringLiteral("ActionAuswertungKosten"), QStringLiteral("&Kosten")));
+    auswertung->addAction(
+        makeAction(QStringLiteral("ActionDiagramme"), QStringLiteral("&Diagramme")));
+    auswertung->addAction(
+        makeAction(QStringLiteral("ActionGesamtkosten"), QStringLiteral("&Gesamtkosten")));
     auswertung->addSeparator();
     auswertung->addAction(
-        makeAction(QStringLiteral("ActionAuswertungReifen"), QStringLiteral("Reifen")));
+        makeAction(QStringLiteral("ActionAuswertungReifen"), QStringLiteral("&Reifen")));
     auswertung->addSeparator();
     auswertung->addAction(
-        makeAction(QStringLiteral("ActionRechner"), QStringLiteral("Steuer/CO2-Rechner")));
-    auswertung->addAction(makeAction(QStringLiteral("ActionRestwert"), QStringLiteral("Restwert")));
+        makeAction(QStringLiteral("ActionRechner"), QStringLiteral("&Steuer/CO2-Rechner")));
+    auswertung->addAction(
+        makeAction(QStringLiteral("ActionRestwert"), QStringLiteral("Rest&wert")));
 
-    QMenu* extras = bar->addMenu(QStringLiteral("Extras"));
+    QMenu* extras = bar->addMenu(QStringLiteral("&Extras"));
     extras->addAction(
-        makeAction(QStringLiteral("ActionFaelligkeiten"), QStringLiteral("Fälligkeiten")));
+        makeAction(QStringLiteral("ActionFaelligkeiten"), QStringLiteral("&Fälligkeiten")));
     extras->addAction(makeAction(QStringLiteral("ActionTermineExportieren"),
-                                 QStringLiteral("Termine exportieren...")));
+                                 QStringLiteral("&Termine exportieren...")));
     extras->addSeparator();
     extras->addAction(
-        makeAction(QStringLiteral("ActionUpdates"), QStringLiteral("Nach Updates suchen")));
+        makeAction(QStringLiteral("ActionUpdates"), QStringLiteral("Nach &Updates suchen")));
     extras->addAction(
-        makeAction(QStringLiteral("ActionEinstellungen"), QStringLiteral("Einstellungen")));
+        makeAction(QStringLiteral("ActionEinstellungen"), QStringLiteral("&Einstellungen")));
 
-    QMenu* hilfe = bar->addMenu(QStringLiteral("Hilfe"));
-    hilfe->addAction(makeAction(QStringLiteral("ActionHilfeInhalt"), QStringLiteral("Inhalt")));
+    QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->addAction(makeAction(QStringLiteral("ActionHilfeInhalt"), QStringLiteral("&Inhalt")));
     hilfe->addSeparator();
-    hilfe->addAction(makeAction(QStringLiteral("ActionUeber"), QStringLiteral("Über...")));
+    hilfe->addAction(makeAction(QStringLiteral("ActionUeber"), QStringLiteral("Ü&ber...")));
+
+    // The standard keys of the common commands, shown in the menus.
+    const std::pair<const char*, QKeySequence> keys[] = {
+        {"ActionDatenNeu", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"ActionDatenSpeichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"ActionDatenDrucken", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"ActionHilfeInhalt", QKeySequence(Qt::Key_F1)}};
+    for (const auto& [name, key] : keys)
+        action(QString::fromLatin1(name))->setShortcut(key);
+    openFirstMenuOnF10(*this, *bar);
 
     // Entries whose windows are wired by the application stay disabled until then.
     for (QAction* act : findChildren<QAction*>())

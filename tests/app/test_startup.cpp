@@ -2,6 +2,7 @@
 #include "app/program_setup.h"
 #include "app/tarvo_app.h"
 #include "common/conversions.h"
+#include "common/qt_prompts.h"
 #include "test_env.h"
 #include "ui/vehicle_window.h"
 #include "vehicle_lines.h"
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void closeDropsBlankLinesAndLeftover();
     void closeByTitleBarAsksNothing();
     void standardButtonsSpeakGerman();
+    void escapeInSaveQuestionCancels();
     void kmTextOpensForCorrection_data();
     void kmTextOpensForCorrection();
     void startKmTextStopsSaveAndKeepsFile();
@@ -213,6 +215,28 @@ void TestStartup::standardButtonsSpeakGerman()
     QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Nein"));
     QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Abbrechen"));
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+}
+
+// Esc in a question with "Abbrechen" answers Abbrechen, never "Nein", which
+// would throw typed data away.
+void TestStartup::escapeInSaveQuestionCancels()
+{
+    setUpProgram(*qApp);
+    QtPrompts prompts;
+    QStringList buttons;
+    QTimer::singleShot(0, qApp, [&buttons] {
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        auto* box = static_cast<QMessageBox*>(QApplication::activeModalWidget());
+        for (const QAbstractButton* button : box->buttons())
+            buttons << button->text().remove(u'&');
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const Answer answer =
+        prompts.message(nullptr, MessageKind::Confirmation, QString(),
+                        QStringLiteral("Buchung speichern?"), MessageButtons::YesNoCancel);
+    QCOMPARE(answer, Answer::Cancel);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Abbrechen", "Ja", "Nein"}));
 }
 
 void TestStartup::kmTextOpensForCorrection_data()

@@ -6,6 +6,7 @@
 #include "test_env.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -69,6 +70,34 @@ struct BookingWindowDriver {
         Q_EMIT category()->activated(index);
     }
     void trigger(const char* name) const { action(name)->trigger(); }
+
+    // Keys as the user presses them, wherever the focus is.
+    static void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // The field that has the focus; the category box stands for its text line.
+    QString focusName() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus == category()->lineEdit())
+            focus = category();
+        return focus ? focus->objectName() : QString();
+    }
+    // The text of the field that has the focus, and whether all of it is selected.
+    bool focusTextSelected() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        auto* edit = focus == category() ? category()->lineEdit() : qobject_cast<QLineEdit*>(focus);
+        return edit && edit->selectedText() == edit->text();
+    }
+    // Shown and made the active window, so that keys and shortcuts reach it.
+    void activate()
+    {
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
 
     // Fills a booking: category picked from the list (or typed when it is no
     // entry), odometer, amount and litres typed.

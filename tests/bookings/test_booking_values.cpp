@@ -1,5 +1,6 @@
 #include "bookings/booking_list_sort.h"
 #include "bookings/booking_values.h"
+#include "bookings/category_completion.h"
 #include "common/conversions.h"
 #include "test_suites.h"
 
@@ -24,6 +25,10 @@ private Q_SLOTS:
     void badCellStopsSort_data();
     void badCellStopsSort();
     void sortStateStartsAscending();
+    void categoryCompletion_data();
+    void categoryCompletion();
+    void categoryBrowsing_data();
+    void categoryBrowsing();
 };
 
 namespace {
@@ -196,6 +201,52 @@ void TestBookingValues::sortStateStartsAscending()
     state.click(BookingColumn::Betrag);
     QVERIFY(!state.descending());
     QCOMPARE(state.column(), int(BookingColumn::Betrag));
+}
+
+void TestBookingValues::categoryCompletion_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<OptionalText>("completed");
+    QTest::newRow("kr") << "kr" << OptionalText("Kraftstoff");
+    QTest::newRow("ver") << "ver" << OptionalText("Versicherung");
+    QTest::newRow("capitals") << "PFLEGE/" << OptionalText("Pflege/Waschen");
+    QTest::newRow("whole word") << "Reifen" << OptionalText("Reifen");
+    QTest::newRow("umlaut") << "zubehö" << OptionalText("Zubehör");
+    QTest::newRow("first in list order") << "s" << OptionalText("Steuer");
+    QTest::newRow("second letter decides") << "so" << OptionalText("Sonstiges");
+    QTest::newRow("empty") << "" << OptionalText();
+    QTest::newRow("no category") << "maut" << OptionalText();
+    QTest::newRow("not from the start") << "stoff" << OptionalText();
+    QTest::newRow("past a category") << "Reifenx" << OptionalText();
+}
+
+void TestBookingValues::categoryCompletion()
+{
+    QFETCH(QString, typed);
+    QFETCH(OptionalText, completed);
+    QCOMPARE(completedCategory(typed), completed);
+}
+
+void TestBookingValues::categoryBrowsing_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("browsed");
+    QTest::newRow("down") << "Wartung" << 1 << "Reparatur";
+    QTest::newRow("up") << "Wartung" << -1 << "Pflege/Waschen";
+    QTest::newRow("up at the top") << "Kraftstoff" << -1 << "Kraftstoff";
+    QTest::newRow("down at the bottom") << "Sonstiges" << 1 << "Sonstiges";
+    QTest::newRow("down from nothing") << "" << 1 << "Kraftstoff";
+    QTest::newRow("up from a typed text") << "Maut" << -1 << "Kraftstoff";
+    QTest::newRow("page down") << "Leasing" << 12 << "Sonstiges";
+}
+
+void TestBookingValues::categoryBrowsing()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, step);
+    QFETCH(QString, browsed);
+    QCOMPARE(browsedCategory(shown, step), browsed);
 }
 
 int runBookingValuesTests(int argc, char** argv)

@@ -40,6 +40,16 @@ private Q_SLOTS:
     void nonIntegerBookingNumberStops();
     void semicolonsStayOutOfFields();
     void openingInEditModeShowsLastBooking();
+    void threeReceiptsByKeysOnly();
+    void newEntryPutsFocusInDate();
+    void categoryCompletes_data();
+    void categoryCompletes();
+    void arrowsBrowseWithoutChoosing();
+    void pickFromOpenListChooses();
+    void enterInOdometer();
+    void cancelKeepsTypedBooking_data();
+    void cancelKeepsTypedBooking();
+    void enlargedWindowKeepsRowsTogether();
 };
 
 namespace {
@@ -90,7 +100,8 @@ void TestBookingWindow::controlsMenusAndToolbar()
         entries << d.category()->itemText(i);
     QCOMPARE(entries, CostCategories());
 
-    // Tab visits date, category, odometer, amount, litres, comment.
+    // Tab visits the fields as they stand on screen: date, odometer, category, amount, litres,
+    // comment.
     QWidget* field = d.edit("EditDatum");
     QStringList order;
     for (int i = 0; i < 6; ++i) {
@@ -99,7 +110,7 @@ void TestBookingWindow::controlsMenusAndToolbar()
         while (!(field->focusPolicy() & Qt::TabFocus) || field->objectName().isEmpty())
             field = field->nextInFocusChain();
     }
-    QCOMPARE(order, (QStringList{"EditDatum", "ComboBox1", "EditKm", "EditBetrag", "EditLiter",
+    QCOMPARE(order, (QStringList{"EditDatum", "EditKm", "ComboBox1", "EditBetrag", "EditLiter",
                                  "EditComment"}));
 
     auto* toolBar = d.window.findChild<QToolBar*>("ToolBar");
@@ -109,13 +120,16 @@ void TestBookingWindow::controlsMenusAndToolbar()
     QCOMPARE(tips, (QStringList{"Neu", "Buchung speichern", "Buchung löschen",
                                 "Buchungsliste anzeigen/Buchung suchen"}));
     auto* menuBar = d.window.findChild<QMenuBar*>("MenuBar");
-    QCOMPARE(texts(menuBar->actions()), (QStringList{"Buchung", "Jahr", "Extras"}));
+    QCOMPARE(texts(menuBar->actions()), (QStringList{"&Buchung", "&Jahr", "&Extras"}));
     const QList<QAction*> menus = menuBar->actions();
     QCOMPARE(texts(menus[0]->menu()->actions()),
-             (QStringList{"Neu", "Buchungsliste", "Liste drucken...", "Beenden"}));
+             (QStringList{"&Neu", "Buchungs&liste", "Liste &drucken...", "&Beenden"}));
     QCOMPARE(texts(menus[1]->menu()->actions()),
-             (QStringList{"Anlegen", "Laden", "Aktuelles Jahr"}));
-    QCOMPARE(texts(menus[2]->menu()->actions()), (QStringList{"Reifendaten", "Hilfe"}));
+             (QStringList{"&Anlegen", "&Laden", "Aktuelles &Jahr"}));
+    QCOMPARE(texts(menus[2]->menu()->actions()), (QStringList{"&Reifendaten", "&Hilfe"}));
+    QCOMPARE(d.action("ActionNeu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(d.action("ActionListeDrucken")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(d.action("ToolSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QVERIFY(!d.action("ActionReifendaten")->isEnabled());
 
     d.open([&] {
@@ -804,6 +818,8 @@ void TestBookingWindow::enterMovesOn()
         QCOMPARE(enterIn(d.edit("EditDatum")), d.category());
         QCOMPARE(enterIn(d.edit("EditKm")), d.category());
         d.choose("Wartung");
+        // With a category the odometer goes on to the amount.
+        QCOMPARE(enterIn(d.edit("EditKm")), d.edit("EditBetrag"));
         QCOMPARE(enterIn(d.edit("EditBetrag")), d.edit("EditComment"));
         d.choose("Kraftstoff");
         d.type("EditBetrag", "50");
@@ -902,6 +918,264 @@ void TestBookingWindow::openingInEditModeShowsLastBooking()
     QCOMPARE(kmStand, 47500);
     // Left in new-entry mode, the next opening keeps the vehicle's mileage.
     QCOMPARE(d.open([] {}, "46000"), 46000);
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+// A month's fuel receipts typed in one go, with nothing but the keys a user
+// presses: every preset text is replaced by what is typed.
+void TestBookingWindow::threeReceiptsByKeysOnly()
+{
+    BookingWindowDriver d;
+    d.open([&] {
+        d.activate();
+        QCOMPARE(d.focusName(), QStringLiteral("EditDatum"));
+        QVERIFY(d.focusTextSelected());
+        const QStringList receipts[] = {{"3.3.2024", "48100", "61,5", "40,2"},
+                                        {"10.3.2024", "48650", "55", "36"},
+                                        {"17.03.2024", "49200", "70,25", "45,37"}};
+        for (const QStringList& receipt : receipts) {
+            d.keys(receipt[0]);
+            d.key(Qt::Key_Return);
+            d.keys("kr");
+            d.key(Qt::Key_Return);
+            d.keys(receipt[1]);
+            d.key(Qt::Key_Return);
+            d.keys(receipt[2]);
+            d.key(Qt::Key_Return);
+            d.keys(receipt[3]);
+            d.key(Qt::Key_Return);
+            d.key(Qt::Key_Return);
+            // Ready for the next receipt.
+            QCOMPARE(d.focusName(), QStringLiteral("EditDatum"));
+            QVERIFY(d.focusTextSelected());
+        }
+    });
+    QCOMPARE(d.bookingBytes(),
+             ansi("3;AB-CD 123;3.3.2024;Kraftstoff;61,50;Kraftstoff;1;40,2;48100;47650\r\n"
+                  "3;AB-CD 123;10.3.2024;Kraftstoff;55,00;Kraftstoff;2;36,0;48650;48100\r\n"
+                  "3;AB-CD 123;17.03.2024;Kraftstoff;70,25;Kraftstoff;3;45,4;49200;48650\r\n"));
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+// "Neu" (Ctrl+N) from anywhere: the date is ready to be typed over, and
+// nothing is checked in the field left, whose text is thrown away.
+void TestBookingWindow::newEntryPutsFocusInDate()
+{
+    BookingWindowDriver d;
+    d.open([&] {
+        d.activate();
+        d.key(Qt::Key_Tab);
+        d.key(Qt::Key_Tab);
+        d.key(Qt::Key_Tab);
+        QCOMPARE(d.focusName(), QStringLiteral("EditBetrag"));
+        d.keys("zehn");
+        d.key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(d.focusName(), QStringLiteral("EditDatum"));
+        QVERIFY(d.focusTextSelected());
+        QVERIFY(d.text("EditBetrag").isEmpty());
+    });
+    QVERIFY(!QFileInfo::exists(d.bookingFile()));
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+void TestBookingWindow::categoryCompletes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("line");
+    const QString unknown = "Unbekannte Kostenart – wird als Sonstiges gebucht";
+    QTest::newRow("kr") << "kr"
+                        << "Kraftstoff"
+                        << ""
+                        << "Kraftstoff;12,00;Kraftstoff;1;0,0;47700;47650";
+    QTest::newRow("ver") << "ver"
+                         << "Versicherung"
+                         << ""
+                         << "Versicherung;12,00;Versicherung;1;;47700;47650";
+    QTest::newRow("capitals") << "WAR"
+                              << "Wartung"
+                              << ""
+                              << "Wartung;12,00;Wartung;1;;47700;47650";
+    QTest::newRow("first of two") << "s"
+                                  << "Steuer"
+                                  << ""
+                                  << "Steuer;12,00;Steuer;1;;47700;47650";
+    QTest::newRow("no category") << "maut"
+                                 << "maut" << unknown << "Sonstiges;12,00;;1;;47700;47650";
+    QTest::newRow("typed past a category")
+        << "wartungx"
+        << "Wartungx" << unknown << "Sonstiges;12,00;;1;;47700;47650";
+}
+
+// Typed letters complete to a category; Enter confirms it like a pick from the
+// list and moves on to the odometer. A text that is no category is said so
+// before saving and stored as "Sonstiges", as always.
+void TestBookingWindow::categoryCompletes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, hint);
+    QFETCH(QString, line);
+    BookingWindowDriver d;
+    d.open([&] {
+        d.activate();
+        d.key(Qt::Key_Return);
+        QCOMPARE(d.focusName(), QStringLiteral("ComboBox1"));
+        d.keys(typed);
+        QCOMPARE(d.category()->currentText(), shown);
+        QCOMPARE(d.window.findChild<QLabel*>("StatusHint")->text(), hint);
+        d.key(Qt::Key_Return);
+        QCOMPARE(d.focusName(), QStringLiteral("EditKm"));
+        QVERIFY(d.focusTextSelected());
+        QCOMPARE(d.text("EditComment"), hint.isEmpty() ? shown : QString());
+        d.keys("47700");
+        d.key(Qt::Key_Return);
+        d.keys("12");
+        d.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(d.window.findChild<QLabel*>("StatusHint")->text(), QString());
+    });
+    QCOMPARE(d.bookingBytes(), ansi("3;AB-CD 123;15.03.2024;" + line + "\r\n"));
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+// The arrow keys step through the list without the category's reaction; it
+// runs once, when the box is left with the changed text.
+void TestBookingWindow::arrowsBrowseWithoutChoosing()
+{
+    BookingWindowDriver d;
+    d.open([&] {
+        d.activate();
+        d.key(Qt::Key_Return);
+        d.keys("wa");
+        d.key(Qt::Key_Return);
+        d.key(Qt::Key_Return);
+        d.keys("20");
+        // Back to the category, browsing: the amount and comment stay.
+        d.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(d.focusName(), QStringLiteral("ComboBox1"));
+        QStringList seen;
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageUp}) {
+            d.key(key);
+            seen << d.category()->currentText();
+        }
+        QCOMPARE(seen, (QStringList{"Reparatur", "Versicherung", "Reparatur", "Kraftstoff"}));
+        d.key(Qt::Key_Down);
+        QCOMPARE(d.focusName(), QStringLiteral("ComboBox1"));
+        QCOMPARE(d.text("EditBetrag"), QStringLiteral("20,00"));
+        QCOMPARE(d.text("EditComment"), QStringLiteral("Wartung"));
+        // Leaving with Tab confirms "Betriebsstoffe": the amount is emptied, the comment set.
+        d.key(Qt::Key_Tab);
+        QCOMPARE(d.focusName(), QStringLiteral("EditBetrag"));
+        QVERIFY(d.text("EditBetrag").isEmpty());
+        QCOMPARE(d.text("EditComment"), QStringLiteral("Betriebsstoffe"));
+        d.keys("8");
+        // Enter on the confirmed category runs nothing again.
+        d.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        d.key(Qt::Key_Return);
+        QCOMPARE(d.focusName(), QStringLiteral("EditKm"));
+        QCOMPARE(d.text("EditBetrag"), QStringLiteral("8,00"));
+        d.key(Qt::Key_S, Qt::ControlModifier);
+    });
+    QCOMPARE(
+        d.bookingBytes(),
+        ansi("3;AB-CD 123;15.03.2024;Betriebsstoffe;8,00;Betriebsstoffe;1;0,0;47650;47650\r\n"));
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+// Alt+Down opens the list; Enter in it chooses, as a click does.
+void TestBookingWindow::pickFromOpenListChooses()
+{
+    BookingWindowDriver d;
+    d.open([&] {
+        d.activate();
+        d.key(Qt::Key_Return);
+        d.key(Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* list = d.category()->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(CostCategories().contains(d.category()->currentText()));
+        QCOMPARE(d.text("EditComment"), d.category()->currentText());
+        QTRY_COMPARE(d.focusName(), QStringLiteral("EditKm"));
+    });
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+// Enter in the odometer goes to the category while it is empty, else on to the amount.
+void TestBookingWindow::enterInOdometer()
+{
+    BookingWindowDriver d;
+    d.open([&] {
+        d.activate();
+        d.key(Qt::Key_Tab);
+        QCOMPARE(d.focusName(), QStringLiteral("EditKm"));
+        QVERIFY(d.focusTextSelected());
+        d.key(Qt::Key_Return);
+        QCOMPARE(d.focusName(), QStringLiteral("ComboBox1"));
+        d.keys("rep");
+        d.key(Qt::Key_Return);
+        QCOMPARE(d.focusName(), QStringLiteral("EditKm"));
+        d.key(Qt::Key_Return);
+        QCOMPARE(d.focusName(), QStringLiteral("EditBetrag"));
+    });
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+void TestBookingWindow::cancelKeepsTypedBooking_data()
+{
+    QTest::addColumn<QString>("escapeFrom");
+    for (const char* field : {"", "EditComment", "ComboBox1"})
+        QTest::newRow(*field ? field : "Beenden") << field;
+}
+
+// Abbrechen (Esc in the question) to "Buchung speichern?": nothing is saved,
+// nothing thrown away, the window stays open with the typed booking.
+void TestBookingWindow::cancelKeepsTypedBooking()
+{
+    QFETCH(QString, escapeFrom);
+    BookingWindowDriver d;
+    d.open([&] {
+        d.fill("Wartung", "47700", "12");
+        d.type("EditComment", "Öl");
+        d.env.prompts.expectMessage(MessageKind::Confirmation, "Buchung speichern?",
+                                    Answer::Cancel);
+        closeByMenuOrEscape(d, escapeFrom.isEmpty() ? nullptr
+                                                    : d.window.findChild<QWidget*>(escapeFrom));
+        QCOMPARE(d.env.prompts.lastButtons, MessageButtons::YesNoCancel);
+        QVERIFY(d.window.isVisible());
+        QCOMPARE(d.category()->currentText(), QStringLiteral("Wartung"));
+        QCOMPARE(d.text("EditKm"), QStringLiteral("47700"));
+        QCOMPARE(d.text("EditBetrag"), QStringLiteral("12"));
+        QCOMPARE(d.text("EditComment"), QStringLiteral("Öl"));
+        QVERIFY(!QFileInfo::exists(d.bookingFile()));
+        // Asked again, Yes saves what was kept.
+        d.env.prompts.expectMessage(MessageKind::Confirmation, "Buchung speichern?", Answer::Yes);
+        d.trigger("ActionBeenden");
+        QVERIFY(!d.window.isVisible());
+    });
+    QCOMPARE(d.bookingBytes(), ansi("3;AB-CD 123;15.03.2024;Wartung;12,00;Öl;1;;47700;47650\r\n"));
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+// A larger window gives the room to the right and below: the rows keep their
+// height and distance at the top.
+void TestBookingWindow::enlargedWindowKeepsRowsTogether()
+{
+    BookingWindowDriver d;
+    d.open([&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&d.window));
+        const auto rows = [&d] {
+            return QList<int>{d.edit("EditDatum")->y(), d.category()->y(),
+                              d.edit("EditComment")->y(), d.edit("EditComment")->height()};
+        };
+        const QList<int> opened = rows();
+        d.window.resize(d.window.width() * 3 / 2, d.window.height() * 3 / 2);
+        QTRY_COMPARE(rows(), opened);
+        QVERIFY(d.edit("EditComment")->width() > d.window.width() / 2);
+    });
     QVERIFY_PROMPTS(d.env.prompts);
 }
 

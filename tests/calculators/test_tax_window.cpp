@@ -470,9 +470,13 @@ void TestTaxWindow::helpKeyAndMenu()
     TFormRechner window(env.context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(edit(window, "EditJahr"), Qt::Key_F1);
     trigger(window, "Inhalt1");
     QCOMPARE(env.prompts.helpTopics, (QList<int>{120, 120}));
+    // The key is shown in the menu.
+    QCOMPARE(window.findChild<QAction*>("Inhalt1")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 void TestTaxWindow::co2GoesBackToTheVehicleWindow()

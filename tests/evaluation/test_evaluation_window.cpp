@@ -139,7 +139,7 @@ void TestEvaluationWindow::opensOnCurrentYearWithoutBookings()
         QCOMPARE(f.window.windowTitle(), QStringLiteral("Auswertung"));
         QCOMPARE(f.text("EditKennzeichen"), QStringLiteral("AB-C 123"));
         QCOMPARE(f.text("EditJahr"), QStringLiteral("2024"));
-        QCOMPARE(f.label(), QStringLiteral("Fahzeug"));
+        QCOMPARE(f.label(), QStringLiteral("Fahrzeug"));
         verifyAllValueCells(f, QStringLiteral("0,00"));
         QCOMPARE(f.figures(), kNoFigures);
         QCOMPARE(f.unit(), QStringLiteral("g"));
@@ -289,7 +289,7 @@ void TestEvaluationWindow::fleetWithoutFiles()
     f.window.show();
     QVERIFY(f.tyresEnabled());
     f.trigger("ActionFuhrpark");
-    QCOMPARE(f.label(), QStringLiteral("Fahzeug"));
+    QCOMPARE(f.label(), QStringLiteral("Fahrzeug"));
     QCOMPARE(f.text("EditKennzeichen"), QStringLiteral("0"));
     verifyAllValueCells(f, QStringLiteral("0,00"));
     QCOMPARE(f.figures(), kNoFigures);
@@ -327,7 +327,7 @@ void TestEvaluationWindow::fleetOverThreeFilesThenBackToOwnVehicle()
 
     f.expectYearChooser(QStringLiteral("2024"));
     f.trigger("ActionJahrLaden");
-    QCOMPARE(f.label(), QStringLiteral("Fahzeug"));
+    QCOMPARE(f.label(), QStringLiteral("Fahrzeug"));
     QCOMPARE(f.text("EditKennzeichen"), QStringLiteral("AB-C 123"));
     QVERIFY(f.tyresEnabled());
     QCOMPARE(f.figures(), (QStringList{"500", "0,10", "6,0", "1,67", "30,0", "100,0"}));
@@ -348,7 +348,7 @@ void TestEvaluationWindow::fleetStopsAtBadBooking()
         MessageKind::Error, QStringLiteral("''31.02.2024'' ist keine gültige Datums-/Zeitangabe"));
     f.trigger("ActionFuhrpark");
     QVERIFY(f.window.isVisible());
-    QCOMPARE(f.label(), QStringLiteral("Fahzeug"));
+    QCOMPARE(f.label(), QStringLiteral("Fahrzeug"));
     QCOMPARE(f.text("EditKennzeichen"), QStringLiteral("AB-C 123"));
     QCOMPARE(f.cell(2, 4), QStringLiteral("10,00"));
     QCOMPARE(f.text("EditDiffKm"), QStringLiteral("100"));
@@ -368,7 +368,7 @@ void TestEvaluationWindow::reopeningAfterFleetShowsVehicleAgain()
     QCOMPARE(f.label(), QStringLiteral("Fahrzeuge"));
     f.window.hide();
     f.window.show();
-    QCOMPARE(f.label(), QStringLiteral("Fahzeug"));
+    QCOMPARE(f.label(), QStringLiteral("Fahrzeug"));
     QCOMPARE(f.text("EditKennzeichen"), QStringLiteral("AB-C 123"));
     QCOMPARE(f.cell(2, 4), QStringLiteral("0,00"));
     QVERIFY(f.tyresEnabled());
@@ -570,12 +570,14 @@ void TestEvaluationWindow::menuOrderAndHelp()
     QVERIFY(menuBar);
     QCOMPARE(menuBar->actions().size(), 1);
     QMenu* menu = menuBar->actions().first()->menu();
-    QCOMPARE(menuBar->actions().first()->text(), QStringLiteral("Datei"));
+    QCOMPARE(menuBar->actions().first()->text(), QStringLiteral("&Datei"));
     QStringList entries;
     for (const QAction* entry : menu->actions())
         entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    QCOMPARE(entries, (QStringList{"Jahr laden", "-", "Fuhrpark", "-", "Reifen", "-",
-                                   "Daten exportieren...", "-", "Drucken", "-", "Beenden"}));
+    QCOMPARE(entries, (QStringList{"&Jahr laden", "-", "&Fuhrpark", "-", "&Reifen", "-",
+                                   "Daten &exportieren...", "-", "&Drucken", "-", "D&iagramme",
+                                   "-", "&Beenden"}));
+    QCOMPARE(f.window.action("ActionDrucken")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QTest::keyClick(&f.window, Qt::Key_F1);
     QCOMPARE(f.env.prompts.helpTopics, QList<int>{90});
     f.trigger("ActionBeenden");

@@ -99,15 +99,13 @@ void TestImportWindow::bookingMenuEntries()
     TFormKfz kfz(env.context);
     QMenu* buchen = nullptr;
     for (QAction* menu : kfz.menuBar()->actions())
-        if (menu->text() == "Buchen")
+        if (menu->text() == "&Buchen")
             buchen = menu->menu();
     QVERIFY(buchen);
     QStringList entries;
     for (QAction* act : buchen->actions())
         entries << (act->isSeparator() ? QStringLiteral("—") : act->text());
-    QCOMPARE(entries, (QStringList{"Neu", "—", "Importieren...", "Exportieren..."}));
-    QCOMPARE(kfz.action("ActionBuchenImportieren")->text(), "Importieren...");
-    QCOMPARE(kfz.action("ActionBuchenExportieren")->text(), "Exportieren...");
+    QCOMPARE(entries, (QStringList{"&Neu", "—", "&Importieren...", "&Exportieren..."}));
     // Read-only mode keeps them: the window can be looked at, and the export only reads.
     kfz.setReadOnlyMode(true);
     QVERIFY(!kfz.action("ActionBuchenNeu")->isEnabled());

@@ -456,6 +456,20 @@ void TestOnlineUpdate::partnerBannerOpensThePartnerPage()
     QCOMPARE(banner->height(), 60);
     QVERIFY(!banner->pixmap().isNull());
     QCOMPARE(banner->cursor().shape(), Qt::PointingHandCursor);
+    // A wider window shows the picture unstretched, its band going on to the right.
+    const QImage narrow = banner->grab().toImage();
+    banner->setGeometry(0, 0, 645, 60);
+    const QImage wide = banner->grab().toImage();
+    QCOMPARE(wide.copy(0, 0, 430, 60), narrow);
+    for (int y : {1, 30, 58}) {
+        const QColor band = wide.pixelColor(600, y);
+        const QColor picture = narrow.pixelColor(425, y);
+        QVERIFY2(qAbs(band.red() - picture.red()) + qAbs(band.green() - picture.green()) +
+                         qAbs(band.blue() - picture.blue()) <
+                     16,
+                 qPrintable(band.name() + " / " + picture.name()));
+    }
+    banner->setGeometry(0, 0, 430, 60);
     clickAt(banner);
     QCOMPARE(env.prompts.openedUrls, QStringList{partnerPageAddress()});
 }

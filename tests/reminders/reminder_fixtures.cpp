@@ -1,20 +1,22 @@
 #include "reminder_fixtures.h"
 
+#include "vehicle_lines.h"
+
 #include <QDir>
 #include <QMap>
 
 QString vehicleLine(const VehicleFields& v)
 {
-    return QStringLiteral("%1;03;0603;VW;Euro 5;%2;Grün;%3;%4;%5;AYM;50000;Golf;2012;119;77;105;"
-                          "Diesel;1598")
-        .arg(v.plate, v.hu, v.km, v.serviceKm)
-        .arg(v.nr);
+    return ::vehicleLine(v.plate, v.nr,
+                         {{NaechsteHU, v.hu},
+                          {AktuellerKm, v.km},
+                          {WartungKm, v.serviceKm},
+                          {StartKm, QStringLiteral("50000")}});
 }
 
 void writeVehicles(const TestEnv& env, const QStringList& lines)
 {
-    env.writeData(QStringLiteral("Kfz.csv"),
-                  ansi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    env.writeData(QStringLiteral("Kfz.csv"), vehicleFile(lines));
 }
 
 QString bookingLine(int nr, const QString& plate, const QString& dateCategoryAmountKm, int buchNr)

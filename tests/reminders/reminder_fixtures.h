@@ -14,7 +14,7 @@ struct VehicleFields {
     QString serviceKm; // "Nächste Wartung bei Km"
 };
 
-// The 19 fields of a vehicle line; those not given are plausible or empty.
+// The shared test vehicle with the reminder fields given here (empty when not given).
 QString vehicleLine(const VehicleFields& v);
 void writeVehicles(const TestEnv& env, const QStringList& lines);
 

@@ -137,11 +137,11 @@ void TestReminderWindow::extrasMenuStartsWithTheTwoEntries()
     Fixture f;
     QMenu* extras = nullptr;
     for (QAction* a : f.window.menuBar()->actions())
-        if (a->text() == QStringLiteral("Extras"))
+        if (a->text() == QStringLiteral("&Extras"))
             extras = a->menu();
     QVERIFY(extras);
-    QCOMPARE(menuTexts(*extras), (QStringList{"Fälligkeiten", "Termine exportieren...", "—",
-                                              "Nach Updates suchen", "Einstellungen"}));
+    QCOMPARE(menuTexts(*extras), (QStringList{"&Fälligkeiten", "&Termine exportieren...", "—",
+                                              "Nach &Updates suchen", "&Einstellungen"}));
     QVERIFY(f.window.action(QStringLiteral("ActionFaelligkeiten"))->isEnabled());
     QVERIFY(f.window.action(QStringLiteral("ActionTermineExportieren"))->isEnabled());
 }

@@ -147,9 +147,11 @@ Answer ScriptedPrompts::message(QWidget*, MessageKind kind, const QString& title
                  .arg(kindName(e->kind), e->text, kindName(kind), text));
     if (e->title && *e->title != title)
         fail(QStringLiteral("expected title \"%1\", got \"%2\"").arg(*e->title, title));
-    const bool yesNo = buttons != MessageButtons::Ok;
-    if (yesNo !=
-        (e->answer == Answer::Yes || e->answer == Answer::No || e->answer == Answer::Cancel))
+    lastButtons = buttons;
+    const bool fits = e->answer == Answer::Ok       ? buttons == MessageButtons::Ok
+                      : e->answer == Answer::Cancel ? buttons == MessageButtons::YesNoCancel
+                                                    : buttons != MessageButtons::Ok;
+    if (!fits)
         fail(QStringLiteral("answer does not fit the buttons of \"%1\"").arg(text));
     return e->answer;
 }

@@ -38,6 +38,9 @@ public:
     QStringList log;
     QStringList openedUrls;
     QList<int> helpTopics;
+    // The buttons of the last message box: a question that decides whether typed
+    // data are kept offers Abbrechen as well.
+    MessageButtons lastButtons = MessageButtons::Ok;
     // The proposals handed to the last file dialogs and input box.
     QString lastDialogDir;
     QString lastDialogFilter;

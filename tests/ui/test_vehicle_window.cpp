@@ -78,6 +78,9 @@ private Q_SLOTS:
     void exitAsksBeforeClosing();
     void garbageFileLoads();
     void helpShowsTopic70();
+    void cancelKeepsVehicleAndTyping_data();
+    void cancelKeepsVehicleAndTyping();
+    void menusByKeyboard();
 };
 
 void TestVehicleWindow::parseLine_data()
@@ -624,9 +627,94 @@ void TestVehicleWindow::garbageFileLoads()
 void TestVehicleWindow::helpShowsTopic70()
 {
     Fixture f;
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
     f.trigger("ActionHilfeInhalt");
     QTest::keyClick(f.edit("EditKennzeichen"), Qt::Key_F1);
     QCOMPARE(f.env.prompts.helpTopics, QList<int>({70, 70}));
+    QCOMPARE(f.window.action("ActionHilfeInhalt")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+void TestVehicleWindow::cancelKeepsVehicleAndTyping_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("question");
+    for (const char* step : {"ToolFirst", "ToolBack", "ToolForward", "ToolLast"})
+        QTest::newRow(step) << step << "Geänderte Daten speichern?";
+    QTest::newRow("Beenden") << "ActionBeenden"
+                             << "Daten vor dem Beenden speichern?";
+}
+
+// Abbrechen (or Esc) to a question about typed data: nothing is saved, nothing
+// is thrown away, the window stays with the vehicle it showed.
+void TestVehicleWindow::cancelKeepsVehicleAndTyping()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, question);
+    Fixture f({vehicleLine(QStringLiteral("A-1"), 1), vehicleLine(QStringLiteral("A-2"), 2),
+               vehicleLine(QStringLiteral("A-3"), 3)});
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.trigger("ToolForward");
+    const QByteArray before = f.env.readData(QStringLiteral("Kfz.csv"));
+    f.type("EditHersteller", QStringLiteral("Opel"));
+    f.env.prompts.expectMessage(MessageKind::Confirmation, question, Answer::Cancel);
+    f.trigger(qPrintable(command));
+    QCOMPARE(f.env.prompts.lastButtons, MessageButtons::YesNoCancel);
+    QVERIFY(f.window.isVisible());
+    QCOMPARE(f.edit("EditKennzeichen")->text(), QStringLiteral("A-2"));
+    QCOMPARE(f.edit("EditHersteller")->text(), QStringLiteral("Opel"));
+    QVERIFY(f.window.dataChanged());
+    QCOMPARE(f.env.readData(QStringLiteral("Kfz.csv")), before);
+    // Asked again, Yes saves what was kept.
+    f.env.prompts.expectMessage(MessageKind::Confirmation, question, Answer::Yes);
+    f.trigger(qPrintable(command));
+    QCOMPARE(f.fileLines().value(1).split(u';').value(3), QStringLiteral("Opel"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// The menus open with F10 and Alt+letter; the common commands have their keys.
+void TestVehicleWindow::menusByKeyboard()
+{
+    Fixture f({vehicleLine(QStringLiteral("A-1"), 1)});
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QStringList titles;
+    for (const QAction* title : f.window.menuBar()->actions())
+        titles << title->text();
+    QCOMPARE(titles, (QStringList{"&Daten", "&Buchen", "&Auswertung", "&Extras", "&Hilfe"}));
+    const std::pair<const char*, QKeySequence> keys[] = {
+        {"ActionDatenNeu", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"ActionDatenSpeichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"ActionDatenDrucken", QKeySequence(Qt::CTRL | Qt::Key_P)}};
+    for (const auto& [name, key] : keys)
+        QCOMPARE(f.window.action(QLatin1String(name))->shortcut(), key);
+
+    QLineEdit* maker = f.edit("EditHersteller");
+    maker->setFocus();
+    QTest::keyClick(maker, Qt::Key_F10);
+    QMenu* daten = f.window.menuBar()->actions().first()->menu();
+    QTRY_COMPARE(QApplication::activePopupWidget(), daten);
+    QTest::keyClick(daten, Qt::Key_Escape);
+    QTRY_VERIFY(!daten->isVisible());
+
+    // Alt+H, then I: "Hilfe" > "Inhalt".
+    QTest::keyClick(maker, Qt::Key_H, Qt::AltModifier);
+    QMenu* hilfe = f.window.menuBar()->actions().last()->menu();
+    QTRY_COMPARE(QApplication::activePopupWidget(), hilfe);
+    QTest::keyClick(hilfe, Qt::Key_I);
+    QTRY_COMPARE(f.env.prompts.helpTopics, QList<int>{70});
+
+    // Ctrl+S saves what was typed.
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.type("EditHersteller", QStringLiteral("Opel"));
+    QTest::keyClick(maker, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.fileLines().value(0).split(u';').value(3), QStringLiteral("Opel"));
+    QVERIFY(!f.window.dataChanged());
+    QVERIFY_PROMPTS(f.env.prompts);
 }
 
 TARVO_TEST_MAIN(TestVehicleWindow)

@@ -1,0 +1,197 @@
+#include "charts/charts_window.h"
+
+#include "charts/chart_output.h"
+#include "charts/chart_window_parts.h"
+#include "charts/year_charts.h"
+#include "common/guarded.h"
+#include "common/pick_list.h"
+#include "evaluation/evaluation_export.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+
+namespace {
+
+QComboBox* pickList(const QString& objectName, const QString& caption, QHBoxLayout& row)
+{
+    auto* label = new QLabel(caption);
+    auto* list = new PickList;
+    list->setObjectName(objectName);
+    list->setAccessibleName(caption);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(list);
+    row.addWidget(label);
+    row.addWidget(list);
+    row.addSpacing(16);
+    return list;
+}
+
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return pictures.isEmpty() ? QDir::homePath() : pictures;
+}
+
+} // namespace
+
+ChartsWindow::ChartsWindow(AppContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("ChartsWindow"));
+    setWindowTitle(QStringLiteral("Diagramme"));
+    QBoxLayout* content = windowContent(*this);
+    auto* choices = new QHBoxLayout;
+    content->addLayout(choices);
+    m_vehicle = pickList(QStringLiteral("ComboFahrzeug"), QStringLiteral("Fahrzeug"), *choices);
+    m_year = pickList(QStringLiteral("ComboJahr"), QStringLiteral("Jahr"), *choices);
+    m_chart = pickList(QStringLiteral("ComboDiagramm"), QStringLiteral("Diagramm"), *choices);
+    choices->addStretch();
+    for (const ChartKind kind : chartKinds())
+        m_chart->addItem(chartName(kind), int(kind));
+    connect(m_vehicle, &QComboBox::activated, this, &ChartsWindow::vehicleChosen);
+    connect(m_year, &QComboBox::activated, this, &ChartsWindow::redraw);
+    connect(m_chart, &QComboBox::activated, this, &ChartsWindow::redraw);
+
+    m_chartPages = chartPages(this);
+    m_chartPages.view->setMinimumSize(600, 380);
+    content->addWidget(m_chartPages.pages, 1);
+
+    QHBoxLayout* buttons = buttonRow(*content);
+    m_save =
+        addButton(*buttons, QStringLiteral("ButtonBild"), QStringLiteral("Speichern als Bild..."));
+    m_print = addButton(*buttons, QStringLiteral("ButtonDrucken"), QStringLiteral("Drucken..."));
+    connect(m_save, &QPushButton::clicked, this, &ChartsWindow::saveImage);
+    connect(m_print, &QPushButton::clicked, this, &ChartsWindow::printChart);
+    connect(addButton(*buttons, QStringLiteral("ButtonSchliessen"), QStringLiteral("Schliessen")),
+            &QPushButton::clicked, this, &ChartsWindow::reject);
+    resize(960, 640);
+}
+
+void ChartsWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    fillVehicles();
+    fillYears(start.year, true);
+    offerChartsOfSelection();
+    redraw();
+}
+
+void ChartsWindow::fillVehicles()
+{
+    m_vehicles = vehicleChoices(dataDir);
+    // A vehicle shown but not yet saved still gets its entry.
+    if (!start.isFleet() &&
+        std::none_of(m_vehicles.begin(), m_vehicles.end(),
+                     [this](const VehicleChoice& v) { return v.kfzNr == start.kfzNr; }))
+        m_vehicles.append({start.kfzNr, start.plate});
+    m_vehicle->clear();
+    for (const VehicleChoice& vehicle : std::as_const(m_vehicles))
+        m_vehicle->addItem(plateOf(m_vehicles, vehicle.kfzNr), vehicle.kfzNr);
+    m_vehicle->addItem(kFleetName, QString());
+    m_vehicle->setCurrentIndex(m_vehicle->findData(start.kfzNr));
+}
+
+void ChartsWindow::fillYears(const QString& wanted, bool offerWanted)
+{
+    const ChartSelection chosen = selection();
+    QStringList years = bookingYears(dataDir, chosen.kfzNr);
+    // The year the opener asks for is offered even when it has no bookings
+    // (yet), so that the charts show what the evaluation window shows.
+    if (offerWanted && !wanted.isEmpty() && !years.contains(wanted)) {
+        years.append(wanted);
+        years.sort();
+    }
+    m_year->clear();
+    m_year->addItems(years);
+    const QString year =
+        years.contains(wanted) ? wanted : presetYear(years, m_context.clock.today().year());
+    m_year->setCurrentIndex(m_year->findText(year));
+}
+
+void ChartsWindow::vehicleChosen()
+{
+    fillYears(m_year->currentText(), false);
+    offerChartsOfSelection();
+    redraw();
+}
+
+void ChartsWindow::offerChartsOfSelection()
+{
+    // The fleet chart compares vehicles, so it needs them all.
+    const bool fleet = selection().isFleet();
+    auto* model = qobject_cast<QStandardItemModel*>(m_chart->model());
+    model->item(m_chart->findData(int(ChartKind::Fleet)))->setEnabled(fleet);
+    if (!fleet && chosenChart() == ChartKind::Fleet)
+        m_chart->setCurrentIndex(m_chart->findData(int(ChartKind::MonthlyCosts)));
+}
+
+ChartSelection ChartsWindow::selection() const
+{
+    const QString kfzNr = m_vehicle->currentData().toString();
+    return {kfzNr, kfzNr.isEmpty() ? kFleetName : m_vehicle->currentText(), m_year->currentText()};
+}
+
+ChartKind ChartsWindow::chosenChart() const
+{
+    return ChartKind(m_chart->currentData().toInt());
+}
+
+QChart* ChartsWindow::shownChart() const
+{
+    return m_chartPages.shown();
+}
+
+void ChartsWindow::redraw()
+{
+    const ChartSelection chosen = selection();
+    const ChartKind kind = chosenChart();
+    QChart* chart = nullptr;
+    const bool done = runGuarded(m_context.prompts, this, [&] {
+        chart = yearChart(kind, chartSources(dataDir, chosen, m_vehicles), chosen.year.toInt(),
+                          chartTitle(kind, chosen.plate, chosen.year), m_context.clock);
+    });
+    // After a bad booking line the message box has said what is wrong; the
+    // chart stays blank rather than showing half a year.
+    m_chartPages.show(chart, done ? kNoBookingsText : QString());
+    m_save->setEnabled(chart != nullptr);
+    m_print->setEnabled(chart != nullptr);
+}
+
+void ChartsWindow::saveImage()
+{
+    const ChartSelection chosen = selection();
+    const QString proposal =
+        QDir(picturesFolder())
+            .filePath(chartImageName(chartName(chosenChart()), chosen.plate, chosen.year));
+    const QString chosenName =
+        m_context.prompts.saveFileName(this, QStringLiteral("Speichern als Bild"), proposal,
+                                       QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
+    if (chosenName.trimmed().isEmpty())
+        return;
+    const ImageTarget target = imageTarget(chosenName);
+    QString reason;
+    if (!saveChartImage(*m_chartPages.view, target, &reason))
+        m_context.prompts.error(this, createFileErrorMessage(target.path, reason));
+}
+
+void ChartsWindow::printChart()
+{
+    const ChartSelection chosen = selection();
+    const QString title =
+        chartPrintTitle(chosenChart(), chosen.isFleet(), chosen.plate, chosen.year);
+    const QDate today = m_context.clock.today();
+    printChartPage(m_context, this, title, *m_chartPages.view,
+                   [&title, today](const PageMetrics& page, const PrintFontMetrics& metrics) {
+                       return layoutChartPrint(title, page, metrics, today);
+                   });
+}

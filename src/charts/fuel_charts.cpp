@@ -1,0 +1,97 @@
+#include "charts/chart_look.h"
+#include "charts/chart_texts.h"
+#include "charts/year_charts.h"
+#include "common/number_format.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+namespace {
+
+constexpr int kPointSize = 9;
+
+// What sets the two fuel charts apart.
+struct FuelChartKind {
+    QList<YearPoint> VehicleFuelSeries::*points;
+    QString unit;
+    int decimals;
+    // Consumption is read from zero; prices move within a few cents, which an
+    // axis from zero would flatten into a line.
+    bool fromZero;
+};
+
+// One series of points per vehicle with points, and a dashed line across the
+// year at the evaluation's figure. Nothing to draw without a single point.
+QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChartKind& kind,
+                  double average)
+{
+    QList<QLineSeries*> perVehicle;
+    double highest = average;
+    double lowest = average;
+    for (const VehicleFuelSeries& vehicle : series.vehicles) {
+        const QList<YearPoint>& points = vehicle.*kind.points;
+        if (points.isEmpty())
+            continue;
+        // Points without a line: a line series draws them all in one go,
+        // where a scatter series makes a graphics item of each.
+        auto* fills = new QLineSeries;
+        fills->setPen(Qt::NoPen);
+        fills->setPointsVisible(true);
+        fills->setName(vehicle.plate);
+        const QColor colour = vehicleColour(int(perVehicle.size()));
+        fills->setColor(colour);
+        fills->setMarkerSize(kPointSize);
+        fills->setLightMarker(pointMarker(colour, kPointSize));
+        for (const YearPoint& point : points) {
+            fills->append(point.position, point.value);
+            highest = std::max(highest, point.value);
+            lowest = std::min(lowest, point.value);
+        }
+        perVehicle.append(fills);
+    }
+    if (perVehicle.isEmpty())
+        return nullptr;
+    QChart* chart = newChart(title);
+    auto* averageLine = new QLineSeries;
+    averageLine->setName(QStringLiteral("Durchschnitt ") + formatFixed(average, kind.decimals) +
+                         u' ' + kind.unit);
+    averageLine->append(0, average);
+    averageLine->append(kMonths, average);
+    QPen pen(accentColour(), 2, Qt::DashLine);
+    averageLine->setPen(pen);
+    chart->addSeries(averageLine);
+    for (QLineSeries* fills : perVehicle)
+        chart->addSeries(fills);
+    QCategoryAxis* months = monthAxis();
+    chart->addAxis(months, Qt::AlignBottom);
+    // Points above the top gridline would sit on the frame.
+    const QString pattern =
+        QStringLiteral("%.") + QString::number(kind.decimals) + QStringLiteral("f ") + kind.unit;
+    QValueAxis* values = valueAxis(pattern, kind.fromZero ? 0 : lowest - (highest - lowest) * 0.1,
+                                   highest + (highest - lowest) * 0.1);
+    chart->addAxis(values, Qt::AlignLeft);
+    for (QAbstractSeries* shown : chart->series()) {
+        shown->attachAxis(months);
+        shown->attachAxis(values);
+    }
+    return chart;
+}
+
+} // namespace
+
+QChart* consumptionChart(const YearSeries& series, const QString& title)
+{
+    return fuelChart(series, title,
+                     {&VehicleFuelSeries::consumption, QStringLiteral("l/100 km"), 1, true},
+                     series.averageConsumption);
+}
+
+QChart* litrePriceChart(const YearSeries& series, const QString& title)
+{
+    return fuelChart(series, title,
+                     {&VehicleFuelSeries::litrePrice, QStringLiteral("€/l"), 2, false},
+                     series.averageLitrePrice);
+}

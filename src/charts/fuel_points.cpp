@@ -1,0 +1,68 @@
+#include "charts/fuel_points.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct PlacedBooking {
+    double position;
+    const FuelBooking* booking;
+};
+
+// The bookings with their places on the year's axis, in the order of those
+// places; a date's place is worked out once, not in every comparison.
+std::vector<PlacedBooking> inDateOrder(const QList<FuelBooking>& bookings)
+{
+    std::vector<PlacedBooking> placed;
+    placed.reserve(size_t(bookings.size()));
+    for (const FuelBooking& booking : bookings)
+        placed.push_back({yearPosition(booking.date), &booking});
+    std::stable_sort(
+        placed.begin(), placed.end(),
+        [](const PlacedBooking& a, const PlacedBooking& b) { return a.position < b.position; });
+    return placed;
+}
+
+bool positive(const std::optional<double>& value)
+{
+    return value && *value > 0;
+}
+
+} // namespace
+
+double yearPosition(const QDate& date)
+{
+    if (!date.isValid())
+        return 0;
+    return date.month() - 1 + double(date.day() - 1) / date.daysInMonth();
+}
+
+QList<YearPoint> consumptionPoints(const QList<FuelBooking>& bookings)
+{
+    QList<YearPoint> points;
+    // The km of the last fill-up a distance can be measured from.
+    std::optional<int> lastKm;
+    for (const auto& [position, placed] : inDateOrder(bookings)) {
+        const FuelBooking& booking = *placed;
+        if (booking.km <= 0 || (lastKm && booking.km < *lastKm)) {
+            lastKm.reset();
+            continue;
+        }
+        // Two bookings at one reading (two receipts of one stop) measure the
+        // next distance from the same place.
+        if (lastKm && booking.km > *lastKm && positive(booking.litres))
+            points.append({position, *booking.litres * 100 / (booking.km - *lastKm), booking.date});
+        lastKm = booking.km;
+    }
+    return points;
+}
+
+QList<YearPoint> litrePricePoints(const QList<FuelBooking>& bookings)
+{
+    QList<YearPoint> points;
+    for (const auto& [position, booking] : inDateOrder(bookings))
+        if (positive(booking->amount) && positive(booking->litres))
+            points.append({position, *booking->amount / *booking->litres, booking->date});
+    return points;
+}

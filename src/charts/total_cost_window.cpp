@@ -1,0 +1,230 @@
+#include "charts/total_cost_window.h"
+
+#include "charts/chart_output.h"
+#include "charts/chart_texts.h"
+#include "charts/chart_window_parts.h"
+#include "charts/total_cost_export.h"
+#include "charts/year_charts.h"
+#include "common/guarded.h"
+#include "evaluation/evaluation_export.h"
+
+#include <QChartView>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDepreciation = QStringLiteral("Wertverlust");
+const QString kTotalWithDepreciation = QStringLiteral("Gesamtkosten mit Wertverlust");
+const QString kPerKmWithDepreciation = QStringLiteral("Kosten/Km mit Wertverlust");
+
+QString euros(const QString& amount)
+{
+    return amount + QStringLiteral(" €");
+}
+
+} // namespace
+
+TotalCostWindow::TotalCostWindow(AppContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("TotalCostWindow"));
+    setWindowTitle(QStringLiteral("Gesamtkosten"));
+    QBoxLayout* content = windowContent(*this);
+    m_vehicleLabel = new QLabel;
+    m_vehicleLabel->setObjectName(QStringLiteral("LabelFahrzeug"));
+    QFont bold = m_vehicleLabel->font();
+    bold.setBold(true);
+    m_vehicleLabel->setFont(bold);
+    content->addWidget(m_vehicleLabel);
+
+    auto* columns = new QHBoxLayout;
+    content->addLayout(columns, 1);
+    auto* left = new QVBoxLayout;
+    columns->addLayout(left);
+    left->addWidget(buildTable());
+    left->addWidget(buildOwnershipBox());
+    left->addStretch();
+    m_chartPages = chartPages(this);
+    m_chartPages.view->setMinimumSize(460, 380);
+    columns->addWidget(m_chartPages.pages, 1);
+
+    QHBoxLayout* buttons = buttonRow(*content);
+    m_print = addButton(*buttons, QStringLiteral("ButtonDrucken"), QStringLiteral("Drucken..."));
+    m_export =
+        addButton(*buttons, QStringLiteral("ButtonExportieren"), QStringLiteral("Exportieren..."));
+    connect(m_print, &QPushButton::clicked, this, &TotalCostWindow::printCosts);
+    connect(m_export, &QPushButton::clicked, this, &TotalCostWindow::exportCosts);
+    connect(addButton(*buttons, QStringLiteral("ButtonSchliessen"), QStringLiteral("Schliessen")),
+            &QPushButton::clicked, this, &TotalCostWindow::reject);
+    resize(1180, 600);
+}
+
+QTableWidget* TotalCostWindow::buildTable()
+{
+    m_table = new QTableWidget(0, int(totalCostHeaders().size()));
+    m_table->setObjectName(QStringLiteral("TableGesamtkosten"));
+    m_table->setAccessibleName(windowTitle());
+    m_table->setHorizontalHeaderLabels(totalCostHeaders());
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return m_table;
+}
+
+QWidget* TotalCostWindow::buildOwnershipBox()
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 6, 0, 0);
+    m_ownershipNote = new QLabel(box);
+    m_ownershipNote->setObjectName(QStringLiteral("LabelWertverlustHinweis"));
+    m_ownershipNote->setWordWrap(true);
+    layout->addWidget(m_ownershipNote);
+    m_ownershipFigures = new QWidget(box);
+    auto* form = new QFormLayout(m_ownershipFigures);
+    form->setContentsMargins(0, 0, 0, 0);
+    const auto addFigure = [this, form](const QString& objectName, const QString& caption) {
+        auto* figure = new QLineEdit(m_ownershipFigures);
+        figure->setObjectName(objectName);
+        figure->setReadOnly(true);
+        figure->setAlignment(Qt::AlignRight);
+        figure->setAccessibleName(caption);
+        figure->setStyleSheet(QStringLiteral("QLineEdit { color: #800000; background: #E4E4E4; }"));
+        form->addRow(caption, figure);
+        return figure;
+    };
+    m_depreciation = addFigure(QStringLiteral("EditWertverlust"), kDepreciation);
+    m_totalWithDepreciation =
+        addFigure(QStringLiteral("EditGesamtkostenMitWertverlust"), kTotalWithDepreciation);
+    m_perKmWithDepreciation =
+        addFigure(QStringLiteral("EditKostenKmMitWertverlust"), kPerKmWithDepreciation);
+    layout->addWidget(m_ownershipFigures);
+    return box;
+}
+
+void TotalCostWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        evaluate();
+}
+
+void TotalCostWindow::evaluate()
+{
+    m_vehicleLabel->setText(QStringLiteral("Fahrzeug: ") + plate);
+    m_costs = TotalCosts{};
+    m_evaluated = runGuarded(m_context.prompts, this, [this] {
+        m_costs = evaluateTotalCosts(dataDir, kfzNr, m_context.clock);
+    });
+    m_ownership = m_evaluated ? ownershipCost(dataDir, kfzNr, m_costs.totalCost, m_costs.totalKm,
+                                              m_context.clock.today())
+                              : OwnershipCost{};
+    showTable();
+    showOwnership();
+    showChart();
+    m_print->setEnabled(m_evaluated);
+    m_export->setEnabled(m_evaluated);
+}
+
+void TotalCostWindow::showTable()
+{
+    QList<TotalCostRow> rows = m_costs.years;
+    if (m_evaluated)
+        rows.append(m_costs.total);
+    m_table->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = rows[r].cells();
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignVCenter |
+                                   (column == 0 ? Qt::AlignLeft : Qt::AlignRight));
+            if (r == rows.size() - 1 && m_evaluated) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
+            m_table->setItem(r, column, item);
+        }
+    }
+    // The table is as large as its rows, so the true cost stands right below them.
+    m_table->resizeColumnsToContents();
+    const int frame = 2 * m_table->frameWidth();
+    int width = frame;
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        width += m_table->columnWidth(column);
+    m_table->setFixedWidth(width);
+    m_table->setMaximumHeight(frame + m_table->horizontalHeader()->sizeHint().height() +
+                              m_table->rowCount() *
+                                  m_table->verticalHeader()->defaultSectionSize());
+}
+
+void TotalCostWindow::showOwnership()
+{
+    const bool figures = m_evaluated && m_ownership.note.isEmpty();
+    m_ownershipNote->setText(m_ownership.note);
+    m_ownershipNote->setVisible(!figures && m_evaluated);
+    m_ownershipFigures->setVisible(figures);
+    m_depreciation->setText(figures ? euros(m_ownership.depreciation) : QString());
+    m_totalWithDepreciation->setText(figures ? euros(m_ownership.totalWithDepreciation)
+                                             : QString());
+    m_perKmWithDepreciation->setText(figures ? euros(m_ownership.costPerKmWithDepreciation)
+                                             : QString());
+}
+
+void TotalCostWindow::showChart()
+{
+    QChart* chart = m_evaluated
+                        ? totalCostChart(m_costs, QStringLiteral("Kosten je Jahr – ") + plate)
+                        : nullptr;
+    m_chartPages.show(chart, m_evaluated ? kNoBookingsText : QString());
+}
+
+QStringList TotalCostWindow::ownershipLines() const
+{
+    if (!m_ownership.note.isEmpty())
+        return {m_ownership.note};
+    return {kDepreciation + QStringLiteral(": ") + euros(m_ownership.depreciation),
+            kTotalWithDepreciation + QStringLiteral(": ") +
+                euros(m_ownership.totalWithDepreciation),
+            kPerKmWithDepreciation + QStringLiteral(": ") +
+                euros(m_ownership.costPerKmWithDepreciation)};
+}
+
+void TotalCostWindow::printCosts()
+{
+    TotalCostPrintout printout{
+        totalCostPrintTitle(plate), totalCostHeaders(), {}, ownershipLines()};
+    for (const TotalCostRow& year : m_costs.years)
+        printout.rows << year.cells();
+    printout.rows << m_costs.total.cells();
+    const QDate today = m_context.clock.today();
+    printChartPage(m_context, this, printout.title, *m_chartPages.view,
+                   [&printout, today](const PageMetrics& page, const PrintFontMetrics& metrics) {
+                       return layoutTotalCostPrint(printout, page, metrics, today);
+                   });
+}
+
+void TotalCostWindow::exportCosts()
+{
+    const QString path = m_context.prompts.saveFileName(
+        this, QStringLiteral("Exportieren"), totalCostExportPath(dataDir, kfzNr), QString());
+    if (path.trimmed().isEmpty())
+        return;
+    QString reason;
+    if (!writeTextLines(path, totalCostExportLines(m_costs, m_ownership), TextEncoding::Windows1252,
+                        &reason))
+        m_context.prompts.error(this, createFileErrorMessage(path, reason));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The window "Gesamtkosten": what the vehicle shown has cost in each of its
+// years and over all of them, the true cost with the loss of value, and a
+// chart of the years; printed or exported as a table.
+
+#include "charts/chart_window_parts.h"
+#include "charts/ownership_cost.h"
+#include "charts/total_costs.h"
+#include "common/app_context.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class TotalCostWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit TotalCostWindow(AppContext& context, QWidget* parent = nullptr);
+
+    // Set by the opener before each showing.
+    QString dataDir;
+    QString kfzNr;
+    QString plate;
+
+    void printCosts();
+    void exportCosts();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QTableWidget* buildTable();
+    QWidget* buildOwnershipBox();
+    void evaluate();
+    void showTable();
+    void showOwnership();
+    void showChart();
+    QStringList ownershipLines() const;
+
+    AppContext& m_context;
+    TotalCosts m_costs;
+    OwnershipCost m_ownership;
+    bool m_evaluated = false;
+    QLabel* m_vehicleLabel = nullptr;
+    QTableWidget* m_table = nullptr;
+    QLabel* m_ownershipNote = nullptr;
+    QWidget* m_ownershipFigures = nullptr;
+    QLineEdit* m_depreciation = nullptr;
+    QLineEdit* m_totalWithDepreciation = nullptr;
+    QLineEdit* m_perKmWithDepreciation = nullptr;
+    ChartPages m_chartPages;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_export = nullptr;
+};

@@ -1,0 +1,58 @@
+#include "charts/total_costs.h"
+
+#include "bookings/booking_file.h"
+#include "charts/chart_sources.h"
+#include "charts/evaluation_run.h"
+#include "common/conversions.h"
+#include "common/number_format.h"
+
+namespace {
+
+TotalCostRow rowOf(const QString& label, const AnnualEvaluation& evaluation)
+{
+    const EvaluationFigures& figures = evaluation.figures();
+    // A run without any booking file leaves the figures empty; the total row
+    // of a vehicle without bookings shows the zeros they are.
+    const auto orZero = [](const QString& text, const QString& zero) {
+        return text.isEmpty() ? zero : text;
+    };
+    return {label,
+            orZero(figures.km, QStringLiteral("0")),
+            evaluation.cell(kTotalIndex, kTotalIndex),
+            evaluation.cell(kTotalIndex, kFuelRow),
+            orZero(figures.costPerKm, format2(0.0)),
+            orZero(figures.consumption, format1(0.0))};
+}
+
+} // namespace
+
+const QStringList& totalCostHeaders()
+{
+    static const QStringList headers{
+        "Jahr", "Gefahrene Km", "Kosten", "davon Kraftstoff", "Kosten/Km €", "Verbrauch L/100 Km"};
+    return headers;
+}
+
+TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& kfzNr, const Clock& clock)
+{
+    TotalCosts result;
+    QList<PassSource> allYears;
+    for (const QString& year : bookingYears(dataDir, kfzNr)) {
+        const PassSource source{ExistingBookingFile(dataDir, year, kfzNr), QString()};
+        allYears.append(source);
+        AnnualEvaluation evaluation(clock);
+        runEvaluation(evaluation, {source});
+        result.years.append(rowOf(year, evaluation));
+        std::array<double, kCostKinds> rowTotals{};
+        for (int row = 1; row <= kCostKinds; ++row)
+            rowTotals[row - 1] = strToFloat(evaluation.cell(kTotalIndex, row));
+        result.rowTotalsByYear.append(rowTotals);
+        result.kmByYear.append(strToInt(result.years.last().km));
+    }
+    AnnualEvaluation evaluation(clock);
+    runEvaluation(evaluation, allYears);
+    result.total = rowOf(kTotalRowLabel, evaluation);
+    result.totalCost = strToFloat(result.total.cost);
+    result.totalKm = strToInt(result.total.km);
+    return result;
+}

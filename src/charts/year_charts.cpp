@@ -1,0 +1,22 @@
+#include "charts/year_charts.h"
+
+QChart* yearChart(ChartKind kind, const QList<ChartSource>& sources, int year, const QString& title,
+                  const Clock& clock)
+{
+    if (kind == ChartKind::Fleet)
+        return fleetChart(fleetYearCosts(sources, clock), title);
+    const YearSeries series = evaluateYearSeries(sources, year, clock);
+    switch (kind) {
+    case ChartKind::MonthlyCosts:
+        return monthlyCostChart(series, title);
+    case ChartKind::CostShares:
+        return costShareChart(series, title);
+    case ChartKind::Consumption:
+        return consumptionChart(series, title);
+    case ChartKind::LitrePrice:
+        return litrePriceChart(series, title);
+    case ChartKind::Fleet:
+        break;
+    }
+    return nullptr;
+}

@@ -1,0 +1,134 @@
+#include "charts/year_series.h"
+
+#include "charts/evaluation_run.h"
+#include "common/conversions.h"
+
+namespace {
+
+// Collects each file's fuel bookings and turns them into points when the next
+// file starts or the run ends.
+class FuelCollector : public BookingObserver {
+public:
+    FuelCollector(const QList<ChartSource>& sources, int year)
+        : m_sources(sources), m_yearStart(year, 1, 1)
+    {
+    }
+
+    void passStarted(const PassSource& source) override
+    {
+        finishFile();
+        m_plate.clear();
+        for (const ChartSource& candidate : m_sources)
+            if (candidate.pass.bookingFile == source.bookingFile)
+                m_plate = candidate.plate;
+        m_inFile = true;
+        m_lastDate = m_yearStart;
+    }
+    void bookingCounted(const CountedBooking& booking) override
+    {
+        ++m_bookings;
+        if (booking.date.isValid())
+            m_lastDate = booking.date;
+        if (booking.row == kFuelRow)
+            m_fuel.append({m_lastDate, booking.amount, booking.litres, booking.km});
+    }
+
+    // Ends the last file.
+    QList<VehicleFuelSeries> finish()
+    {
+        finishFile();
+        return m_vehicles;
+    }
+    int bookings() const { return m_bookings; }
+
+private:
+    void finishFile()
+    {
+        if (!m_inFile)
+            return;
+        m_vehicles.append({m_plate, consumptionPoints(m_fuel), litrePricePoints(m_fuel)});
+        m_fuel.clear();
+        m_inFile = false;
+    }
+
+    const QList<ChartSource>& m_sources;
+    QDate m_yearStart;
+    QDate m_lastDate;
+    QString m_plate;
+    QList<FuelBooking> m_fuel;
+    QList<VehicleFuelSeries> m_vehicles;
+    int m_bookings = 0;
+    bool m_inFile = false;
+};
+
+double cellNumber(const AnnualEvaluation& evaluation, int column, int row)
+{
+    return strToFloat(evaluation.cell(column, row));
+}
+
+double figureNumber(const QString& text)
+{
+    return text.isEmpty() ? 0 : strToFloat(text);
+}
+
+} // namespace
+
+YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year, const Clock& clock)
+{
+    AnnualEvaluation evaluation(clock);
+    FuelCollector collector(sources, year);
+    runEvaluation(evaluation, passSources(sources), &collector);
+    YearSeries series;
+    series.bookings = collector.bookings();
+    series.vehicles = collector.finish();
+    for (int row = 1; row <= kCostKinds; ++row) {
+        for (int month = 1; month <= kMonths; ++month)
+            series.monthlyCosts[row - 1][month - 1] = cellNumber(evaluation, month, row);
+        series.rowTotals[row - 1] = cellNumber(evaluation, kTotalIndex, row);
+    }
+    series.total = cellNumber(evaluation, kTotalIndex, kTotalIndex);
+    series.averageConsumption = figureNumber(evaluation.figures().consumption);
+    series.averageLitrePrice = figureNumber(evaluation.figures().litrePrice);
+    return series;
+}
+
+QList<int> rowsWithCosts(const YearSeries& series)
+{
+    QList<int> rows;
+    for (int row = 1; row <= kCostKinds; ++row) {
+        const auto& months = series.monthlyCosts[row - 1];
+        if (std::any_of(months.begin(), months.end(), [](double cost) { return cost != 0; }))
+            rows.append(row);
+    }
+    return rows;
+}
+
+QList<CostShare> costShares(const YearSeries& series)
+{
+    QList<CostShare> shares;
+    double sum = 0;
+    for (int row = 1; row <= kCostKinds; ++row)
+        if (series.rowTotals[row - 1] > 0) {
+            shares.append({row, series.rowTotals[row - 1], 0});
+            sum += series.rowTotals[row - 1];
+        }
+    for (CostShare& share : shares)
+        share.percent = share.amount / sum * 100;
+    return shares;
+}
+
+QList<VehicleYearCost> fleetYearCosts(const QList<ChartSource>& sources, const Clock& clock)
+{
+    QList<VehicleYearCost> costs;
+    for (const ChartSource& source : sources) {
+        // A fresh evaluation, as the evaluation window starts one when it opens.
+        AnnualEvaluation evaluation(clock);
+        runEvaluation(evaluation, {source.pass});
+        VehicleYearCost cost{source.plate, cellNumber(evaluation, kTotalIndex, kTotalIndex),
+                             std::nullopt};
+        if (figureNumber(evaluation.figures().km) > 0)
+            cost.costPerKm = figureNumber(evaluation.figures().costPerKm);
+        costs.append(cost);
+    }
+    return costs;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Views that need the single bookings of an evaluation (the charts) watch its
+// passes instead of reading the booking files a second time, so they see the
+// same lines, converted the same way, and stop at the same faults.
+
+#include <QDate>
+#include <optional>
+
+struct PassSource;
+
+// One booking as a pass counted it; reported only after all its values converted.
+struct CountedBooking {
+    QDate date;    // invalid when the booking has none
+    int month = 1; // the month it was counted in
+    int row = 1;   // its cost row, 1..12
+    std::optional<double> amount;
+    std::optional<double> litres; // converted for fuel and consumables only
+    int km = 0;
+    int previousKm = 0;
+};
+
+class BookingObserver {
+public:
+    virtual ~BookingObserver() = default;
+    // A pass is about to read this booking file, which exists.
+    virtual void passStarted(const PassSource& source) = 0;
+    virtual void bookingCounted(const CountedBooking& booking) = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Booking and vehicle lines for the chart tests, written in readable form.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// A booking line of vehicle `kfzNr` with the given date, category, amount,
+// litres and odometer readings (after and before the booking).
+QString booking(const QString& date, const QString& category, const QString& amount,
+                const QString& litres, const QString& km, const QString& previousKm,
+                const QString& kfzNr = QStringLiteral("3"));
+// The lines as Windows-1252 bytes, each ended by CR LF.
+QByteArray fileLines(const QStringList& lines);
+// A line of "Kfz.csv" with plate and vehicle number.
+QString vehicleLine(const QString& plate, const QString& kfzNr);
+
+// The hand-worked year of vehicle 3 ("AB-C 123") in 2024 that several tests share:
+//   10.01. Kraftstoff  60,00 €  40,0 l  km 10600 (before 10000)
+//   15.01. Wartung    120,50 €          km 10600
+//   10.02. Kraftstoff  55,00 €  35,0 l  km 11100  ->  7,0 l/100 km, 1,5714 €/l
+//   20.02. Versicherung 300,00 €        km 11100
+//   01.03. Kraftstoff  48,00 €  30,0 l  km 11500  ->  7,5 l/100 km, 1,60 €/l
+// 1500 km, 105 l: 7,0 l/100 km on average; 163,00 € of fuel: 1,55 €/l.
+QByteArray handWorkedYear();
+
+// The folder of sample data (three vehicles, three years) beside the tests.
+QString sampleDataDir();

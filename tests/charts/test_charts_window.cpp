@@ -1,0 +1,619 @@
+#include "app/tarvo_app.h"
+#include "chart_fixtures.h"
+#include "charts/chart_look.h"
+#include "charts/chart_openers.h"
+#include "charts/charts_window.h"
+#include "common/text_file.h"
+#include "evaluation/evaluation_window.h"
+#include "test_env.h"
+#include "test_suites.h"
+#include "ui/vehicle_window.h"
+#include "widget_access.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsTextItem>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPrinter>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QStandardItemModel>
+#include <QValueAxis>
+#include <QtTest>
+#include <QtWidgets>
+
+namespace {
+
+const QStringList kChartNames{"Kosten je Monat", "Kostenverteilung", "Verbrauch", "Literpreis",
+                              "Fuhrpark"};
+
+// The window as the vehicle window opens it for vehicle 3, shown.
+struct Fixture {
+    Fixture()
+    {
+        window.dataDir = env.context.paths.dataDir;
+        window.start = {QStringLiteral("3"), QStringLiteral("AB-C 123"), QString()};
+    }
+    ~Fixture() { window.close(); }
+
+    void writeFleet()
+    {
+        env.writeData("Kfz.csv",
+                      fileLines({vehicleLine("AB-C 123", "3"), vehicleLine("X-Y 9", "9")}));
+        env.writeData("Buch2024Kfz3.csv", handWorkedYear());
+        env.writeData("Buch2023Kfz3.csv",
+                      fileLines({booking("05.05.2023", "Steuer", "99,00", "", "900", "900")}));
+        env.writeData(
+            "Buch2024Kfz9.csv",
+            fileLines({booking("05.01.2024", "Kraftstoff", "80,00", "50,0", "2000", "1000", "9"),
+                       booking("05.02.2024", "Kraftstoff", "40,00", "30,0", "2500", "2000", "9")}));
+    }
+    void show()
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QComboBox* list(const char* name) { return combo(window, name); }
+    // Picks an entry as the user does.
+    void pick(const char* listName, const QString& text)
+    {
+        QComboBox* box = list(listName);
+        const int index = box->findText(text);
+        QVERIFY2(index >= 0, qPrintable(text));
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
+    }
+    QChart* chart() const { return window.shownChart(); }
+    template <typename Series> Series* series(int index = 0) const
+    {
+        QList<Series*> found;
+        for (QAbstractSeries* s : chart()->series())
+            if (auto* typed = qobject_cast<Series*>(s))
+                found << typed;
+        return found.value(index);
+    }
+    // The series of that name (a vehicle's points, the average line).
+    QXYSeries* named(const QString& name) const
+    {
+        for (QAbstractSeries* s : chart()->series())
+            if (s->name() == name)
+                return qobject_cast<QXYSeries*>(s);
+        return nullptr;
+    }
+    QLabel* text() const { return window.findChild<QLabel*>("LabelKeineDaten"); }
+    // Every text the chart view shows as an item: title, axis labels, legend.
+    QStringList sceneTexts() const
+    {
+        QStringList texts;
+        auto* view = window.findChild<QChartView*>("ChartView");
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* textItem = dynamic_cast<QGraphicsTextItem*>(item))
+                texts << textItem->toPlainText();
+        return texts;
+    }
+    QStringList dataFiles() const
+    {
+        return QDir(env.context.paths.dataDir).entryList(QDir::Files, QDir::Name);
+    }
+
+    TestEnv env;
+    ChartsWindow window{env.context};
+};
+
+QStringList itemTexts(QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+bool itemEnabled(QComboBox* box, const QString& text)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(box->model());
+    return model->item(box->findText(text))->isEnabled();
+}
+
+QList<QPointF> points(const QXYSeries* series)
+{
+    return series ? series->points() : QList<QPointF>{};
+}
+
+void compareFuzzy(const QList<QPointF>& actual, const QList<QPointF>& expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < actual.size(); ++i) {
+        QVERIFY(qAbs(actual[i].x() - expected[i].x()) < 1e-9);
+        QVERIFY(qAbs(actual[i].y() - expected[i].y()) < 1e-9);
+    }
+}
+
+QList<qreal> values(const QBarSet* set)
+{
+    QList<qreal> result;
+    for (int i = 0; i < set->count(); ++i)
+        result << set->at(i);
+    return result;
+}
+
+} // namespace
+
+class TestChartsWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void vehicleWindowOpensItForTheVehicleShown();
+    void evaluationWindowOpensItForWhatItShows();
+    void pickListsAndPresetYear();
+    void monthlyCostsAreTheEvaluationsCells();
+    void costSharesRingWithPerCent();
+    void consumptionPointsAndAverage();
+    void litrePricePointsAndAverage();
+    void pointsAtTheYearsEndsDrawnWhole();
+    void fleetChartOnlyForTheFleet();
+    void categoryKeepsItsColour();
+    void axesInGermanNumberForms();
+    void noBookingsShowsText_data();
+    void noBookingsShowsText();
+    void badBookingLineShowsMessageWithFile();
+    void tenThousandBookingsInOneYear();
+    void savesPngAndSvg();
+    void saveCancelledOrFailing();
+    void printsOneLandscapePage();
+    void openingAndChoosingWriteNothing();
+};
+
+void TestChartsWindow::vehicleWindowOpensItForTheVehicleShown()
+{
+    TestEnv env;
+    env.writeData("Kfz.csv", fileLines({vehicleLine("AB-C 123", "3"), vehicleLine("X-Y 9", "9")}));
+    env.writeData("Buch2024Kfz9.csv",
+                  fileLines({booking("05.01.2024", "Steuer", "99,00", "", "2000", "1000", "9")}));
+    TarvoApp app(env.context);
+    env.prompts.expectModal(QStringLiteral("TFormFreeware"));
+    app.runStartUp();
+    app.vehicleWindow().nextVehicle();
+    QCOMPARE(app.vehicleWindow().fieldText(Kennzeichen), QStringLiteral("X-Y 9"));
+    env.prompts.expectModal("ChartsWindow", [](QDialog& window) {
+        QCOMPARE(window.windowTitle(), QStringLiteral("Diagramme"));
+        QCOMPARE(combo(window, "ComboFahrzeug")->currentText(), QStringLiteral("X-Y 9"));
+        QCOMPARE(combo(window, "ComboJahr")->currentText(), QStringLiteral("2024"));
+        QVERIFY(static_cast<ChartsWindow&>(window).shownChart());
+        click(window, "ButtonSchliessen");
+        QVERIFY(!window.isVisible());
+    });
+    trigger(app.vehicleWindow(), "ActionDiagramme");
+    QVERIFY_PROMPTS(env.prompts);
+
+    // The menu "Auswertung" with its two new entries after "Kosten".
+    QMenu* menu = nullptr;
+    for (QAction* entry : app.vehicleWindow().menuBar()->actions())
+        if (entry->text() == QStringLiteral("&Auswertung"))
+            menu = entry->menu();
+    QVERIFY(menu);
+    QStringList entries;
+    for (const QAction* entry : menu->actions())
+        entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    QCOMPARE(entries, (QStringList{"&Kosten", "&Diagramme", "&Gesamtkosten", "-", "&Reifen", "-",
+                                   "&Steuer/CO2-Rechner", "Rest&wert"}));
+}
+
+void TestChartsWindow::evaluationWindowOpensItForWhatItShows()
+{
+    Fixture f;
+    f.writeFleet();
+    TFormAuswertung evaluation(f.env.context);
+    evaluation.FKennzeich = QStringLiteral("AB-C 123");
+    evaluation.FNr = QStringLiteral("3");
+    evaluation.DatenDir = f.env.context.paths.dataDir;
+    QVERIFY(!evaluation.action("ActionDiagramme")->isEnabled());
+    evaluation.setChartOpener(
+        [&f](const QString& kfzNr, const QString& plate, const QString& year) {
+            openChartsWindowFor(f.env.context, f.window, kfzNr, plate, year);
+        });
+    evaluation.show();
+    f.env.prompts.expectModal("ChartsWindow", [&f](QDialog&) {
+        QCOMPARE(f.list("ComboFahrzeug")->currentText(), QStringLiteral("AB-C 123"));
+        QCOMPARE(f.list("ComboJahr")->currentText(), QStringLiteral("2024"));
+    });
+    evaluation.action("ActionDiagramme")->trigger();
+    // After loading 2023 and a fleet run the charts show the fleet of 2023.
+    f.env.prompts.expectModal("TFormJahre", [](QDialog& chooser) {
+        auto* years = chooser.findChild<QListWidget*>("ListBoxJahre");
+        years->setCurrentItem(years->findItems("2023", Qt::MatchExactly).first());
+        chooser.findChild<QPushButton*>("ButtonOpen")->click();
+    });
+    evaluation.action("ActionJahrLaden")->trigger();
+    evaluation.action("ActionFuhrpark")->trigger();
+    f.env.prompts.expectModal("ChartsWindow", [&f](QDialog&) {
+        QCOMPARE(f.list("ComboFahrzeug")->currentText(), QStringLiteral("Fuhrpark"));
+        QCOMPARE(f.list("ComboJahr")->currentText(), QStringLiteral("2023"));
+        QVERIFY(itemEnabled(f.list("ComboDiagramm"), "Fuhrpark"));
+    });
+    evaluation.action("ActionDiagramme")->trigger();
+    evaluation.close();
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestChartsWindow::pickListsAndPresetYear()
+{
+    Fixture f;
+    f.writeFleet();
+    f.env.clock.set(QDate(2025, 6, 1));
+    f.show();
+    QCOMPARE(itemTexts(f.list("ComboFahrzeug")), (QStringList{"AB-C 123", "X-Y 9", "Fuhrpark"}));
+    QCOMPARE(f.list("ComboFahrzeug")->currentText(), QStringLiteral("AB-C 123"));
+    QCOMPARE(itemTexts(f.list("ComboJahr")), (QStringList{"2023", "2024"}));
+    // No bookings in 2025: the latest year.
+    QCOMPARE(f.list("ComboJahr")->currentText(), QStringLiteral("2024"));
+    QCOMPARE(itemTexts(f.list("ComboDiagramm")), kChartNames);
+    QVERIFY(!itemEnabled(f.list("ComboDiagramm"), "Fuhrpark"));
+    for (const char* name : {"ComboFahrzeug", "ComboJahr", "ComboDiagramm"})
+        QVERIFY(!f.list(name)->accessibleName().isEmpty());
+    // Another vehicle keeps the year when it has it, else the preset.
+    f.pick("ComboJahr", "2023");
+    f.pick("ComboFahrzeug", "X-Y 9");
+    QCOMPARE(itemTexts(f.list("ComboJahr")), QStringList{"2024"});
+    QCOMPARE(f.list("ComboJahr")->currentText(), QStringLiteral("2024"));
+    f.pick("ComboFahrzeug", "Fuhrpark");
+    QCOMPARE(itemTexts(f.list("ComboJahr")), (QStringList{"2023", "2024"}));
+    QVERIFY(itemEnabled(f.list("ComboDiagramm"), "Fuhrpark"));
+}
+
+void TestChartsWindow::monthlyCostsAreTheEvaluationsCells()
+{
+    Fixture f;
+    f.writeFleet();
+    f.show();
+    QCOMPARE(f.list("ComboDiagramm")->currentText(), QStringLiteral("Kosten je Monat"));
+    QCOMPARE(f.chart()->title(), QStringLiteral("Kosten je Monat – AB-C 123 – 2024"));
+    auto* columns = f.series<QStackedBarSeries>();
+    QVERIFY(columns);
+    QCOMPARE(columns->count(), 3);
+    const QList<QBarSet*> sets = columns->barSets();
+    QCOMPARE(sets[0]->label(), QStringLiteral("Kraftstoff"));
+    QCOMPARE(values(sets[0]), (QList<qreal>{60, 55, 48, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(sets[1]->label(), QStringLiteral("Wartung"));
+    QCOMPARE(values(sets[1]), (QList<qreal>{120.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(sets[2]->label(), QStringLiteral("Versicherung"));
+    QCOMPARE(values(sets[2]), (QList<qreal>{0, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    auto* months = qobject_cast<QBarCategoryAxis*>(f.chart()->axes(Qt::Horizontal).first());
+    QCOMPARE(months->categories(), (QStringList{"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul",
+                                                "Aug", "Sep", "Okt", "Nov", "Dez"}));
+    QVERIFY(f.chart()->legend()->isVisible());
+    QVERIFY(f.window.findChild<QPushButton*>("ButtonBild")->isEnabled());
+
+    // The fleet adds up its vehicles as the fleet evaluation does.
+    f.pick("ComboFahrzeug", "Fuhrpark");
+    const QList<QBarSet*> fleetSets = f.series<QStackedBarSeries>()->barSets();
+    QCOMPARE(values(fleetSets[0]), (QList<qreal>{140, 95, 48, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(f.chart()->title(), QStringLiteral("Kosten je Monat – Fuhrpark – 2024"));
+}
+
+void TestChartsWindow::costSharesRingWithPerCent()
+{
+    Fixture f;
+    f.writeFleet();
+    f.show();
+    f.pick("ComboDiagramm", "Kostenverteilung");
+    auto* ring = f.series<QPieSeries>();
+    QVERIFY(ring);
+    QVERIFY(ring->holeSize() > 0);
+    QStringList labels;
+    QList<qreal> amounts;
+    for (const QPieSlice* slice : ring->slices()) {
+        labels << slice->label();
+        amounts << slice->value();
+    }
+    QCOMPARE(labels,
+             (QStringList{"Kraftstoff: 27,9 %", "Wartung: 20,7 %", "Versicherung: 51,4 %"}));
+    QCOMPARE(amounts, (QList<qreal>{163, 120.5, 300}));
+    QCOMPARE(f.chart()->title(), QStringLiteral("Kostenverteilung – AB-C 123 – 2024: 584 €"));
+}
+
+void TestChartsWindow::consumptionPointsAndAverage()
+{
+    Fixture f;
+    f.writeFleet();
+    f.show();
+    f.pick("ComboDiagramm", "Verbrauch");
+    QCOMPARE(f.chart()->series().size(), 2);
+    QXYSeries* perFill = f.named("AB-C 123");
+    QVERIFY(perFill->pointsVisible());
+    QCOMPARE(perFill->pen().style(), Qt::NoPen);
+    compareFuzzy(points(perFill), {{1 + 9.0 / 29, 7.0}, {2.0, 7.5}});
+    compareFuzzy(points(f.named("Durchschnitt 7,0 l/100 km")), {{0, 7.0}, {12, 7.0}});
+    QVERIFY(f.sceneTexts().contains(QStringLiteral("Mär")));
+
+    // The fleet: one series per vehicle, the fleet's average.
+    f.pick("ComboFahrzeug", "Fuhrpark");
+    QCOMPARE(f.chart()->series().size(), 3);
+    QCOMPARE(points(f.named("AB-C 123")).size(), 2);
+    compareFuzzy(points(f.named("X-Y 9")), {{1 + 4.0 / 29, 6.0}});
+    QVERIFY(f.named("Durchschnitt 6,2 l/100 km"));
+    QVERIFY(f.named("AB-C 123")->color() != f.named("X-Y 9")->color());
+}
+
+void TestChartsWindow::litrePricePointsAndAverage()
+{
+    Fixture f;
+    f.writeFleet();
+    f.show();
+    f.pick("ComboDiagramm", "Literpreis");
+    compareFuzzy(points(f.named("AB-C 123")),
+                 {{9.0 / 31, 1.5}, {1 + 9.0 / 29, 55.0 / 35}, {2.0, 1.6}});
+    QVERIFY(f.named("Durchschnitt 1,55 €/l"));
+}
+
+void TestChartsWindow::pointsAtTheYearsEndsDrawnWhole()
+{
+    Fixture f;
+    f.env.writeData("Kfz.csv", fileLines({vehicleLine("AB-C 123", "3")}));
+    f.env.writeData(
+        "Buch2024Kfz3.csv",
+        fileLines({booking("01.01.2024", "Kraftstoff", "60,00", "40,0", "10000", "9500"),
+                   booking("31.12.2024", "Kraftstoff", "64,00", "40,0", "10600", "10000")}));
+    f.show();
+    f.pick("ComboDiagramm", "Literpreis");
+    QXYSeries* fills = f.named("AB-C 123");
+    QVERIFY(fills);
+    QCOMPARE(fills->points().size(), 2);
+    const QRectF plot = f.chart()->plotArea();
+    const qreal radius = fills->markerSize() / 2;
+    for (const QPointF& point : fills->points()) {
+        const qreal x = f.chart()->mapToPosition(point, fills).x();
+        QVERIFY2(x - radius >= plot.left() && x + radius <= plot.right(),
+                 qPrintable(QString::number(point.x())));
+    }
+}
+
+void TestChartsWindow::fleetChartOnlyForTheFleet()
+{
+    Fixture f;
+    f.writeFleet();
+    f.show();
+    f.pick("ComboFahrzeug", "Fuhrpark");
+    f.pick("ComboDiagramm", "Fuhrpark");
+    QCOMPARE(f.chart()->title(), QStringLiteral("Fuhrpark – 2024"));
+    auto* columns = f.series<QBarSeries>();
+    QCOMPARE(columns->barSets().first()->label(), QStringLiteral("Kosten"));
+    QCOMPARE(values(columns->barSets().first()), (QList<qreal>{583.5, 120}));
+    auto* plates = qobject_cast<QBarCategoryAxis*>(f.chart()->axes(Qt::Horizontal).first());
+    QCOMPARE(plates->categories(), (QStringList{"AB-C 123", "X-Y 9"}));
+    auto* perKm = f.series<QScatterSeries>();
+    QCOMPARE(perKm->name(), QStringLiteral("Kosten/Km"));
+    // 583,50 € / 1500 km and 120,00 € / 1500 km as the evaluation rounds them.
+    compareFuzzy(points(perKm), {{0, 0.39}, {1, 0.08}});
+    QCOMPARE(f.chart()->axes(Qt::Vertical).size(), 2);
+    // Back to one vehicle: the fleet chart gives way to the costs per month.
+    f.pick("ComboFahrzeug", "X-Y 9");
+    QVERIFY(!itemEnabled(f.list("ComboDiagramm"), "Fuhrpark"));
+    QCOMPARE(f.list("ComboDiagramm")->currentText(), QStringLiteral("Kosten je Monat"));
+    QVERIFY(f.series<QStackedBarSeries>());
+}
+
+void TestChartsWindow::categoryKeepsItsColour()
+{
+    Fixture f;
+    f.writeFleet();
+    f.show();
+    const QColor fuel = f.series<QStackedBarSeries>()->barSets()[0]->color();
+    const QColor insurance = f.series<QStackedBarSeries>()->barSets()[2]->color();
+    QVERIFY(fuel != insurance);
+    f.pick("ComboDiagramm", "Kostenverteilung");
+    QCOMPARE(f.series<QPieSeries>()->slices()[0]->color(), fuel);
+    QCOMPARE(f.series<QPieSeries>()->slices()[2]->color(), insurance);
+    // A year without fuel: insurance keeps its colour as the first set.
+    f.pick("ComboJahr", "2023");
+    f.pick("ComboDiagramm", "Kosten je Monat");
+    QCOMPARE(f.series<QStackedBarSeries>()->barSets()[0]->label(), QStringLiteral("Steuer"));
+    QCOMPARE(f.series<QStackedBarSeries>()->barSets()[0]->color(), categoryColour(7));
+    QVERIFY(categoryColour(7) != fuel && categoryColour(7) != insurance);
+}
+
+void TestChartsWindow::axesInGermanNumberForms()
+{
+    Fixture f;
+    f.env.writeData(
+        "Buch2024Kfz3.csv",
+        fileLines({booking("10.01.2024", "Kraftstoff", "90,00", "55,0", "10000", "9500"),
+                   booking("12.01.2024", "Versicherung", "2345,60", "", "10000", "10000"),
+                   booking("10.02.2024", "Kraftstoff", "60,00", "34,0", "10500", "10000")}));
+    f.show();
+    const QStringList costs = f.sceneTexts();
+    QVERIFY2(costs.contains(QStringLiteral("2.000 €")), qPrintable(costs.join(" | ")));
+    QVERIFY(costs.contains(QStringLiteral("0 €")));
+    f.pick("ComboDiagramm", "Verbrauch");
+    const QStringList consumption = f.sceneTexts();
+    QVERIFY2(consumption.contains(QStringLiteral("0,0 l/100 km")),
+             qPrintable(consumption.join(" | ")));
+    // 89 l over 1000 km.
+    QVERIFY(consumption.contains(QStringLiteral("Durchschnitt 8,9 l/100 km")));
+    QVERIFY(consumption.contains(QStringLiteral("Jan")));
+    QVERIFY(consumption.contains(QStringLiteral("Dez")));
+}
+
+void TestChartsWindow::noBookingsShowsText_data()
+{
+    QTest::addColumn<QByteArray>("bookings"); // of vehicle 3 in 2024
+    QTest::addColumn<QString>("chart");
+    QTest::newRow("empty folder") << QByteArray() << "Kosten je Monat";
+    QTest::newRow("empty booking file") << QByteArray("\r\n") << "Kostenverteilung";
+    QTest::newRow("one fuel booking: no consumption")
+        << fileLines({booking("10.01.2024", "Kraftstoff", "60,00", "40,0", "10600", "10000")})
+        << "Verbrauch";
+    QTest::newRow("no fuel: no litre prices")
+        << fileLines({booking("10.01.2024", "Wartung", "60,00", "", "10600", "10000")})
+        << "Literpreis";
+    QTest::newRow("fuel without km: no consumption, no division by zero")
+        << fileLines({booking("10.01.2024", "Kraftstoff", "60,00", "40,0", "0", "0"),
+                      booking("10.02.2024", "Kraftstoff", "50,00", "30,0", "0", "0")})
+        << "Verbrauch";
+}
+
+void TestChartsWindow::noBookingsShowsText()
+{
+    QFETCH(QByteArray, bookings);
+    QFETCH(QString, chart);
+    Fixture f;
+    if (!bookings.isEmpty())
+        f.env.writeData("Buch2024Kfz3.csv", bookings);
+    f.show();
+    f.pick("ComboDiagramm", chart);
+    QVERIFY(!f.chart());
+    QVERIFY(f.text()->isVisible());
+    QCOMPARE(f.text()->text(), QStringLiteral("Keine Buchungen für diese Auswahl."));
+    QVERIFY(!f.window.findChild<QPushButton*>("ButtonBild")->isEnabled());
+    QVERIFY(!f.window.findChild<QPushButton*>("ButtonDrucken")->isEnabled());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestChartsWindow::badBookingLineShowsMessageWithFile()
+{
+    Fixture f;
+    f.writeFleet();
+    f.env.writeData("Buch2024Kfz9.csv", fileLines({booking("05.01.2024", "Kraftstoff", "8O,00",
+                                                           "50,0", "2000", "1000", "9")}));
+    f.show();
+    QVERIFY(f.chart());
+    f.env.prompts.expectMessage(
+        MessageKind::Error, QStringLiteral("'8O,00' ist kein gültiger Gleitkommawert\nDatei: ") +
+                                f.env.dataFile("Buch2024Kfz9.csv"));
+    f.pick("ComboFahrzeug", "Fuhrpark");
+    QVERIFY(!f.chart());
+    QVERIFY(f.text()->text().isEmpty());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestChartsWindow::tenThousandBookingsInOneYear()
+{
+    Fixture f;
+    QStringList lines;
+    for (int i = 0; i < 10000; ++i)
+        lines << booking(QDate(2024, 1, 1).addDays(i * 366 / 10000).toString("dd.MM.yyyy"),
+                         i % 10 ? "Kraftstoff" : "Pflege/Waschen", "5,40", i % 10 ? "3,0" : "",
+                         QString::number(10050 + 50 * i), QString::number(10000 + 50 * i));
+    f.env.writeData("Buch2024Kfz3.csv", fileLines(lines));
+    f.show();
+    for (const QString& name : kChartNames.mid(0, 4)) {
+        f.pick("ComboDiagramm", name);
+        QVERIFY2(f.chart(), qPrintable(name));
+    }
+    QCOMPARE(points(f.named("AB-C 123")).size(), 9000);
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestChartsWindow::savesPngAndSvg()
+{
+    Fixture f;
+    f.writeFleet();
+    f.show();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString png = f.env.dataFile("bild.png");
+    f.env.prompts.expectSaveFile(png);
+    click(f.window, "ButtonBild");
+    QCOMPARE(f.env.prompts.lastDialogDir, pictures + "/Kosten je Monat_AB-C 123_2024.png");
+    QVERIFY(readFileBytes(png).startsWith("\x89PNG\r\n\x1a\n"));
+    const QImage image(png);
+    QCOMPARE(image.size(), f.window.findChild<QChartView*>("ChartView")->viewport()->size());
+
+    f.pick("ComboFahrzeug", "Fuhrpark");
+    f.pick("ComboDiagramm", "Verbrauch");
+    f.env.prompts.expectSaveFile(f.env.dataFile("bild.SVG"));
+    click(f.window, "ButtonBild");
+    QCOMPARE(f.env.prompts.lastDialogDir, pictures + "/Verbrauch_Fuhrpark_2024.png");
+    const QByteArray svg = f.env.readData("bild.SVG");
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("<title>Verbrauch – Fuhrpark – 2024</title>"));
+
+    // Without an ending the picture is a PNG and says so.
+    f.env.prompts.expectSaveFile(f.env.dataFile("ohne"));
+    click(f.window, "ButtonBild");
+    QVERIFY(f.env.readData("ohne.png").startsWith("\x89PNG"));
+    QVERIFY(!QFile::exists(f.env.dataFile("ohne")));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestChartsWindow::saveCancelledOrFailing()
+{
+    Fixture f;
+    f.writeFleet();
+    f.show();
+    const QStringList before = f.dataFiles();
+    f.env.prompts.expectSaveFile(QString());
+    click(f.window, "ButtonBild");
+    QCOMPARE(f.dataFiles(), before);
+
+    const QString target = f.env.dataFile("fehlt/bild.png");
+    QString reason;
+    QVERIFY(!writeBytesAtomically(target, "x", &reason));
+    f.env.prompts.expectSaveFile(target);
+    f.env.prompts.expectMessage(
+        MessageKind::Error,
+        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(target, reason));
+    click(f.window, "ButtonBild");
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestChartsWindow::printsOneLandscapePage()
+{
+    Fixture f;
+    f.writeFleet();
+    f.show();
+    f.env.prompts.expectPrinter(false);
+    click(f.window, "ButtonDrucken");
+    const QString pdf = f.env.dataFile("Diagramm.pdf");
+    QVERIFY(!QFile::exists(pdf));
+    // The dialog already shows the orientation that will be printed.
+    QPageLayout::Orientation offered = QPageLayout::Portrait;
+    f.env.prompts.expectPrinter(true, [&pdf, &offered](QPrinter& printer) {
+        offered = printer.pageLayout().orientation();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    });
+    click(f.window, "ButtonDrucken");
+    QCOMPARE(offered, QPageLayout::Landscape);
+    const QString bytes = QString::fromLatin1(readFileBytes(pdf));
+    QVERIFY(bytes.startsWith("%PDF"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    QCOMPARE(bytes.count(page), 1);
+    static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[0 0 ([0-9.]+) ([0-9.]+)"));
+    const QRegularExpressionMatch size = box.match(bytes);
+    QVERIFY(size.hasMatch());
+    QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestChartsWindow::openingAndChoosingWriteNothing()
+{
+    Fixture f;
+    f.writeFleet();
+    QMap<QString, QByteArray> before;
+    for (const QString& name : f.dataFiles())
+        before.insert(name, f.env.readData(name));
+    f.show();
+    for (const char* vehicle : {"AB-C 123", "X-Y 9", "Fuhrpark"}) {
+        f.pick("ComboFahrzeug", vehicle);
+        for (const QString& name : kChartNames)
+            if (itemEnabled(f.list("ComboDiagramm"), name))
+                f.pick("ComboDiagramm", name);
+    }
+    f.window.close();
+    QCOMPARE(f.dataFiles(), QStringList(before.keys()));
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(f.env.readData(it.key()), it.value());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+int runChartsWindowTests(int argc, char** argv)
+{
+    TestChartsWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_charts_window.moc"

@@ -1,0 +1,277 @@
+#include "app/tarvo_app.h"
+#include "chart_fixtures.h"
+#include "charts/total_cost_window.h"
+#include "common/text_file.h"
+#include "test_env.h"
+#include "test_suites.h"
+#include "ui/vehicle_window.h"
+#include "widget_access.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPrinter>
+#include <QStackedBarSeries>
+#include <QtTest>
+#include <QtWidgets>
+
+namespace {
+
+// Vehicle 3 with two years whose small amounts round away in each year alone.
+struct Fixture {
+    Fixture()
+    {
+        window.dataDir = env.context.paths.dataDir;
+        window.kfzNr = QStringLiteral("3");
+        window.plate = QStringLiteral("AB-C 123");
+        env.writeData(
+            "Buch2023Kfz3.csv",
+            fileLines({booking("10.01.2023", "Kraftstoff", "50,00", "40,0", "10500", "10000"),
+                       booking("20.01.2023", "Wartung", "0,004", "", "10500", "10500")}));
+        env.writeData(
+            "Buch2024Kfz3.csv",
+            fileLines({booking("10.01.2024", "Kraftstoff", "66,00", "48,0", "11300", "10500"),
+                       booking("20.01.2024", "Wartung", "0,004", "", "11300", "11300"),
+                       booking("20.02.2024", "Reifen", "400,00", "", "11300", "11300")}));
+    }
+    ~Fixture() { window.close(); }
+
+    void show()
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QTableWidget* table() const { return window.findChild<QTableWidget*>("TableGesamtkosten"); }
+    QList<QStringList> rows() const
+    {
+        QList<QStringList> texts;
+        texts << QStringList();
+        for (int c = 0; c < table()->columnCount(); ++c)
+            texts.last() << table()->horizontalHeaderItem(c)->text();
+        for (int r = 0; r < table()->rowCount(); ++r) {
+            texts << QStringList();
+            for (int c = 0; c < table()->columnCount(); ++c)
+                texts.last() << table()->item(r, c)->text();
+        }
+        return texts;
+    }
+    QString figure(const char* name) const { return window.findChild<QLineEdit*>(name)->text(); }
+    QLabel* note() const { return window.findChild<QLabel*>("LabelWertverlustHinweis"); }
+    QChart* chart() const { return window.findChild<QChartView*>("ChartView")->chart(); }
+    // 30000 € new in 06/2020, 39000 km: worth 18823,53 € in May 2023.
+    void writeResidualValueFile()
+    {
+        env.writeData("RestWert3.txt",
+                      fileLines({"AB-C 123", "06", "2020", "VW", "Golf", "39000", "77", "30000",
+                                 "Diesel", "Euro6", "", "", "77", "105"}));
+        env.clock.set(QDate(2023, 5, 15));
+    }
+
+    TestEnv env;
+    TotalCostWindow window{env.context};
+};
+
+const QStringList kHeaders{"Jahr",        "Gefahrene Km",      "Kosten", "davon Kraftstoff",
+                           "Kosten/Km €", "Verbrauch L/100 Km"};
+
+} // namespace
+
+class TestTotalCostWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void vehicleWindowOpensItForTheVehicleShown();
+    void rowsPerYearAndTotalFromAllBookings();
+    void trueCostWithResidualValueFile();
+    void chartOfCostsAndKmPerYear();
+    void withoutBookingFiles();
+    void badLineShowsMessageWithFile();
+    void exportWritesTheTable();
+    void exportCancelledOrFailing();
+    void printsTableAndChartOnOneLandscapePage();
+};
+
+void TestTotalCostWindow::vehicleWindowOpensItForTheVehicleShown()
+{
+    Fixture f;
+    f.env.writeData("Kfz.csv", fileLines({vehicleLine("AB-C 123", "3")}));
+    TarvoApp app(f.env.context);
+    f.env.prompts.expectModal(QStringLiteral("TFormFreeware"));
+    app.runStartUp();
+    f.env.prompts.expectModal("TotalCostWindow", [](QDialog& window) {
+        QCOMPARE(window.windowTitle(), QStringLiteral("Gesamtkosten"));
+        QCOMPARE(window.findChild<QLabel*>("LabelFahrzeug")->text(),
+                 QStringLiteral("Fahrzeug: AB-C 123"));
+        QCOMPARE(window.findChild<QTableWidget*>("TableGesamtkosten")->rowCount(), 3);
+        click(window, "ButtonSchliessen");
+        QVERIFY(!window.isVisible());
+    });
+    trigger(app.vehicleWindow(), "ActionGesamtkosten");
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestTotalCostWindow::rowsPerYearAndTotalFromAllBookings()
+{
+    Fixture f;
+    f.show();
+    // The Gesamt row adds 0,004 + 0,004 € before rounding: 516,01 €, while
+    // the year rows show 50,00 € and 466,00 €.
+    QCOMPARE(f.rows(), (QList<QStringList>{kHeaders,
+                                           {"2023", "500", "50,00", "50,00", "0,10", "8,0"},
+                                           {"2024", "800", "466,00", "66,00", "0,58", "6,0"},
+                                           {"Gesamt", "1300", "516,01", "116,00", "0,40", "6,8"}}));
+    QVERIFY(f.table()->item(2, 0)->font().bold());
+    QVERIFY(!f.table()->item(1, 0)->font().bold());
+    QVERIFY(f.note()->isVisible());
+    QCOMPARE(
+        f.note()->text(),
+        QStringLiteral("Für den Wertverlust bitte im Restwert-Rechner den Neupreis speichern."));
+    QVERIFY(!f.window.findChild<QLineEdit*>("EditWertverlust")->isVisible());
+}
+
+void TestTotalCostWindow::trueCostWithResidualValueFile()
+{
+    Fixture f;
+    f.writeResidualValueFile();
+    f.show();
+    QVERIFY(!f.note()->isVisible());
+    // 30000 − 18823,53 = 11176,47 € lost; 516,01 + 11176,47 = 11692,48 € over 1300 km.
+    QCOMPARE(f.figure("EditWertverlust"), QStringLiteral("11176,47 €"));
+    QCOMPARE(f.figure("EditGesamtkostenMitWertverlust"), QStringLiteral("11692,48 €"));
+    QCOMPARE(f.figure("EditKostenKmMitWertverlust"), QStringLiteral("8,99 €"));
+    for (const char* name :
+         {"EditWertverlust", "EditGesamtkostenMitWertverlust", "EditKostenKmMitWertverlust"}) {
+        QVERIFY(f.window.findChild<QLineEdit*>(name)->isReadOnly());
+        QVERIFY(!f.window.findChild<QLineEdit*>(name)->accessibleName().isEmpty());
+    }
+    // Every opening reads the file afresh.
+    f.window.close();
+    QVERIFY(QFile::remove(f.env.dataFile("RestWert3.txt")));
+    f.show();
+    QVERIFY(f.note()->isVisible());
+}
+
+void TestTotalCostWindow::chartOfCostsAndKmPerYear()
+{
+    Fixture f;
+    f.show();
+    auto* columns = qobject_cast<QStackedBarSeries*>(f.chart()->series().first());
+    QVERIFY(columns);
+    QStringList labels;
+    for (const QBarSet* set : columns->barSets())
+        labels << set->label();
+    QCOMPARE(labels, (QStringList{"Kraftstoff", "Reifen"}));
+    QCOMPARE(columns->barSets()[0]->at(0), 50.0);
+    QCOMPARE(columns->barSets()[0]->at(1), 66.0);
+    QCOMPARE(columns->barSets()[1]->at(0), 0.0);
+    QCOMPARE(columns->barSets()[1]->at(1), 400.0);
+    auto* km = qobject_cast<QLineSeries*>(f.chart()->series().last());
+    QCOMPARE(km->name(), QStringLiteral("Gefahrene Km"));
+    QCOMPARE(km->points(), (QList<QPointF>{{0, 500}, {1, 800}}));
+}
+
+void TestTotalCostWindow::withoutBookingFiles()
+{
+    TestEnv env;
+    TotalCostWindow window(env.context);
+    window.dataDir = env.context.paths.dataDir;
+    window.kfzNr = QStringLiteral("5");
+    window.plate = QStringLiteral("NEU-1");
+    window.show();
+    auto* table = window.findChild<QTableWidget*>("TableGesamtkosten");
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Gesamt"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0,00"));
+    auto* text = window.findChild<QLabel*>("LabelKeineDaten");
+    QVERIFY(text->isVisible());
+    QCOMPARE(text->text(), QStringLiteral("Keine Buchungen für diese Auswahl."));
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+void TestTotalCostWindow::badLineShowsMessageWithFile()
+{
+    Fixture f;
+    f.env.writeData("Buch2022Kfz3.csv",
+                    fileLines({booking("10.01.2022", "Kraftstoff", "5,00", "", "x", "0")}));
+    f.env.prompts.expectMessage(MessageKind::Error,
+                                QStringLiteral("''x'' ist kein gültiger Integer-Wert\nDatei: ") +
+                                    f.env.dataFile("Buch2022Kfz3.csv"));
+    f.show();
+    QCOMPARE(f.table()->rowCount(), 0);
+    QVERIFY(!f.note()->isVisible());
+    QVERIFY(!f.window.findChild<QPushButton*>("ButtonDrucken")->isEnabled());
+    QVERIFY(!f.window.findChild<QPushButton*>("ButtonExportieren")->isEnabled());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestTotalCostWindow::exportWritesTheTable()
+{
+    Fixture f;
+    f.writeResidualValueFile();
+    f.show();
+    f.env.prompts.expectSaveFile(f.env.dataFile("Gesamt.csv"));
+    click(f.window, "ButtonExportieren");
+    QCOMPARE(f.env.prompts.lastDialogDir, f.env.dataFile("GesamtkostenKfz3.csv"));
+    QCOMPARE(f.env.readData("Gesamt.csv"),
+             QByteArray("Jahr;Gefahrene Km;Kosten;davon Kraftstoff;Kosten/Km \x80;"
+                        "Verbrauch L/100 Km\r\n"
+                        "2023;500;50,00;50,00;0,10;8,0\r\n"
+                        "2024;800;466,00;66,00;0,58;6,0\r\n"
+                        "Gesamt;1300;516,01;116,00;0,40;6,8\r\n"
+                        "\r\n"
+                        "Wertverlust;11176,47\r\n"
+                        "Gesamtkosten mit Wertverlust;11692,48\r\n"
+                        "Kosten/Km mit Wertverlust;8,99\r\n"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestTotalCostWindow::exportCancelledOrFailing()
+{
+    Fixture f;
+    f.show();
+    const QStringList before = QDir(f.env.context.paths.dataDir).entryList(QDir::Files);
+    f.env.prompts.expectSaveFile(QString());
+    click(f.window, "ButtonExportieren");
+    QCOMPARE(QDir(f.env.context.paths.dataDir).entryList(QDir::Files), before);
+    const QString target = f.env.dataFile("fehlt/Gesamt.csv");
+    QString reason;
+    QVERIFY(!writeBytesAtomically(target, "x", &reason));
+    f.env.prompts.expectSaveFile(target);
+    f.env.prompts.expectMessage(
+        MessageKind::Error,
+        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(target, reason));
+    click(f.window, "ButtonExportieren");
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestTotalCostWindow::printsTableAndChartOnOneLandscapePage()
+{
+    Fixture f;
+    f.show();
+    f.env.prompts.expectPrinter(false);
+    click(f.window, "ButtonDrucken");
+    const QString pdf = f.env.dataFile("Gesamt.pdf");
+    QVERIFY(!QFile::exists(pdf));
+    f.env.prompts.expectPrinter(true, [&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    });
+    click(f.window, "ButtonDrucken");
+    const QString bytes = QString::fromLatin1(readFileBytes(pdf));
+    QVERIFY(bytes.startsWith("%PDF"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    QCOMPARE(bytes.count(page), 1);
+    static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[0 0 ([0-9.]+) ([0-9.]+)"));
+    const QRegularExpressionMatch size = box.match(bytes);
+    QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+int runTotalCostWindowTests(int argc, char** argv)
+{
+    TestTotalCostWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_total_cost_window.moc"

@@ -1,0 +1,316 @@
+#include "chart_fixtures.h"
+#include "charts/chart_sources.h"
+#include "charts/year_series.h"
+#include "common/conversions.h"
+#include "test_env.h"
+#include "test_suites.h"
+
+#include <QtTest>
+
+namespace {
+
+ChartSelection vehicle3(const QString& year = QStringLiteral("2024"))
+{
+    return {QStringLiteral("3"), QStringLiteral("AB-C 123"), year};
+}
+
+ChartSelection fleet(const QString& year = QStringLiteral("2024"))
+{
+    return {QString(), QStringLiteral("Fuhrpark"), year};
+}
+
+YearSeries seriesOf(const TestEnv& env, const ChartSelection& selection)
+{
+    const QString dir = env.context.paths.dataDir;
+    return evaluateYearSeries(chartSources(dir, selection, vehicleChoices(dir)),
+                              selection.year.toInt(), env.clock);
+}
+
+QString conversionMessage(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const ConversionError& error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+} // namespace
+
+class TestYearSeries : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void costsAndAveragesOfHandWorkedYear();
+    void fuelPointsOfHandWorkedYear();
+    void costSharesLeaveOutRefundedCategories();
+    void undatedFuelBookingStandsAtTheDateBefore();
+    void fleetHasASeriesPerVehicle();
+    void fleetCostsPerVehicle();
+    void badLineStopsWithEvaluationMessageAndFile_data();
+    void badLineStopsWithEvaluationMessageAndFile();
+    void fleetNamesTheFileItStoppedIn();
+    void emptyFolderOneBookingAndTenThousand();
+    void yearsAndPreset_data();
+    void yearsAndPreset();
+    void numberLeadingOutOfTheFolderHasNothing();
+};
+
+void TestYearSeries::costsAndAveragesOfHandWorkedYear()
+{
+    TestEnv env;
+    env.writeData("Buch2024Kfz3.csv", handWorkedYear());
+    const YearSeries series = seriesOf(env, vehicle3());
+    QCOMPARE(series.bookings, 5);
+    QCOMPARE(series.monthlyCosts[0][0], 60.0);
+    QCOMPARE(series.monthlyCosts[0][1], 55.0);
+    QCOMPARE(series.monthlyCosts[0][2], 48.0);
+    QCOMPARE(series.monthlyCosts[3][0], 120.5);
+    QCOMPARE(series.monthlyCosts[5][1], 300.0);
+    QCOMPARE(series.monthlyCosts[5][0], 0.0);
+    QCOMPARE(series.rowTotals[0], 163.0);
+    QCOMPARE(series.rowTotals[3], 120.5);
+    QCOMPARE(series.rowTotals[5], 300.0);
+    QCOMPARE(series.total, 583.5);
+    QCOMPARE(series.averageConsumption, 7.0);
+    QCOMPARE(series.averageLitrePrice, 1.55);
+    QCOMPARE(rowsWithCosts(series), (QList<int>{1, 4, 6}));
+    const QList<CostShare> shares = costShares(series);
+    QCOMPARE(shares.size(), 3);
+    QCOMPARE(shares[0].row, 1);
+    QVERIFY(qAbs(shares[0].percent - 27.9348757) < 1e-6);
+    QVERIFY(qAbs(shares[1].percent - 20.6512425) < 1e-6);
+    QVERIFY(qAbs(shares[2].percent - 51.4138817) < 1e-6);
+}
+
+void TestYearSeries::fuelPointsOfHandWorkedYear()
+{
+    TestEnv env;
+    env.writeData("Buch2024Kfz3.csv", handWorkedYear());
+    const YearSeries series = seriesOf(env, vehicle3());
+    QCOMPARE(series.vehicles.size(), 1);
+    const VehicleFuelSeries& fuel = series.vehicles.first();
+    QCOMPARE(fuel.plate, QStringLiteral("AB-C 123"));
+    QCOMPARE(fuel.consumption, (QList<YearPoint>{{1 + 9.0 / 29, 7.0, QDate(2024, 2, 10)},
+                                                 {2.0, 7.5, QDate(2024, 3, 1)}}));
+    QCOMPARE(fuel.litrePrice.size(), 3);
+    QCOMPARE(fuel.litrePrice[0], (YearPoint{9.0 / 31, 1.5, QDate(2024, 1, 10)}));
+    QCOMPARE(fuel.litrePrice[1].value, 55.0 / 35);
+    QCOMPARE(fuel.litrePrice[2].value, 1.6);
+}
+
+void TestYearSeries::costSharesLeaveOutRefundedCategories()
+{
+    TestEnv env;
+    env.writeData("Buch2024Kfz3.csv",
+                  fileLines({booking("10.01.2024", "Kraftstoff", "75,00", "50,0", "100", "0"),
+                             booking("11.01.2024", "Reparatur", "-40,00", "", "100", "100"),
+                             booking("12.01.2024", "Steuer", "25,00", "", "100", "100")}));
+    const QList<CostShare> shares = costShares(seriesOf(env, vehicle3()));
+    QCOMPARE(shares.size(), 2);
+    QCOMPARE(shares[0].row, 1);
+    QCOMPARE(shares[0].percent, 75.0);
+    QCOMPARE(shares[1].row, 7);
+    QCOMPARE(shares[1].percent, 25.0);
+}
+
+void TestYearSeries::undatedFuelBookingStandsAtTheDateBefore()
+{
+    TestEnv env;
+    env.writeData("Buch2024Kfz3.csv",
+                  fileLines({booking("", "Kraftstoff", "30,00", "20,0", "1000", "0"),
+                             booking("10.02.2024", "Wartung", "10,00", "", "1000", "1000"),
+                             booking("", "Kraftstoff", "45,00", "30,0", "1500", "1000")}));
+    const YearSeries series = seriesOf(env, vehicle3());
+    const VehicleFuelSeries& fuel = series.vehicles.first();
+    QCOMPARE(fuel.litrePrice[0].date, QDate(2024, 1, 1));
+    QCOMPARE(fuel.consumption, (QList<YearPoint>{{1 + 9.0 / 29, 6.0, QDate(2024, 2, 10)}}));
+    // The evaluation counts the undated booking in February as well.
+    QCOMPARE(series.monthlyCosts[0][1], 45.0);
+}
+
+void TestYearSeries::fleetHasASeriesPerVehicle()
+{
+    TestEnv env;
+    env.writeData("Kfz.csv", fileLines({vehicleLine("AB-C 123", "3"), vehicleLine("X-Y 9", "9")}));
+    env.writeData("Buch2024Kfz3.csv", handWorkedYear());
+    env.writeData(
+        "Buch2024Kfz9.csv",
+        fileLines({booking("05.01.2024", "Kraftstoff", "80,00", "50,0", "2000", "1000", "9"),
+                   booking("05.02.2024", "Kraftstoff", "40,00", "30,0", "2500", "2000", "9")}));
+    const YearSeries series = seriesOf(env, fleet());
+    QCOMPARE(series.vehicles.size(), 2);
+    QCOMPARE(series.vehicles[0].plate, QStringLiteral("AB-C 123"));
+    QCOMPARE(series.vehicles[0].consumption.size(), 2);
+    QCOMPARE(series.vehicles[1].plate, QStringLiteral("X-Y 9"));
+    QCOMPARE(series.vehicles[1].consumption,
+             (QList<YearPoint>{{1 + 4.0 / 29, 6.0, QDate(2024, 2, 5)}}));
+    // The fleet's figures: 1500 + 1500 km, 105 + 80 l; 163 + 120 € of fuel.
+    QCOMPARE(series.monthlyCosts[0][0], 140.0);
+    QCOMPARE(series.averageConsumption, 6.2);
+    QCOMPARE(series.averageLitrePrice, 1.53);
+}
+
+void TestYearSeries::fleetCostsPerVehicle()
+{
+    TestEnv env;
+    env.writeData("Kfz.csv",
+                  fileLines({vehicleLine("AB-C 123", "3"), vehicleLine("AB-C 123", "4")}));
+    env.writeData("Buch2024Kfz3.csv", handWorkedYear());
+    env.writeData("Buch2024Kfz4.csv",
+                  fileLines({booking("05.01.2024", "Steuer", "99,00", "", "2000", "2000", "4")}));
+    env.writeData("Buch2024Kfz7.csv",
+                  fileLines({booking("05.01.2024", "Wartung", "10,00", "", "100", "0", "7")}));
+    const QString dir = env.context.paths.dataDir;
+    const QList<VehicleYearCost> costs =
+        fleetYearCosts(chartSources(dir, fleet(), vehicleChoices(dir)), env.clock);
+    QCOMPARE(costs.size(), 3);
+    QCOMPARE(costs[0].plate, QStringLiteral("AB-C 123"));
+    QCOMPARE(costs[0].cost, 583.5);
+    QCOMPARE(costs[0].costPerKm, std::optional<double>(0.39));
+    // One plate twice: the second is told apart by its number; no km, no cost per km.
+    QCOMPARE(costs[1].plate, QStringLiteral("AB-C 123 (Kfz 4)"));
+    QCOMPARE(costs[1].cost, 99.0);
+    QCOMPARE(costs[1].costPerKm, std::nullopt);
+    // A vehicle missing from the vehicle file is named by its number.
+    QCOMPARE(costs[2].plate, QStringLiteral("Kfz 7"));
+    QCOMPARE(costs[2].costPerKm, std::optional<double>(0.1));
+}
+
+void TestYearSeries::badLineStopsWithEvaluationMessageAndFile_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("km no number") << booking("10.02.2024", "Kraftstoff", "55,00", "35,0", "11.100",
+                                             "10600")
+                                  << QStringLiteral("''11.100'' ist kein gültiger Integer-Wert");
+    QTest::newRow("km empty") << booking("10.02.2024", "Kraftstoff", "55,00", "35,0", "", "10600")
+                              << QStringLiteral("'''' ist kein gültiger Integer-Wert");
+    QTest::newRow("amount no number")
+        << booking("10.02.2024", "Wartung", "55,0x", "", "11100", "10600")
+        << QStringLiteral("'55,0x' ist kein gültiger Gleitkommawert");
+    QTest::newRow("litres no number")
+        << booking("10.02.2024", "Kraftstoff", "55,00", "35.0", "11100", "10600")
+        << QStringLiteral("'35.0' ist kein gültiger Gleitkommawert");
+    QTest::newRow("date no date") << booking("31.02.2024", "Kraftstoff", "55,00", "35,0", "11100",
+                                             "10600")
+                                  << QStringLiteral(
+                                         "''31.02.2024'' ist keine gültige Datums-/Zeitangabe");
+}
+
+void TestYearSeries::badLineStopsWithEvaluationMessageAndFile()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, message);
+    TestEnv env;
+    env.writeData(
+        "Buch2024Kfz3.csv",
+        fileLines({booking("10.01.2024", "Kraftstoff", "60,00", "40,0", "10600", "0"), line}));
+    const QString file = env.dataFile("Buch2024Kfz3.csv");
+    // The evaluation window shows the same message, without the file.
+    QCOMPARE(conversionMessage([&env, &file] {
+                 AnnualEvaluation(env.clock).runVehicle({file, QString()});
+             }),
+             message);
+    QCOMPARE(conversionMessage([&env] { seriesOf(env, vehicle3()); }),
+             message + QStringLiteral("\nDatei: ") + file);
+    QCOMPARE(conversionMessage([&env] {
+                 const QString dir = env.context.paths.dataDir;
+                 fleetYearCosts(chartSources(dir, fleet(), {}), env.clock);
+             }),
+             message + QStringLiteral("\nDatei: ") + file);
+}
+
+void TestYearSeries::fleetNamesTheFileItStoppedIn()
+{
+    TestEnv env;
+    env.writeData("Buch2024Kfz3.csv", handWorkedYear());
+    env.writeData("Buch2024Kfz4.csv",
+                  fileLines({booking("05.01.2024", "Steuer", "99,00", "", "abc", "0", "4")}));
+    QCOMPARE(conversionMessage([&env] { seriesOf(env, fleet()); }),
+             QStringLiteral("''abc'' ist kein gültiger Integer-Wert\nDatei: ") +
+                 env.dataFile("Buch2024Kfz4.csv"));
+}
+
+void TestYearSeries::emptyFolderOneBookingAndTenThousand()
+{
+    TestEnv env;
+    const YearSeries none = seriesOf(env, vehicle3());
+    QCOMPARE(none.bookings, 0);
+    QVERIFY(none.vehicles.isEmpty());
+    QVERIFY(rowsWithCosts(none).isEmpty());
+    QVERIFY(costShares(none).isEmpty());
+    QVERIFY(seriesOf(env, fleet()).vehicles.isEmpty());
+
+    env.writeData("Buch2024Kfz3.csv", fileLines({booking("10.01.2024", "Kraftstoff", "60,00",
+                                                         "40,0", "10600", "10000")}));
+    const YearSeries one = seriesOf(env, vehicle3());
+    QCOMPARE(one.bookings, 1);
+    QVERIFY(one.vehicles.first().consumption.isEmpty());
+    QCOMPARE(one.vehicles.first().litrePrice.size(), 1);
+    QCOMPARE(one.averageConsumption, 6.7);
+
+    // 10 000 fill-ups of 3 litres every 50 km over the year.
+    QStringList lines;
+    for (int i = 0; i < 10000; ++i) {
+        const QDate day = QDate(2024, 1, 1).addDays(i * 366 / 10000);
+        lines << booking(day.toString("dd.MM.yyyy"), "Kraftstoff", "5,40", "3,0",
+                         QString::number(10050 + 50 * i), QString::number(10000 + 50 * i));
+    }
+    env.writeData("Buch2024Kfz3.csv", fileLines(lines));
+    const YearSeries many = seriesOf(env, vehicle3());
+    QCOMPARE(many.bookings, 10000);
+    const QList<YearPoint>& points = many.vehicles.first().consumption;
+    QCOMPARE(points.size(), 9999);
+    QVERIFY(std::all_of(points.begin(), points.end(),
+                        [](const YearPoint& p) { return qAbs(p.value - 6.0) < 1e-9; }));
+    QCOMPARE(many.averageConsumption, 6.0);
+}
+
+void TestYearSeries::yearsAndPreset_data()
+{
+    QTest::addColumn<QString>("kfzNr");
+    QTest::addColumn<QStringList>("years");
+    QTest::addColumn<QString>("preset");
+    QTest::newRow("vehicle 3") << "3" << QStringList{"2022", "2023", "2025"} << "2025";
+    QTest::newRow("vehicle 4, this year") << "4" << QStringList{"2023", "2024"} << "2024";
+    QTest::newRow("fleet") << "" << QStringList{"2022", "2023", "2024", "2025"} << "2024";
+    QTest::newRow("vehicle without files") << "8" << QStringList{} << "";
+}
+
+void TestYearSeries::yearsAndPreset()
+{
+    QFETCH(QString, kfzNr);
+    QFETCH(QStringList, years);
+    QFETCH(QString, preset);
+    TestEnv env;
+    for (const char* name : {"Buch2025Kfz3.csv", "buch2022kfz3.csv", "BUCH2023KFZ3.CSV",
+                             "Buch2023Kfz3.csv", "Buch2024Kfz4.csv", "Buch2023Kfz4.csv",
+                             "Buch2024Kfz34.csv", "Old_Buch2020Kfz3.csv", "Buch20x1Kfz3.csv"})
+        env.writeData(name, QByteArray());
+    QVERIFY(QDir().mkpath(env.dataFile("Buch2021Kfz3.csv")));
+    QCOMPARE(bookingYears(env.context.paths.dataDir, kfzNr), years);
+    QCOMPARE(presetYear(years, 2024), preset);
+}
+
+void TestYearSeries::numberLeadingOutOfTheFolderHasNothing()
+{
+    TestEnv env;
+    env.writeData("Buch2024Kfz3.csv", handWorkedYear());
+    const QString dir = env.context.paths.dataDir + QStringLiteral("sub/");
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(bookingYears(dir, QStringLiteral("../Buch2024Kfz3")).isEmpty());
+    const ChartSelection outside{QStringLiteral("/../3"), QStringLiteral("X"),
+                                 QStringLiteral("2024")};
+    QVERIFY(chartSources(dir, outside, {}).isEmpty());
+    const ChartSelection badYear{QStringLiteral("3"), QStringLiteral("X"), QStringLiteral("../")};
+    QVERIFY(chartSources(env.context.paths.dataDir, badYear, {}).isEmpty());
+}
+
+int runYearSeriesTests(int argc, char** argv)
+{
+    TestYearSeries test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_year_series.moc"
