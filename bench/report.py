@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the benchmark figures of bench/run.sh with their ratios and goals.
 
-Arguments: the JSON outputs of bench_files, bench_startup, bench_windows and bench_charts.
+Arguments: the JSON outputs of bench_files, bench_startup, bench_windows, bench_charts and
+bench_imports.
 """
 import json
 import sys
@@ -74,6 +75,11 @@ def main():
                 t = ms(run)
                 lines.append((f"chart {caption}, {scope}", f"{t:.1f} ms",
                               f"{t / 100:.2f}x the goal", "< 100 ms", verdict(t < 100)))
+    preview, imported = ms(runs["readAndPreview"]), ms(runs["importIntoEmptyVehicle"])
+    lines.append(("read and preview 100 000 rows to import", f"{preview:.0f} ms",
+                  f"{preview / 1000:.2f}x the goal", "< 1 s", verdict(preview < 1000)))
+    lines.append(("import 100 000 rows into an empty vehicle", f"{imported:.0f} ms",
+                  f"{imported / 2000:.2f}x the goal", "< 2 s", verdict(imported < 2000)))
     peak = runs["peakMemory"]["peak_MiB"]
     lines.append(("peak memory, every window opened once", f"{peak:.1f} MiB",
                   f"{peak / 80:.2f}x the goal", "< 80 MB", verdict(peak * 1.048576 < 80)))

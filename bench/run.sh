@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVO_BENCH=ON \
   -DTARVO_TESTS=OFF >/dev/null
-cmake --build build-bench --target bench_files bench_startup bench_windows bench_charts
+cmake --build build-bench --target bench_files bench_startup bench_windows bench_charts \
+  bench_imports
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,10 +18,10 @@ python3 "${TARVO_SAMPLE_DATA_TOOL:-../shared/tools/make-sample-data}" \
 mkdir -m 700 "$work/runtime"
 export TARVO_BENCH_ROOT="$work/root" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
   LANG=de_DE.UTF-8 TZ=Europe/Berlin
-for b in files startup windows charts; do
+for b in files startup windows charts imports; do
   # The offscreen platform's notes on window hints say nothing about speed.
   "build-bench/bench/bench_$b" --benchmark_out="$work/$b.json" --benchmark_out_format=json \
     2>&1 | sed "/^This plugin does not support/d"
 done
 python3 bench/report.py "$work/files.json" "$work/startup.json" "$work/windows.json" \
-  "$work/charts.json"
+  "$work/charts.json" "$work/imports.json"

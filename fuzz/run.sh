@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 harnesses=${*:-"vehicle_file booking_file evaluation settings_file lock_file tyre_file \
-tax_file residual_file update_answer conversions"}
+tax_file residual_file update_answer conversions reminder_settings import_csv import_spritmonitor \
+import_fuelio import_lubelogger import_tarvolo import_spreadsheet import_detect"}
 
 scripts/setup.sh fuzz
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

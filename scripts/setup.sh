@@ -7,8 +7,8 @@
 # and checking tools for scripts/package.sh and the package test), so the
 # everyday commands install only what they use.
 set -e
-PACKAGES="qt6-base-dev qt6-translations-l10n qt6-svg-dev libgl-dev cmake ninja-build g++ \
-xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation locales \
+PACKAGES="qt6-base-dev qt6-translations-l10n qt6-svg-dev libgl-dev libquazip1-qt6-dev cmake \
+ninja-build g++ xvfb xauth imagemagick poppler-utils fonts-dejavu-core fonts-liberation locales \
 qt6-charts-dev libqt6opengl6-dev"
 # The calendar export writes iCalendar files with libical, found through pkg-config.
 PACKAGES="$PACKAGES libical-dev pkg-config"

@@ -15,6 +15,8 @@
 #include "common/guarded.h"
 #include "evaluation/evaluation_opener.h"
 #include "evaluation/evaluation_window.h"
+#include "imports/import_commands.h"
+#include "imports/import_window.h"
 #include "online/online_front.h"
 #include "printing/booking_list_print.h"
 #include "printing/print_job.h"
@@ -64,6 +66,7 @@ void TarvoApp::createWindows()
     m_rechner = std::make_unique<TFormRechner>(m_context, m_kfz.get());
     m_charts = std::make_unique<ChartsWindow>(m_context, m_kfz.get());
     m_totalCosts = std::make_unique<TotalCostWindow>(m_context, m_kfz.get());
+    m_import = std::make_unique<ImportWindow>(m_context, m_kfz.get());
     m_online = std::make_unique<OnlineFront>(m_context, *m_kfz);
     m_settings = std::make_unique<RunSettings>(m_context);
     m_access = std::make_unique<SharedAccess>(m_context, *m_kfz);
@@ -115,7 +118,9 @@ void TarvoApp::wireWindows()
         {"ActionRechner", [this] { openTaxCalculator(m_context, *m_kfz, *m_rechner); }},
         {"ActionRestwert", [this] { openResidualCalculator(m_context, *m_kfz, *m_restwert); }},
         {"ActionDiagramme", [this] { openChartsWindow(m_context, *m_charts, *m_kfz); }},
-        {"ActionGesamtkosten", [this] { openTotalCostWindow(m_context, *m_totalCosts, *m_kfz); }}};
+        {"ActionGesamtkosten", [this] { openTotalCostWindow(m_context, *m_totalCosts, *m_kfz); }},
+        {"ActionBuchenImportieren", [this] { openImportWindow(m_context, *m_import, *m_kfz); }},
+        {"ActionBuchenExportieren", [this] { exportShownVehicleBookings(m_context, *m_kfz); }}};
     for (const auto& [name, open] : toolWindows) {
         QAction* act = m_kfz->action(QLatin1String(name));
         act->setEnabled(true);

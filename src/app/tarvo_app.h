@@ -10,6 +10,7 @@
 #include <memory>
 
 class ChartsWindow;
+class ImportWindow;
 class OnlineFront;
 class ReminderFront;
 class RunSettings;
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<TFormRechner> m_rechner;
     std::unique_ptr<ChartsWindow> m_charts;
     std::unique_ptr<TotalCostWindow> m_totalCosts;
+    std::unique_ptr<ImportWindow> m_import;
     std::unique_ptr<OnlineFront> m_online; // About box and start screen
     std::unique_ptr<TFormSettings> m_settingsWindow;
     std::unique_ptr<RunSettings> m_settings; // the settings file over the run

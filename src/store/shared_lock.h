@@ -9,6 +9,10 @@
 
 inline constexpr char kLockFileName[] = "tmp.acc";
 
+// What every command that would write shows while another desktop holds the lock.
+inline const QString kReadOnlyModeWarning =
+    QStringLiteral("Datei in Verwendung. Bitte warten oder Datei freigeben!");
+
 struct LockHolder {
     QString since; // line 0: when the lock was taken
     QString user;  // line 1: who took it; missing when taken by the poll

@@ -3,6 +3,7 @@
 #include "calculators/power_conversion.h"
 #include "common/conversions.h"
 #include "common/guarded.h"
+#include "store/shared_lock.h"
 #include "ui/inspection_colour.h"
 
 #include <QAction>
@@ -13,9 +14,6 @@
 #include <QLineEdit>
 
 namespace {
-
-const QString kReadOnlyWarning =
-    QStringLiteral("Datei in Verwendung. Bitte warten oder Datei freigeben!");
 
 QString textOf(const QWidget* field)
 {
@@ -148,7 +146,7 @@ bool TFormKfz::storeVehicle()
 void TFormKfz::saveCommand()
 {
     if (m_readOnly) {
-        m_context.prompts.warning(this, kReadOnlyWarning);
+        m_context.prompts.warning(this, kReadOnlyModeWarning);
         return;
     }
     guarded([this] {
@@ -167,7 +165,7 @@ void TFormKfz::newVehicle()
             return;
         }
         if (m_readOnly) {
-            m_context.prompts.warning(this, kReadOnlyWarning);
+            m_context.prompts.warning(this, kReadOnlyModeWarning);
             return;
         }
         if (!mayWriteVehicleFile())
@@ -186,7 +184,7 @@ void TFormKfz::newVehicle()
 void TFormKfz::deleteVehicle()
 {
     if (m_readOnly) {
-        m_context.prompts.warning(this, kReadOnlyWarning);
+        m_context.prompts.warning(this, kReadOnlyModeWarning);
         return;
     }
     if (!mayWriteVehicleFile())

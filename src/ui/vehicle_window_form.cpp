@@ -145,6 +145,11 @@ void TFormKfz::buildMenus()
 
     QMenu* buchen = bar->addMenu(QStringLiteral("&Buchen"));
     buchen->addAction(makeAction(QStringLiteral("ActionBuchenNeu"), QStringLiteral("&Neu")));
+    buchen->addSeparator();
+    buchen->addAction(
+        makeAction(QStringLiteral("ActionBuchenImportieren"), QStringLiteral("&Importieren...")));
+    buchen->addAction(
+        makeAction(QStringLiteral("ActionBuchenExportieren"), QStringLiteral("&Exportieren...")));
 
     QMenu* auswertung = bar->addMenu(QStringLiteral("&Auswertung"));
     auswertung->addAction(

@@ -8,6 +8,7 @@
 #include "vehicle_lines.h"
 #include "widget_access.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void unreadableVehicleFileRefusesEverySave_data();
     void unreadableVehicleFileRefusesEverySave();
     void vehicleFileUnreadableLaterRefusesSaves();
+    void bookingMenuImportsAndExports();
     void lastGuardShowsMessageAndKeepsRunning_data();
     void lastGuardShowsMessageAndKeepsRunning();
 };
@@ -377,6 +379,34 @@ void TestStartup::vehicleFileUnreadableLaterRefusesSaves()
     env.prompts.expectMessage(MessageKind::Error, saveRefusal(path));
     trigger(kfz, "ToolSave");
     QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), threeVehicles());
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+// "Buchen" > "Importieren..." opens the import window for the vehicle shown;
+// "Exportieren..." writes its bookings into the file the user names.
+void TestStartup::bookingMenuImportsAndExports()
+{
+    TestEnv env;
+    env.writeData(QStringLiteral("Kfz.csv"), threeVehicles());
+    env.writeData(QStringLiteral("Buch2024Kfz1.csv"),
+                  ansi(QStringLiteral("1;A-1;05.01.2024;Wartung;99,90;Öl;1;;1100;1000\r\n")));
+    TarvoApp app(env.context);
+    TFormKfz& kfz = app.vehicleWindow();
+    env.prompts.expectModal(QStringLiteral("TFormFreeware"));
+    app.runStartUp();
+    env.prompts.expectModal(QStringLiteral("ImportWindow"), [](QDialog& window) {
+        QCOMPARE(window.windowTitle(), QStringLiteral("Buchungen importieren"));
+        QCOMPARE(combo(window, "ComboVehicle")->currentText(), QStringLiteral("A-1"));
+    });
+    trigger(kfz, "ActionBuchenImportieren");
+    const QString target = env.root.filePath(QStringLiteral("export.csv"));
+    env.prompts.expectSaveFile(target);
+    env.prompts.expectMessage(MessageKind::Information, QStringLiteral("1 Buchungen exportiert."));
+    trigger(kfz, "ActionBuchenExportieren");
+    QCOMPARE(readFileBytes(target),
+             QByteArray("\xEF\xBB\xBF"
+                        "Datum;Kmstand;Kostenart;Betrag;Liter;Kommentar;Jahr;BuchungsNr\r\n"
+                        "05.01.2024;1100;Wartung;99,90;;\xC3\x96l;2024;1\r\n"));
     QVERIFY_PROMPTS(env.prompts);
 }
 

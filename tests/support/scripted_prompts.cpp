@@ -172,19 +172,21 @@ bool ScriptedPrompts::input(QWidget*, const QString& title, const QString& label
 }
 
 QString ScriptedPrompts::openFileName(QWidget*, const QString& title, const QString& dir,
-                                      const QString&)
+                                      const QString& filter)
 {
     log << QStringLiteral("open|") + title + u'|' + dir;
     lastDialogDir = dir;
+    lastDialogFilter = filter;
     const auto e = next(Type::OpenFile, QStringLiteral("open file"));
     return e ? e->value.value_or(QString()) : QString();
 }
 
 QString ScriptedPrompts::saveFileName(QWidget*, const QString& title, const QString& proposal,
-                                      const QString&)
+                                      const QString& filter)
 {
     log << QStringLiteral("save|") + title + u'|' + proposal;
     lastDialogDir = proposal;
+    lastDialogFilter = filter;
     const auto e = next(Type::SaveFile, QStringLiteral("save file"));
     return e ? e->value.value_or(QString()) : QString();
 }

@@ -43,6 +43,7 @@ public:
     MessageButtons lastButtons = MessageButtons::Ok;
     // The proposals handed to the last file dialogs and input box.
     QString lastDialogDir;
+    QString lastDialogFilter;
     QString lastInputValue;
 
     Answer message(QWidget* parent, MessageKind kind, const QString& title, const QString& text,

@@ -1,0 +1,85 @@
+#include "imports/bookings_export.h"
+
+#include "bookings/booking_file.h"
+#include "common/conversions.h"
+#include "common/number_format.h"
+#include "imports/stored_bookings.h"
+
+#include <algorithm>
+
+namespace {
+
+struct ExportedBooking {
+    QDate sortDate;
+    QStringList cells;
+};
+
+// Stored numbers are written as the program formats them; a text that is no
+// number is kept as it stands, so nothing of the user's data is lost.
+QString numberCell(const QString& text, int decimals)
+{
+    double value = 0;
+    if (text.trimmed().isEmpty() || !tryStrToFloat(text, value))
+        return text;
+    return formatFixed(float(value), decimals);
+}
+
+} // namespace
+
+const QStringList& bookingsExportHeader()
+{
+    static const QStringList header{QStringLiteral("Datum"),     QStringLiteral("Kmstand"),
+                                    QStringLiteral("Kostenart"), QStringLiteral("Betrag"),
+                                    QStringLiteral("Liter"),     QStringLiteral("Kommentar"),
+                                    QStringLiteral("Jahr"),      QStringLiteral("BuchungsNr")};
+    return header;
+}
+
+QString exportCell(const QString& text)
+{
+    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\r') &&
+        !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+BookingsExport exportBookings(const QString& dataDir, const QString& kfzNr, int currentYear)
+{
+    BookingsExport result;
+    QList<ExportedBooking> bookings;
+    for (const auto& [year, path] : vehicleBookingFiles(dataDir, kfzNr)) {
+        TextFile file;
+        QString reason;
+        if (!ReadBookingLines(path, file, &reason)) {
+            result.error = unreadableFileMessage(path, reason);
+            return result;
+        }
+        // A date that cannot be read sorts to the end of its file's year.
+        const QDate yearEnd(year.toInt(), 12, 31);
+        for (const QString& line : std::as_const(file.lines)) {
+            if (IsBlankLine(line))
+                continue;
+            const BuchRecord r = ParseBooking(line);
+            const QDate date = bookingDate(r.Datum, currentYear).value_or(yearEnd);
+            bookings.append({date,
+                             {r.Datum.trimmed(), r.Km.trimmed(), r.Kostenart.trimmed(),
+                              numberCell(r.Betrag.trimmed(), 2), numberCell(r.Liter.trimmed(), 1),
+                              r.Kommentar.trimmed(), year, r.BuchNr.trimmed()}});
+        }
+    }
+    std::stable_sort(
+        bookings.begin(), bookings.end(),
+        [](const ExportedBooking& a, const ExportedBooking& b) { return a.sortDate < b.sortDate; });
+    QString text = bookingsExportHeader().join(u';') + QStringLiteral("\r\n");
+    for (const ExportedBooking& booking : std::as_const(bookings)) {
+        QStringList cells;
+        for (const QString& cell : booking.cells)
+            cells << exportCell(cell);
+        text += cells.join(u';') + QStringLiteral("\r\n");
+    }
+    result.bytes = encodeText(text, TextEncoding::Utf8Bom);
+    result.count = int(bookings.size());
+    return result;
+}

@@ -1,0 +1,116 @@
+#include "imports/import_commands.h"
+
+#include "common/guarded.h"
+#include "common/text_file.h"
+#include "imports/bookings_export.h"
+#include "imports/import_window.h"
+#include "imports/vehicle_mileage.h"
+#include "ui/vehicle_window.h"
+
+#include <QDir>
+
+namespace {
+
+// The vehicles of the file, with the one shown as the window shows it (it may
+// not be saved yet).
+QList<ImportVehicle> vehicleChoices(TFormKfz& vehicleWindow)
+{
+    const ImportVehicle shown{vehicleWindow.fieldText(KfzField::KfzNr),
+                              vehicleWindow.fieldText(KfzField::Kennzeichen)};
+    QList<ImportVehicle> choices;
+    bool shownListed = false;
+    for (const QString& line : vehicleWindow.vehicles().lines()) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const KfzRecord record = parseVehicleLine(line);
+        const bool isShown = record[KfzField::KfzNr] == shown.kfzNr;
+        shownListed = shownListed || isShown;
+        choices.append(isShown
+                           ? shown
+                           : ImportVehicle{record[KfzField::KfzNr], record[KfzField::Kennzeichen]});
+    }
+    if (!shownListed)
+        choices.append(shown);
+    return choices;
+}
+
+void raiseMileage(AppContext& context, TFormKfz& vehicleWindow, const ImportOutcome& outcome)
+{
+    if (!outcome.highestKm)
+        return;
+    const int km = *outcome.highestKm;
+    runGuarded(context.prompts, &vehicleWindow, [&] {
+        if (outcome.kfzNr == vehicleWindow.fieldText(KfzField::KfzNr)) {
+            if (kmValue(vehicleWindow.fieldText(KfzField::AktuellerKm)) < km) {
+                vehicleWindow.setFieldText(KfzField::AktuellerKm, QString::number(km));
+                vehicleWindow.saveVehicle();
+            }
+            return;
+        }
+        // A vehicle file that failed to be read in this run is not written, as
+        // the vehicle window's own saves are not.
+        QString error;
+        if (!vehicleWindow.vehicles().writable(&error) ||
+            !raiseStoredMileage(vehicleWindow.vehicles().path(), outcome.kfzNr, km, &error)) {
+            context.prompts.error(&vehicleWindow, error);
+            return;
+        }
+        // The window's list must hold the change, or its next save would undo it.
+        vehicleWindow.vehicles().read();
+    });
+}
+
+// The plate as part of a file name: characters no file name may hold become "_".
+QString fileNamePart(const QString& text)
+{
+    QString part;
+    for (const QChar c : text.trimmed())
+        part += c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c) ? u'_' : c;
+    return part;
+}
+
+} // namespace
+
+void openImportWindow(AppContext& context, ImportWindow& window, TFormKfz& vehicleWindow)
+{
+    const ImportOutcome outcome =
+        window.importFor(vehicleChoices(vehicleWindow), vehicleWindow.fieldText(KfzField::KfzNr),
+                         vehicleWindow.readOnlyMode());
+    if (outcome.imported)
+        raiseMileage(context, vehicleWindow, outcome);
+}
+
+void exportShownVehicleBookings(AppContext& context, TFormKfz& vehicleWindow)
+{
+    Prompts& prompts = context.prompts;
+    const BookingsExport exported =
+        exportBookings(context.paths.dataDir, vehicleWindow.fieldText(KfzField::KfzNr),
+                       context.clock.today().year());
+    if (!exported.error.isEmpty()) {
+        prompts.error(&vehicleWindow, exported.error);
+        return;
+    }
+    if (exported.count == 0) {
+        prompts.information(&vehicleWindow,
+                            QStringLiteral("Für dieses Fahrzeug gibt es keine Buchungen."));
+        return;
+    }
+    const QString proposal =
+        QDir(QDir::homePath())
+            .filePath(QStringLiteral("Buchungen_%1.csv")
+                          .arg(fileNamePart(vehicleWindow.fieldText(KfzField::Kennzeichen))));
+    const QString chosen =
+        prompts.saveFileName(&vehicleWindow, QStringLiteral("Buchungen exportieren"), proposal,
+                             QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+    if (chosen.isEmpty())
+        return;
+    QString error;
+    if (!writeBytesAtomically(chosen, exported.bytes, &error)) {
+        prompts.error(&vehicleWindow,
+                      QStringLiteral("Die Datei %1 kann nicht geschrieben werden. %2")
+                          .arg(QDir::toNativeSeparators(chosen), error));
+        return;
+    }
+    prompts.information(&vehicleWindow,
+                        QStringLiteral("%1 Buchungen exportiert.").arg(exported.count));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The vehicle window's "Buchen" > "Importieren..." and "Exportieren...".
+
+#include "common/app_context.h"
+
+class ImportWindow;
+class TFormKfz;
+
+// Opens the import window for the vehicles of the vehicle file with the one
+// shown chosen. After an import the mileage of the vehicle imported into is
+// raised to the highest reading imported, when that is higher, and saved.
+void openImportWindow(AppContext& context, ImportWindow& window, TFormKfz& vehicleWindow);
+
+// Writes every booking of the vehicle shown into a file the user names.
+void exportShownVehicleBookings(AppContext& context, TFormKfz& vehicleWindow);

@@ -1,0 +1,361 @@
+#include "imports/import_plan.h"
+
+#include "common/conversions.h"
+#include "common/number_format.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+const QString kNew = QStringLiteral("neu");
+const QString kPresent = QStringLiteral("schon vorhanden");
+
+// Amounts and litres beyond these are slips (a price typed in cents of cents);
+// a 32-bit float could not hold them, so they are never converted.
+constexpr double kLargestAmount = 1e8;
+constexpr double kLargestLitres = 1e6;
+
+// A booking already in the vehicle's files, as far as the comparison needs it.
+struct Existing {
+    std::optional<int> km;
+    bool taken = false;
+};
+
+QString matchKey(const QDate& date, const QString& category, const QString& amount)
+{
+    return QString::number(date.toJulianDay()) + u'|' + category + u'|' + amount;
+}
+
+std::optional<int> readingOf(const QString& kmText)
+{
+    int km = 0;
+    if (!tryStrToInt(kmText, km) || km <= 0)
+        return std::nullopt;
+    return km;
+}
+
+std::optional<int> readingOf(const ImportRow& row)
+{
+    return row.km && *row.km > 0 ? row.km : std::nullopt;
+}
+
+QString yearOf(const ImportRow& row)
+{
+    return QString::number(row.year.value_or(row.date.year()));
+}
+
+// One booking on the vehicle's time line: existing ones first on a day, in the
+// order of their files; then the new ones in the order they happened.
+struct Event {
+    QDate date;
+    int group = 0; // 0 existing, 1 new
+    qsizetype order = 0;
+    std::optional<int> km;
+    qsizetype row = -1; // index of the new row
+
+    bool operator<(const Event& other) const
+    {
+        return std::tie(date, group, order) < std::tie(other.date, other.group, other.order);
+    }
+};
+
+class Planner {
+public:
+    Planner(const ImportReading& reading, const CategoryTargets& targets,
+            const StoredBookings& bookings, const QString& plate, int currentYear)
+        : m_reading(reading), m_bookings(bookings), m_currentYear(currentYear)
+    {
+        m_plan.kfzNr = bookings.kfzNr;
+        m_plan.plate = plate;
+        m_plan.source = reading.rows;
+        for (const SourceCategory& category : reading.categories)
+            m_targets.insert(category.key,
+                             StoredCategory(targets.value(category.key, category.defaultTarget)));
+    }
+
+    ImportPlan run()
+    {
+        indexExisting();
+        const qsizetype n = m_reading.rows.size();
+        m_plan.rows.resize(n);
+        const bool newestFirst = isNewestFirst();
+        for (qsizetype i = 0; i < n; ++i)
+            classify(i, newestFirst ? n - 1 - i : i);
+        placeOnTimeLine();
+        count();
+        return std::move(m_plan);
+    }
+
+private:
+    void indexExisting()
+    {
+        qsizetype order = 0;
+        for (const BookingYearFile& year : m_bookings.years) {
+            for (const QString& line : year.file.lines) {
+                if (IsBlankLine(line))
+                    continue;
+                const BuchRecord r = ParseBooking(line);
+                const std::optional<QDate> date = bookingDate(r.Datum, m_currentYear);
+                if (!date)
+                    continue;
+                double amount = 0;
+                const std::optional<int> km = readingOf(r.Km.trimmed());
+                m_timeLine.append(Event{*date, 0, order++, km, -1});
+                if (tryStrToFloat(r.Betrag.trimmed(), amount) && std::fabs(amount) < kLargestAmount)
+                    m_existing[matchKey(*date, r.Kostenart.trimmed(), format2(float(amount)))]
+                        .append(Existing{km});
+            }
+        }
+    }
+
+    // Spritmonitor writes the newest row first; bookings of one day then came
+    // in the reverse order of the file.
+    bool isNewestFirst() const
+    {
+        QDate first;
+        QDate last;
+        for (const ImportRow& row : m_reading.rows) {
+            if (!row.date.isValid())
+                continue;
+            if (!first.isValid())
+                first = row.date;
+            last = row.date;
+        }
+        return first.isValid() && first > last;
+    }
+
+    void classify(qsizetype i, qsizetype chronological)
+    {
+        const ImportRow& row = m_reading.rows[i];
+        PlannedRow& planned = m_plan.rows[i];
+        planned.category = row.categoryKey.isEmpty()
+                               ? QString()
+                               : m_targets.value(row.categoryKey, kOtherCategory);
+        const bool tooLarge = std::fabs(row.amount) >= kLargestAmount ||
+                              (row.litres && std::fabs(*row.litres) >= kLargestLitres);
+        if (!tooLarge && row.issue != RowIssue::Faulty)
+            planned.amount = format2(float(row.amount));
+        if (row.issue != RowIssue::None) {
+            setStatus(planned,
+                      row.issue == RowIssue::Faulty ? RowStatus::Faulty : RowStatus::NotACost,
+                      row.reason);
+            return;
+        }
+        if (tooLarge) {
+            setStatus(planned, RowStatus::Faulty, QStringLiteral("Betrag oder Menge zu groß"));
+            return;
+        }
+        if (planned.amount == m_zero) {
+            setStatus(planned, RowStatus::NotACost, QStringLiteral("Betrag ist 0"));
+            return;
+        }
+        if (takeExisting(matchKey(row.date, planned.category, planned.amount), readingOf(row))) {
+            setStatus(planned, RowStatus::Present, kPresent);
+            return;
+        }
+        const BookingYearFile* file = m_bookings.year(yearOf(row));
+        if (file && !file->highestNumber) {
+            setStatus(planned, RowStatus::Faulty,
+                      QStringLiteral("%1 (%2)").arg(file->numberProblem,
+                                                    QFileInfo(file->path).fileName()));
+            return;
+        }
+        setStatus(planned, RowStatus::New, kNew);
+        m_timeLine.append(Event{row.date, 1, chronological, readingOf(row), i});
+    }
+
+    static void setStatus(PlannedRow& planned, RowStatus status, const QString& text)
+    {
+        planned.status = status;
+        planned.statusText = text;
+    }
+
+    // Each booking already there stands for one row of the file: a file that
+    // books the same thing twice on one day gets its second booking too.
+    bool takeExisting(const QString& key, const std::optional<int>& reading)
+    {
+        const auto found = m_existing.find(key);
+        if (found == m_existing.end())
+            return false;
+        for (const bool exact : {true, false}) {
+            for (Existing& existing : *found) {
+                if (existing.taken)
+                    continue;
+                const bool sameKm = reading && existing.km == reading;
+                const bool either = !reading || !existing.km;
+                if (exact ? sameKm : either) {
+                    existing.taken = true;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The mileage before each new booking: the highest reading of the bookings
+    // before it. A row without a reading takes that too, or the next reading
+    // after it when none came before, so the year's distance stays right.
+    // Numbers follow the year's highest, in date order.
+    void placeOnTimeLine()
+    {
+        std::sort(m_timeLine.begin(), m_timeLine.end());
+        QList<std::optional<int>> nextAfter(m_timeLine.size());
+        std::optional<int> next;
+        for (qsizetype e = m_timeLine.size() - 1; e >= 0; --e) {
+            nextAfter[e] = next;
+            if (m_timeLine[e].km)
+                next = m_timeLine[e].km;
+        }
+        QHash<QString, int> nextNumber;
+        std::optional<int> highest;
+        for (qsizetype e = 0; e < m_timeLine.size(); ++e) {
+            const Event& event = m_timeLine[e];
+            if (event.row >= 0) {
+                PlannedRow& planned = m_plan.rows[event.row];
+                planned.km = event.km.value_or(highest.value_or(nextAfter[e].value_or(0)));
+                planned.altKm = highest.value_or(planned.km);
+                planned.year = yearOf(m_reading.rows[event.row]);
+                if (!nextNumber.contains(planned.year)) {
+                    const BookingYearFile* file = m_bookings.year(planned.year);
+                    nextNumber.insert(planned.year, file ? *file->highestNumber + 1 : 1);
+                }
+                planned.number = nextNumber[planned.year]++;
+                m_plan.newRows.append(event.row);
+                if (event.km && (!m_plan.highestKm || *event.km > *m_plan.highestKm))
+                    m_plan.highestKm = event.km;
+            }
+            if (event.km && (!highest || *event.km > *highest))
+                highest = event.km;
+        }
+        // Years in order; within a year the time line's order stays.
+        std::stable_sort(
+            m_plan.newRows.begin(), m_plan.newRows.end(),
+            [this](qsizetype a, qsizetype b) { return m_plan.rows[a].year < m_plan.rows[b].year; });
+    }
+
+    void count()
+    {
+        for (const PlannedRow& row : std::as_const(m_plan.rows)) {
+            switch (row.status) {
+            case RowStatus::New:
+                ++m_plan.newCount;
+                break;
+            case RowStatus::Present:
+                ++m_plan.presentCount;
+                break;
+            case RowStatus::NotACost:
+                ++m_plan.notACostCount;
+                break;
+            case RowStatus::Faulty:
+                ++m_plan.faultyCount;
+                break;
+            }
+        }
+    }
+
+    const ImportReading& m_reading;
+    const StoredBookings& m_bookings;
+    const int m_currentYear;
+    const QString m_zero = format2(0.0);
+    QHash<QString, QString> m_targets;
+    ImportPlan m_plan;
+    QHash<QString, QList<Existing>> m_existing;
+    QList<Event> m_timeLine;
+};
+
+QString litresText(const ImportRow& row, const PlannedRow& planned)
+{
+    if (!KeepsLitres(planned.category) || (planned.status != RowStatus::New && !row.litres) ||
+        (row.litres && std::fabs(*row.litres) >= kLargestLitres))
+        return {};
+    // A fuel booking without litres gets "0,0", as the booking window writes it.
+    return format1(float(row.litres.value_or(0)));
+}
+
+// The comment as the booking file will hold it: a ";" or line break in it is
+// changed as the booking line's format changes it.
+QString storedComment(const QString& comment)
+{
+    BuchRecord record;
+    record.Kommentar = comment;
+    return ParseBooking(FormatBooking(record)).Kommentar;
+}
+
+} // namespace
+
+ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targets,
+                      const StoredBookings& bookings, const QString& plate, int currentYear)
+{
+    return Planner(reading, targets, bookings, plate, currentYear).run();
+}
+
+BuchRecord plannedBooking(const ImportPlan& plan, qsizetype row)
+{
+    const ImportRow& source = plan.source[row];
+    const PlannedRow& planned = plan.rows[row];
+    return BuchRecord{plan.kfzNr,
+                      plan.plate,
+                      formatDate(source.date),
+                      planned.category,
+                      planned.amount,
+                      source.comment,
+                      QString::number(planned.number),
+                      litresText(source, planned),
+                      QString::number(planned.km),
+                      QString::number(planned.altKm)};
+}
+
+QMap<QString, QStringList> newLinesByYear(const ImportPlan& plan)
+{
+    QMap<QString, QStringList> lines;
+    for (qsizetype row : plan.newRows)
+        lines[plan.rows[row].year].append(FormatBooking(plannedBooking(plan, row)));
+    return lines;
+}
+
+QString previewText(const ImportPlan& plan, qsizetype row, PreviewColumn column)
+{
+    const ImportRow& source = plan.source[row];
+    const PlannedRow& planned = plan.rows[row];
+    switch (column) {
+    case PreviewColumn::Datum:
+        return source.date.isValid() ? formatDate(source.date) : QString();
+    case PreviewColumn::Kmstand:
+        if (planned.status == RowStatus::New)
+            return QString::number(planned.km);
+        return source.km && *source.km > 0 ? QString::number(*source.km) : QString();
+    case PreviewColumn::Kostenart:
+        return planned.category;
+    case PreviewColumn::Betrag:
+        return planned.amount;
+    case PreviewColumn::Liter:
+        return litresText(source, planned);
+    case PreviewColumn::Kommentar:
+        return storedComment(source.comment);
+    case PreviewColumn::Status:
+        return planned.statusText;
+    }
+    return {};
+}
+
+QString importSummary(const ImportPlan& plan)
+{
+    QString text = plan.newCount == 1 ? QStringLiteral("1 neue Buchung")
+                                      : QStringLiteral("%1 neue Buchungen").arg(plan.newCount);
+    QStringList years;
+    for (qsizetype row : plan.newRows)
+        if (years.isEmpty() || years.back() != plan.rows[row].year)
+            years << plan.rows[row].year;
+    if (!years.isEmpty())
+        text += years.size() == 1 ? QStringLiteral(" in 1 Jahr")
+                                  : QStringLiteral(" in %1 Jahren").arg(years.size());
+    text += QStringLiteral(", %1 schon vorhanden, %2 fehlerhaft")
+                .arg(plan.presentCount)
+                .arg(plan.faultyCount);
+    if (plan.notACostCount > 0)
+        text += QStringLiteral(", %1 ohne Kosten").arg(plan.notACostCount);
+    return text;
+}

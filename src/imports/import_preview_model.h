@@ -1,0 +1,26 @@
+#pragma once
+// The preview table of the import window: one line per row of the file with
+// what would be booked and its status. A model rather than a table of items,
+// so that a hundred thousand rows show at once.
+
+#include "imports/import_plan.h"
+
+#include <QAbstractTableModel>
+
+class ImportPreviewModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The plan must live as long as the model shows it.
+    void showPlan(const ImportPlan* plan);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    const ImportPlan* m_plan = nullptr;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The window "Buchungen importieren": a file from another app (or a
+// spreadsheet, or the program's own export), its format, the vehicle, where
+// the file's categories go, and a preview of every row with its status; then
+// "Importieren" writes the new bookings into the vehicle's booking files.
+
+#include "common/app_context.h"
+#include "imports/import_session.h"
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+class PickList;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class ImportPreviewModel;
+
+struct ImportVehicle {
+    QString kfzNr;
+    QString plate;
+};
+
+struct ImportOutcome {
+    bool imported = false;
+    QString kfzNr;                // the vehicle imported into
+    std::optional<int> highestKm; // the highest reading imported
+};
+
+class ImportWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ImportWindow(AppContext& context, QWidget* parent = nullptr);
+
+    // Starts afresh for these vehicles with `shownKfzNr` chosen, shows the window
+    // modally and tells what was imported. In read-only mode nothing is written.
+    ImportOutcome importFor(const QList<ImportVehicle>& vehicles, const QString& shownKfzNr,
+                            bool readOnly);
+
+    const ImportSession& session() const { return m_session; }
+
+private:
+    void buildForm();
+    QWidget* buildColumnMapping();
+    void chooseFile();
+    void formatChosen();
+    void vehicleChosen();
+    void mappingChosen();
+    void runImport();
+
+    void showColumns();
+    void showCategories();
+    void showPreview();
+
+    AppContext& m_context;
+    ImportSession m_session;
+    bool m_readOnly = false;
+    ImportOutcome m_outcome;
+
+    QLineEdit* m_file = nullptr;
+    PickList* m_format = nullptr;
+    QLabel* m_detected = nullptr;
+    PickList* m_vehicle = nullptr;
+    QGroupBox* m_columnsBox = nullptr;
+    std::array<PickList*, kSpreadsheetFieldCount> m_columns{};
+    QTableWidget* m_categories = nullptr;
+    QTableView* m_preview = nullptr;
+    ImportPreviewModel* m_model = nullptr;
+    QLabel* m_summary = nullptr;
+    QPushButton* m_import = nullptr;
+};

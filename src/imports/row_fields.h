@@ -1,0 +1,26 @@
+#pragma once
+// Reading the cells of a row into an ImportRow. Each function fills its field
+// or marks the row faulty with the German reason the preview shows.
+
+#include "imports/import_dates.h"
+#include "imports/import_numbers.h"
+#include "imports/import_row.h"
+
+// The first problem found is the one shown; later ones do not overwrite it.
+void markFaulty(ImportRow& row, const QString& reason);
+
+bool takeDate(ImportRow& row, const QString& text, DateOrder order, int referenceYear);
+// An empty text is no reading (row.km stays empty).
+bool takeKm(ImportRow& row, const QString& text, DecimalMark mark);
+// Amounts in a currency other than the euro are refused; `culturalSign` lets a
+// currency sign pass that only tells the writer's culture (LubeLogger's "$").
+bool takeAmount(ImportRow& row, const QString& text, DecimalMark mark, bool culturalSign = false);
+// The currency column beside an amount: empty, "EUR" or "€" pass.
+bool takeCurrency(ImportRow& row, const QString& text);
+// A fuel quantity; an empty text is none.
+bool takeQuantity(ImportRow& row, const QString& text, DecimalMark mark,
+                  std::optional<double>& quantity);
+
+// The comment of a row: the texts that are not empty, the first followed by
+// the others in brackets ("Brake pads, front (Dealer)"); `fallback` when all are empty.
+QString commentOf(const QStringList& texts, const QString& fallback);

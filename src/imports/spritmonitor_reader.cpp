@@ -1,0 +1,154 @@
+#include "imports/spritmonitor_reader.h"
+
+#include "imports/category_defaults.h"
+#include "imports/row_fields.h"
+
+namespace {
+
+enum FuelColumn {
+    FuelDate,
+    FuelOdometer,
+    FuelTrip,
+    FuelQuantity,
+    FuelCost,
+    FuelCurrency,
+    FuelKind,
+    FuelNote,
+    FuelUnit
+};
+enum CostColumn { CostDate, CostOdometer, CostType, CostTitle, CostAmount, CostCurrency, CostNote };
+
+const QStringList kDateNames{QStringLiteral("Datum"), QStringLiteral("Date")};
+const QStringList kOdometerNames{QStringLiteral("Km-Stand"), QStringLiteral("Odometer")};
+const QStringList kCostNames{QStringLiteral("Kosten"), QStringLiteral("Total price")};
+const QStringList kCurrencyNames{QStringLiteral("Währung"), QStringLiteral("Currency")};
+const QStringList kNoteNames{QStringLiteral("Bemerkung"), QStringLiteral("Note")};
+
+// A code cell: its number, or 0 when it holds none.
+int codeOf(const QString& text)
+{
+    bool ok = false;
+    const int code = text.toInt(&ok);
+    return ok ? code : 0;
+}
+
+QuantityUnit unitNamed(const QString& text, QuantityUnit otherwise)
+{
+    const QString unit = text.trimmed().toCaseFolded();
+    if (unit == QLatin1String("l"))
+        return QuantityUnit::Litre;
+    if (unit == QLatin1String("kg"))
+        return QuantityUnit::Kilogram;
+    if (unit == QLatin1String("kwh"))
+        return QuantityUnit::KilowattHour;
+    if (unit == QLatin1String("us gal"))
+        return QuantityUnit::UsGallon;
+    if (unit == QLatin1String("imp gal"))
+        return QuantityUnit::ImperialGallon;
+    return otherwise;
+}
+
+} // namespace
+
+const QList<ColumnName>& spritmonitorFuelColumns()
+{
+    static const QList<ColumnName> columns{
+        {kDateNames},
+        {kOdometerNames},
+        {{QStringLiteral("Teil-Km"), QStringLiteral("Trip")}},
+        {{QStringLiteral("Spritmenge"), QStringLiteral("Quantity")}},
+        {kCostNames},
+        {kCurrencyNames, false},
+        {{QStringLiteral("Kraftstoff"), QStringLiteral("Fuel")}, false},
+        {kNoteNames, false},
+        {{QStringLiteral("Einheit"), QStringLiteral("Unit")}, false}};
+    return columns;
+}
+
+const QList<ColumnName>& spritmonitorCostColumns()
+{
+    static const QList<ColumnName> columns{
+        {kDateNames},
+        {kOdometerNames, false},
+        {{QStringLiteral("Kostenart"), QStringLiteral("Cost type")}},
+        {{QStringLiteral("Bezeichnung"), QStringLiteral("Title")}, false},
+        {kCostNames},
+        {kCurrencyNames, false},
+        {kNoteNames, false}};
+    return columns;
+}
+
+ImportReading readSpritmonitorFuel(const CsvTable& table, int referenceYear)
+{
+    const HeaderColumns col(table.header.cells, spritmonitorFuelColumns());
+    ImportReading reading;
+    reading.format = ImportFormat::SpritmonitorFuel;
+    CategoryCollector categories;
+    reading.rows.reserve(table.rows.size());
+    for (const CsvRow& source : table.rows) {
+        ImportRow row;
+        row.line = source.line;
+        const QString shape = rowShapeProblem(source, col.headerSize());
+        if (!shape.isEmpty()) {
+            reading.rows.append(faultyRow(source.line, shape));
+            continue;
+        }
+        const auto cell = [&](int column) { return cellAt(source, col[column]); };
+        std::optional<double> quantity;
+        takeDate(row, cell(FuelDate), DateOrder::DayMonthYear, referenceYear);
+        takeKm(row, cell(FuelOdometer), DecimalMark::Comma);
+        takeAmount(row, cell(FuelCost), DecimalMark::Comma);
+        takeCurrency(row, cell(FuelCurrency));
+        takeQuantity(row, cell(FuelQuantity), DecimalMark::Comma, quantity);
+        const QString fuel = cell(FuelKind);
+        const int code = codeOf(fuel);
+        const QString label = code > 0 || fuel.isEmpty() ? spritmonitorFuelName(code) : fuel;
+        row.categoryKey =
+            categories.add(QStringLiteral("fuel:") + label, label, spritmonitorFuelCategory(code));
+        // Electricity and gas are no litres: their quantity goes into the comment.
+        const QuantityUnit unit = unitNamed(cell(FuelUnit), spritmonitorFuelUnit(code));
+        QString otherUnit;
+        if (quantity) {
+            row.litres = litresOf(*quantity, unit);
+            if (!row.litres)
+                otherUnit = quantityText(*quantity, unit);
+        }
+        row.comment = commentOf({cell(FuelNote), otherUnit}, label);
+        reading.rows.append(row);
+    }
+    reading.categories = categories.take();
+    return reading;
+}
+
+ImportReading readSpritmonitorCosts(const CsvTable& table, int referenceYear)
+{
+    const HeaderColumns col(table.header.cells, spritmonitorCostColumns());
+    ImportReading reading;
+    reading.format = ImportFormat::SpritmonitorCosts;
+    CategoryCollector categories;
+    reading.rows.reserve(table.rows.size());
+    for (const CsvRow& source : table.rows) {
+        ImportRow row;
+        row.line = source.line;
+        const QString shape = rowShapeProblem(source, col.headerSize());
+        if (!shape.isEmpty()) {
+            reading.rows.append(faultyRow(source.line, shape));
+            continue;
+        }
+        const auto cell = [&](int column) { return cellAt(source, col[column]); };
+        takeDate(row, cell(CostDate), DateOrder::DayMonthYear, referenceYear);
+        takeKm(row, cell(CostOdometer), DecimalMark::Comma);
+        takeAmount(row, cell(CostAmount), DecimalMark::Comma);
+        takeCurrency(row, cell(CostCurrency));
+        const QString type = cell(CostType);
+        const int code = codeOf(type);
+        const QString label = code > 0 ? spritmonitorCostTypeName(code) : type;
+        row.categoryKey =
+            categories.add(QStringLiteral("cost:") + label, label,
+                           code > 0 ? spritmonitorCostCategory(code) : categoryForName(type));
+        row.comment = commentOf({cell(CostTitle), cell(CostNote)}, label);
+        reading.rows.append(row);
+    }
+    reading.categories = categories.take();
+    return reading;
+}

@@ -1,0 +1,86 @@
+#include "imports/stored_bookings.h"
+
+#include "bookings/booking_file.h"
+#include "bookings/booking_years.h"
+#include "common/conversions.h"
+#include "common/safe_names.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QList<std::pair<QString, QString>> vehicleBookingFiles(const QString& dataDir, const QString& kfzNr)
+{
+    QStringList years = FindBookingYears(dataDir, BookingYearMask(kfzNr));
+    years.removeIf([](const QString& year) { return !isFourDigitYear(year); });
+    years.sort();
+    years.removeDuplicates();
+    QList<std::pair<QString, QString>> files;
+    for (const QString& year : std::as_const(years)) {
+        const QString path = ExistingBookingFile(dataDir, year, kfzNr);
+        // The mask also lets other names through ("Buch2024xKfz1.csv").
+        if (QFileInfo(path).fileName().compare(
+                QFileInfo(BookingFilePath(dataDir, year, kfzNr)).fileName(), Qt::CaseInsensitive) ==
+                0 &&
+            QFileInfo(path).isFile())
+            files.append({year, path});
+    }
+    return files;
+}
+
+std::optional<QDate> bookingDate(const QString& text, int currentYear)
+{
+    try {
+        return strToDate(text, currentYear);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+QString unreadableFileMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Datei %1 kann nicht gelesen werden. %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+StoredBookings loadStoredBookings(const QString& dataDir, const QString& kfzNr)
+{
+    StoredBookings bookings;
+    bookings.dataDir = dataDir;
+    bookings.kfzNr = kfzNr;
+    if (kfzNr.trimmed().isEmpty() || !isSafeFileNamePart(kfzNr)) {
+        bookings.error =
+            QStringLiteral("Die Fahrzeugnummer „%1“ kann nicht Teil eines Dateinamens sein.")
+                .arg(kfzNr);
+        return bookings;
+    }
+    for (const auto& [year, path] : vehicleBookingFiles(dataDir, kfzNr)) {
+        BookingYearFile yearFile{year, path, {}, std::nullopt, {}};
+        QString reason;
+        if (!ReadBookingLines(path, yearFile.file, &reason)) {
+            bookings.error = unreadableFileMessage(path, reason);
+            bookings.years.clear();
+            return bookings;
+        }
+        try {
+            yearFile.highestNumber = HighestBuchNr(yearFile.file.lines);
+        } catch (const ConversionError& e) {
+            yearFile.numberProblem = e.message();
+        }
+        bookings.years.append(std::move(yearFile));
+    }
+    return bookings;
+}
+
+const BookingYearFile* StoredBookings::year(const QString& wanted) const
+{
+    for (const BookingYearFile& file : years)
+        if (file.year == wanted)
+            return &file;
+    return nullptr;
+}
+
+QString StoredBookings::pathOf(const QString& wanted) const
+{
+    const BookingYearFile* file = year(wanted);
+    return file ? file->path : BookingFilePath(dataDir, wanted, kfzNr);
+}

@@ -1,0 +1,68 @@
+#include "imports/tarvolo_export_reader.h"
+
+#include "bookings/booking_file.h"
+#include "common/safe_names.h"
+#include "imports/bookings_export.h"
+#include "imports/row_fields.h"
+#include "imports/stored_bookings.h"
+
+namespace {
+
+enum Column { Datum, Kmstand, Kostenart, Betrag, Liter, Kommentar, Jahr };
+
+} // namespace
+
+const QList<ColumnName>& tarvoloExportColumns()
+{
+    static const QList<ColumnName> columns = [] {
+        QList<ColumnName> names;
+        // Every column but the booking number, which a new vehicle gives anew.
+        for (const QString& name : bookingsExportHeader().first(Jahr + 1))
+            names.append(ColumnName{{name}});
+        return names;
+    }();
+    return columns;
+}
+
+ImportReading readTarvoloExport(const CsvTable& table, int referenceYear)
+{
+    const HeaderColumns col(table.header.cells, tarvoloExportColumns());
+    ImportReading reading;
+    reading.format = ImportFormat::TarvoloExport;
+    CategoryCollector categories;
+    reading.rows.reserve(table.rows.size());
+    for (const CsvRow& source : table.rows) {
+        const QString shape = rowShapeProblem(source, col.headerSize());
+        if (!shape.isEmpty()) {
+            reading.rows.append(faultyRow(source.line, shape));
+            continue;
+        }
+        const auto cell = [&](int column) { return cellAt(source, col[column]); };
+        ImportRow row;
+        row.line = source.line;
+        // The dates of the booking files as the program reads them ("15.12" lies
+        // in the current year); then the forms a spreadsheet may have saved.
+        const QString datum = cell(Datum);
+        if (const std::optional<QDate> date = bookingDate(datum, referenceYear))
+            row.date = *date;
+        else
+            takeDate(row, datum, DateOrder::DayMonthYear, referenceYear);
+        takeKm(row, cell(Kmstand), DecimalMark::Comma);
+        takeAmount(row, cell(Betrag), DecimalMark::Comma);
+        std::optional<double> litres;
+        takeQuantity(row, cell(Liter), DecimalMark::Comma, litres);
+        row.litres = litres;
+        const QString year = cell(Jahr);
+        if (isFourDigitYear(year))
+            row.year = year.toInt();
+        else
+            markFaulty(row, QStringLiteral("Jahr „%1“ nicht lesbar").arg(year));
+        const QString category = cell(Kostenart);
+        row.categoryKey =
+            categories.add(QStringLiteral("cat:") + category, category, StoredCategory(category));
+        row.comment = cell(Kommentar);
+        reading.rows.append(row);
+    }
+    reading.categories = categories.take();
+    return reading;
+}

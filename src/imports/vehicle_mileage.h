@@ -1,0 +1,14 @@
+#pragma once
+// After an import into a vehicle other than the one shown, its "Aktueller
+// Kmstand" is raised in the vehicle file to the highest imported reading.
+
+#include <QString>
+
+// Reads the vehicle file afresh, raises the mileage of the vehicle with that
+// number when it is lower than `km` (the start km rule of a save applies) and
+// writes the file. True when nothing needed raising or the file was written;
+// false with the message naming the file and the system's reason when it
+// cannot be read or written. Throws ConversionError for a
+// mileage text that is no number, as a save does.
+bool raiseStoredMileage(const QString& vehicleFilePath, const QString& kfzNr, int km,
+                        QString* error = nullptr);

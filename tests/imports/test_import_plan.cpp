@@ -1,0 +1,286 @@
+#include "import_fixtures.h"
+#include "imports/import_plan.h"
+#include "imports/import_writer.h"
+#include "test_env.h"
+#include "test_suites.h"
+
+#include <QtTest>
+
+// What an import writes: numbers after the year's highest in date order, the
+// mileage before each booking, rows already there and rows that cost nothing.
+class TestImportPlan : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void appendsAfterTheHighestNumberInDateOrder();
+    void mileageBefore_data();
+    void mileageBefore();
+    void alreadyThere_data();
+    void alreadyThere();
+    void costsNothing();
+    void categoryChoiceAndLitres();
+    void textTheFileCannotHold();
+    void yearNamedByTheFile();
+    void badBookingNumberStopsOnlyItsYear();
+    void summary_data();
+    void summary();
+};
+
+namespace {
+
+const QString kFuel = QStringLiteral("fuel");
+const QString kCost = QStringLiteral("cost");
+
+ImportRow row(const QDate& date, std::optional<int> km, const QString& key, double amount,
+              std::optional<double> litres = std::nullopt, const QString& comment = "x")
+{
+    ImportRow r;
+    r.date = date;
+    r.km = km;
+    r.categoryKey = key;
+    r.amount = amount;
+    r.litres = litres;
+    r.comment = comment;
+    return r;
+}
+
+ImportReading reading(QList<ImportRow> rows)
+{
+    ImportReading r;
+    r.rows = std::move(rows);
+    r.categories = {SourceCategory{kFuel, "Super", "Kraftstoff", 0},
+                    SourceCategory{kCost, "Wartung", "Wartung", 0}};
+    return r;
+}
+
+ImportPlan plan(const TestEnv& env, const ImportReading& reading,
+                const CategoryTargets& targets = {})
+{
+    return planImport(reading, targets, loadStoredBookings(env.context.paths.dataDir, "1"),
+                      "AB-CD 123", env.context.clock.today().year());
+}
+
+QStringList statuses(const ImportPlan& plan)
+{
+    QStringList texts;
+    for (const PlannedRow& r : plan.rows)
+        texts << r.statusText;
+    return texts;
+}
+
+} // namespace
+
+void TestImportPlan::appendsAfterTheHighestNumberInDateOrder()
+{
+    TestEnv env;
+    // Numbers with a gap, lines not in date order: none of it is touched.
+    const QByteArray existing =
+        ansi("1;AB-CD 123;10.03.2025;Wartung;100,00;Öl;7;;12000;11900\r\n"
+             "1;AB-CD 123;01.02.2025;Kraftstoff;60,00;K;3;40,0;11500;11000\r\n");
+    env.writeData("Buch2025Kfz1.csv", existing);
+    const ImportPlan p = plan(env, reading({row(QDate(2025, 4, 2), 12600, kFuel, 70, 41.2),
+                                            row(QDate(2025, 1, 5), 10800, kCost, 50),
+                                            row(QDate(2024, 12, 30), 10700, kFuel, 30, 20)}));
+    QCOMPARE(statuses(p), (QStringList{"neu", "neu", "neu"}));
+    QCOMPARE(newLinesByYear(p).keys(), (QStringList{"2024", "2025"}));
+    QCOMPARE(newLinesByYear(p)["2024"],
+             QStringList{"1;AB-CD 123;30.12.2024;Kraftstoff;30,00;x;1;20,0;10700;10700"});
+    QCOMPARE(newLinesByYear(p)["2025"],
+             (QStringList{"1;AB-CD 123;05.01.2025;Wartung;50,00;x;8;;10800;10700",
+                          "1;AB-CD 123;02.04.2025;Kraftstoff;70,00;x;9;41,2;12600;12000"}));
+    QCOMPARE(p.highestKm, 12600);
+
+    const ImportWriteResult written =
+        writeImport(p, loadStoredBookings(env.context.paths.dataDir, "1"));
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QCOMPARE(written.written, 3);
+    const QByteArray after = env.readData("Buch2025Kfz1.csv");
+    QVERIFY(after.startsWith(existing));
+    QCOMPARE(after.mid(existing.size()),
+             QByteArray("1;AB-CD 123;05.01.2025;Wartung;50,00;x;8;;10800;10700\r\n"
+                        "1;AB-CD 123;02.04.2025;Kraftstoff;70,00;x;9;41,2;12600;12000\r\n"));
+}
+
+void TestImportPlan::mileageBefore_data()
+{
+    QTest::addColumn<QList<int>>("days"); // day of January 2025 of each row
+    QTest::addColumn<QList<int>>("kms");  // 0: the row has no reading
+    QTest::addColumn<QStringList>("kmAltKm");
+    QTest::newRow("first booking takes its own reading")
+        << QList<int>{5} << QList<int>{1000} << QStringList{"1000;1000"};
+    QTest::newRow("the highest reading before, not the last")
+        << QList<int>{1, 2, 3} << QList<int>{1000, 1500, 1200}
+        << QStringList{"1000;1000", "1500;1000", "1200;1500"};
+    QTest::newRow("later in the file but earlier in time")
+        << QList<int>{9, 2} << QList<int>{1900, 1200} << QStringList{"1900;1200", "1200;1200"};
+    QTest::newRow("newest first: the same day in reverse file order")
+        << QList<int>{20, 10, 10} << QList<int>{1500, 1100, 1000}
+        << QStringList{"1500;1100", "1100;1000", "1000;1000"};
+    QTest::newRow("no reading takes the one before")
+        << QList<int>{1, 2} << QList<int>{1000, 0} << QStringList{"1000;1000", "1000;1000"};
+    QTest::newRow("no reading and none before takes the next one")
+        << QList<int>{1, 2} << QList<int>{0, 1300} << QStringList{"1300;1300", "1300;1300"};
+    QTest::newRow("no reading at all") << QList<int>{1} << QList<int>{0} << QStringList{"0;0"};
+}
+
+void TestImportPlan::mileageBefore()
+{
+    QFETCH(QList<int>, days);
+    QFETCH(QList<int>, kms);
+    QFETCH(QStringList, kmAltKm);
+    TestEnv env;
+    QList<ImportRow> rows;
+    for (qsizetype i = 0; i < days.size(); ++i)
+        rows << row(QDate(2025, 1, days[i]), kms[i] ? std::optional<int>(kms[i]) : std::nullopt,
+                    kCost, 10 + double(i));
+    const ImportPlan p = plan(env, reading(rows));
+    QStringList found;
+    for (qsizetype i = 0; i < p.rows.size(); ++i) {
+        const BuchRecord r = plannedBooking(p, i);
+        found << r.Km + u';' + r.AltKm;
+    }
+    QCOMPARE(found, kmAltKm);
+}
+
+void TestImportPlan::alreadyThere_data()
+{
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QList<int>>("kms"); // readings of the imported rows; 0 none
+    QTest::addColumn<QStringList>("statuses");
+    const QString line = QStringLiteral("1;AB-CD 123;18.02.2025;Wartung;289,90;x;1;;%1;11000\r\n");
+    QTest::newRow("same reading") << line.arg(11500) << QList<int>{11500}
+                                  << QStringList{"schon vorhanden"};
+    QTest::newRow("another reading") << line.arg(11500) << QList<int>{11600} << QStringList{"neu"};
+    QTest::newRow("the file has no reading")
+        << line.arg(11500) << QList<int>{0} << QStringList{"schon vorhanden"};
+    QTest::newRow("the booking has none")
+        << line.arg(0) << QList<int>{11600} << QStringList{"schon vorhanden"};
+    QTest::newRow("booked twice, there once")
+        << line.arg(11500) << QList<int>{11500, 11500} << QStringList{"schon vorhanden", "neu"};
+    QTest::newRow("the exact reading is matched first")
+        << line.arg(0) + line.arg(11500) << QList<int>{11500, 11600}
+        << QStringList{"schon vorhanden", "schon vorhanden"};
+}
+
+void TestImportPlan::alreadyThere()
+{
+    QFETCH(QString, existing);
+    QFETCH(QList<int>, kms);
+    QFETCH(QStringList, statuses);
+    TestEnv env;
+    env.writeData("Buch2025Kfz1.csv", ansi(existing));
+    QList<ImportRow> rows;
+    for (int km : kms)
+        rows << row(QDate(2025, 2, 18), km ? std::optional<int>(km) : std::nullopt, kCost, 289.9);
+    QCOMPARE(::statuses(plan(env, reading(rows))), statuses);
+    // Another category or amount on the same day is another booking.
+    QCOMPARE(::statuses(plan(env, reading({row(QDate(2025, 2, 18), 11500, kFuel, 289.9),
+                                           row(QDate(2025, 2, 18), 11500, kCost, 289.91)}))),
+             (QStringList{"neu", "neu"}));
+}
+
+void TestImportPlan::costsNothing()
+{
+    TestEnv env;
+    ImportRow income = row(QDate(2025, 3, 1), 100, kCost, 50);
+    income.issue = RowIssue::NotACost;
+    income.reason = "Einnahme, keine Kosten";
+    // Numbers no 32-bit float can hold are refused before they are converted.
+    const ImportPlan p = plan(env, reading({row(QDate(2025, 3, 1), 100, kCost, 0.004), income,
+                                            row(QDate(2025, 3, 2), 100, kCost, 1e9),
+                                            row(QDate(2025, 3, 2), 100, kFuel, 1, 1e300)}));
+    QCOMPARE(statuses(p), (QStringList{"Betrag ist 0", "Einnahme, keine Kosten",
+                                       "Betrag oder Menge zu groß", "Betrag oder Menge zu groß"}));
+    QCOMPARE(previewText(p, 3, PreviewColumn::Liter), QString());
+    QCOMPARE(p.notACostCount, 2);
+    QCOMPARE(p.faultyCount, 2);
+    QVERIFY(newLinesByYear(p).isEmpty());
+}
+
+void TestImportPlan::categoryChoiceAndLitres()
+{
+    TestEnv env;
+    const ImportReading r = reading(
+        {row(QDate(2025, 3, 1), 100, kFuel, 9.9, 10), row(QDate(2025, 3, 2), 110, kCost, 20, 5)});
+    // Litres only where the category keeps them; a choice that is no category is "Sonstiges".
+    ImportPlan p = plan(env, r, {{kFuel, "Betriebsstoffe"}, {kCost, "Ölwechsel"}});
+    QCOMPARE(newLinesByYear(p)["2025"],
+             (QStringList{"1;AB-CD 123;01.03.2025;Betriebsstoffe;9,90;x;1;10,0;100;100",
+                          "1;AB-CD 123;02.03.2025;Sonstiges;20,00;x;2;;110;100"}));
+    // A fuel booking without litres gets "0,0", as the booking window writes it.
+    p = plan(env, reading({row(QDate(2025, 3, 1), 100, kFuel, 18.54, std::nullopt, "Laden")}));
+    QCOMPARE(newLinesByYear(p)["2025"],
+             QStringList{"1;AB-CD 123;01.03.2025;Kraftstoff;18,54;Laden;1;0,0;100;100"});
+}
+
+void TestImportPlan::textTheFileCannotHold()
+{
+    TestEnv env;
+    // Windows-1252 holds "Ö" and "€" but no check mark; a ";" would split the line.
+    const ImportPlan p =
+        plan(env, reading({row(QDate(2025, 3, 1), 100, kCost, 9, std::nullopt, "Öl ✓; 9 €\nbar")}));
+    QCOMPARE(previewText(p, 0, PreviewColumn::Kommentar), "Öl ✓, 9 € bar");
+    QVERIFY(writeImport(p, loadStoredBookings(env.context.paths.dataDir, "1")).ok);
+    QCOMPARE(env.readData("Buch2025Kfz1.csv"),
+             QByteArray("1;AB-CD 123;01.03.2025;Wartung;9,00;\xD6l ?, 9 \x80 bar;1;;100;100\r\n"));
+}
+
+void TestImportPlan::yearNamedByTheFile()
+{
+    TestEnv env;
+    ImportRow late = row(QDate(2025, 1, 2), 100, kCost, 10);
+    late.year = 2024;
+    const ImportPlan p = plan(env, reading({late}));
+    QCOMPARE(newLinesByYear(p).keys(), QStringList{"2024"});
+}
+
+void TestImportPlan::badBookingNumberStopsOnlyItsYear()
+{
+    TestEnv env;
+    env.writeData("Buch2025Kfz1.csv", ansi("1;AB-CD 123;01.01.2025;Wartung;10,00;x;abc;;5;5\r\n"));
+    const ImportPlan p = plan(env, reading({row(QDate(2025, 2, 1), 100, kCost, 10),
+                                            row(QDate(2024, 2, 1), 90, kCost, 10)}));
+    QCOMPARE(statuses(p),
+             (QStringList{"''abc'' ist kein gültiger Integer-Wert (Buch2025Kfz1.csv)", "neu"}));
+    QCOMPARE(newLinesByYear(p).keys(), QStringList{"2024"});
+}
+
+void TestImportPlan::summary_data()
+{
+    QTest::addColumn<QList<int>>("counts"); // new, present, not a cost, faulty
+    QTest::addColumn<int>("years");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("as the window shows it")
+        << QList<int>{23, 4, 0, 2} << 3
+        << "23 neue Buchungen in 3 Jahren, 4 schon vorhanden, 2 fehlerhaft";
+    QTest::newRow("one") << QList<int>{1, 0, 0, 0} << 1
+                         << "1 neue Buchung in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft";
+    QTest::newRow("nothing new, some without costs")
+        << QList<int>{0, 6, 2, 0} << 0
+        << "0 neue Buchungen, 6 schon vorhanden, 0 fehlerhaft, 2 ohne Kosten";
+}
+
+void TestImportPlan::summary()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(int, years);
+    QFETCH(QString, text);
+    ImportPlan p;
+    p.newCount = counts[0];
+    p.presentCount = counts[1];
+    p.notACostCount = counts[2];
+    p.faultyCount = counts[3];
+    for (int year = 0; year < years; ++year) {
+        p.rows.append(PlannedRow{RowStatus::New, "neu", "Wartung", "1,00",
+                                 QString::number(2020 + year), 1, 1, 1});
+        p.newRows.append(year);
+    }
+    QCOMPARE(importSummary(p), text);
+}
+
+int runImportPlanTests(int argc, char** argv)
+{
+    TestImportPlan test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_import_plan.moc"

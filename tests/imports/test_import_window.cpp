@@ -1,0 +1,405 @@
+#include "common/help_window.h"
+#include "import_fixtures.h"
+#include "imports/import_commands.h"
+#include "imports/import_window.h"
+#include "store/vehicle_record.h"
+#include "test_env.h"
+#include "test_suites.h"
+#include "ui/vehicle_window.h"
+#include "widget_access.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+// "Buchen" > "Importieren..." and "Exportieren..." of the vehicle window,
+// driven through the real windows with every prompt answered by script.
+class TestImportWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void bookingMenuEntries();
+    void windowControls();
+    void importsChosenFileAndRaisesMileage();
+    void categoryChoiceChangesPreview();
+    void importIntoAnotherVehicle();
+    void unreadableVehicleFileKeepsOtherMileage();
+    void readOnlyWritesNothing();
+    void failedWriteKeepsWindowOpen();
+    void unrecognisedFileCannotBeImported();
+    void spreadsheetColumnMapping();
+    void exportWritesTheFile();
+    void exportWithoutBookings();
+};
+
+namespace {
+
+const QByteArray kVehicles =
+    "AB-CD 123;05;0603;VW;Euro 6;05/2027;Gr\xFCn;12.000;20000;1;ABC;10000;Golf;2019;120;85;116;"
+    "Diesel;1968\r\n"
+    "HH-XY 42;07;0035;Opel;Euro 6;11/2026;Gr\xFCn;30000;45000;2;BHE;20000;Corsa;2017;115;51;70;"
+    "Super E10;1199\r\n";
+
+struct Fixture {
+    Fixture()
+    {
+        env.writeData("Kfz.csv", kVehicles);
+        kfz.startRun();
+        kfz.loadVehicles();
+    }
+    TestEnv env;
+    TFormKfz kfz{env.context};
+    ImportWindow window{env.context, &kfz};
+
+    // Opens the import window; `act` works inside it.
+    void open(const std::function<void()>& act)
+    {
+        env.prompts.expectModal("ImportWindow", [&](QDialog&) { act(); });
+        openImportWindow(env.context, window, kfz);
+    }
+    void chooseFile(const QString& path)
+    {
+        env.prompts.expectOpenFile(path);
+        click(window, "ButtonChooseFile");
+    }
+    QString summary() { return window.findChild<QLabel*>("LabelSummary")->text(); }
+    QPushButton* importButton() { return window.findChild<QPushButton*>("ButtonImport"); }
+    QAbstractItemModel* preview() { return window.findChild<QTableView*>("TablePreview")->model(); }
+    QString cell(int row, int column) { return preview()->index(row, column).data().toString(); }
+    QComboBox* categoryCombo(int row)
+    {
+        return qobject_cast<QComboBox*>(
+            window.findChild<QTableWidget*>("TableCategories")->cellWidget(row, 2));
+    }
+    KfzRecord storedVehicle(int index)
+    {
+        return parseVehicleLine(fileLines(env.dataFile("Kfz.csv")).value(index));
+    }
+};
+
+QStringList itemsOf(QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+void TestImportWindow::bookingMenuEntries()
+{
+    TestEnv env;
+    TFormKfz kfz(env.context);
+    QMenu* buchen = nullptr;
+    for (QAction* menu : kfz.menuBar()->actions())
+        if (menu->text() == "&Buchen")
+            buchen = menu->menu();
+    QVERIFY(buchen);
+    QStringList entries;
+    for (QAction* act : buchen->actions())
+        entries << (act->isSeparator() ? QStringLiteral("—") : act->text());
+    QCOMPARE(entries, (QStringList{"&Neu", "—", "&Importieren...", "&Exportieren..."}));
+    // Read-only mode keeps them: the window can be looked at, and the export only reads.
+    kfz.setReadOnlyMode(true);
+    QVERIFY(!kfz.action("ActionBuchenNeu")->isEnabled());
+}
+
+void TestImportWindow::windowControls()
+{
+    Fixture f;
+    f.open([&] {
+        QCOMPARE(f.window.windowTitle(), "Buchungen importieren");
+        QCOMPARE(
+            itemsOf(combo(f.window, "ComboFormat")),
+            (QStringList{"Automatisch erkennen", "Spritmonitor Tankvorgänge", "Spritmonitor Kosten",
+                         "Fuelio Sicherung", "LubeLogger Kraftstoff", "LubeLogger Wartung",
+                         "LubeLogger Reparatur", "LubeLogger Umbau", "LubeLogger Steuer",
+                         "Tarvolo Export", "Tabelle mit Spaltenzuordnung"}));
+        QCOMPARE(combo(f.window, "ComboFormat")->currentText(), "Automatisch erkennen");
+        QCOMPARE(itemsOf(combo(f.window, "ComboVehicle")), (QStringList{"AB-CD 123", "HH-XY 42"}));
+        QCOMPARE(combo(f.window, "ComboVehicle")->currentText(), "AB-CD 123");
+        // Screen readers announce the pick lists by their captions.
+        QCOMPARE(spokenName(combo(f.window, "ComboFormat")), "Format");
+        QCOMPARE(spokenName(combo(f.window, "ComboVehicle")), "Fahrzeug");
+        QCOMPARE(f.window.findChild<QPushButton*>("ButtonChooseFile")->text(), "Datei wählen...");
+        QCOMPARE(f.importButton()->text(), "Importieren");
+        QVERIFY(!f.importButton()->isEnabled());
+        QCOMPARE(f.window.findChild<QPushButton*>("ButtonCancel")->text(), "Abbrechen");
+        QVERIFY(!f.window.findChild<QGroupBox*>("GroupColumns")->isVisible());
+        QStringList headers;
+        for (int c = 0; c < f.preview()->columnCount(); ++c)
+            headers << f.preview()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, (QStringList{"Datum", "Kmstand", "Kostenart", "Betrag", "Liter",
+                                       "Kommentar", "Status"}));
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(f.env.prompts.helpTopics, QList<int>{85});
+        // Cancelled dialog: nothing changes.
+        f.chooseFile(QString());
+        QCOMPARE(f.env.prompts.lastDialogDir, QDir::homePath());
+        QCOMPARE(f.env.prompts.lastDialogFilter,
+                 "Unterstützte Dateien (*.csv *.zip);;Alle Dateien (*)");
+        QCOMPARE(f.summary(), QString());
+        click(f.window, "ButtonCancel");
+        QVERIFY(!f.window.isVisible());
+    });
+    QCOMPARE(HelpWindow::pageFor(85), ":/help/85.html");
+    HelpWindow help;
+    help.setTopic(85);
+    QCOMPARE(help.findChild<QTextBrowser*>("HelpBrowser")->documentTitle(),
+             "Buchungen importieren");
+    QVERIFY(QDir(f.env.context.paths.dataDir).entryList({"Buch*"}).isEmpty());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::importsChosenFileAndRaisesMileage()
+{
+    Fixture f;
+    f.open([&] {
+        f.chooseFile(fixturePath("spritmonitor-kosten-en.csv"));
+        QCOMPARE(edit(f.window, "EditFile")->text(),
+                 QDir::toNativeSeparators(fixturePath("spritmonitor-kosten-en.csv")));
+        QCOMPARE(f.window.findChild<QLabel*>("LabelDetected")->text(),
+                 "erkannt: Spritmonitor Kosten");
+        QCOMPARE(f.summary(), "4 neue Buchungen in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft");
+        QCOMPARE(f.window.findChild<QLabel*>("LabelSummary")->palette().color(QPalette::WindowText),
+                 f.window.palette().color(QPalette::WindowText));
+        QCOMPARE(f.preview()->rowCount(), 4);
+        const QStringList first{f.cell(0, 0), f.cell(0, 1), f.cell(0, 2), f.cell(0, 3),
+                                f.cell(0, 4), f.cell(0, 5), f.cell(0, 6)};
+        QCOMPARE(first, (QStringList{"10.04.2025", "12600", "Steuer", "184,00", "",
+                                     "Kfz-Steuer 2025", "neu"}));
+        QCOMPARE(f.preview()->headerData(0, Qt::Vertical).toInt(), 2);
+        f.env.prompts.expectMessage(MessageKind::Information, "4 Buchungen importiert.");
+        click(f.window, "ButtonImport");
+        QVERIFY(!f.window.isVisible());
+    });
+    QCOMPARE(fileLines(f.env.dataFile("Buch2025Kfz1.csv")).size(), 4);
+    QCOMPARE(f.kfz.fieldText(KfzField::AktuellerKm), "12600");
+    QCOMPARE(f.storedVehicle(0)[AktuellerKm], "12600");
+
+    // The window starts afresh; the same file now is there already.
+    f.open([&] {
+        QCOMPARE(edit(f.window, "EditFile")->text(), QString());
+        f.chooseFile(fixturePath("spritmonitor-kosten-en.csv"));
+        QCOMPARE(f.summary(), "0 neue Buchungen, 4 schon vorhanden, 0 fehlerhaft");
+        QCOMPARE(f.cell(3, 6), "schon vorhanden");
+        QVERIFY(!f.importButton()->isEnabled());
+    });
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::categoryChoiceChangesPreview()
+{
+    Fixture f;
+    f.open([&] {
+        f.chooseFile(fixturePath("spritmonitor-kosten-en.csv"));
+        auto* table = f.window.findChild<QTableWidget*>("TableCategories");
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->item(3, 0)->text(), "Pflege");
+        QCOMPARE(table->item(3, 1)->text(), "1");
+        QComboBox* care = f.categoryCombo(3);
+        QCOMPARE(itemsOf(care).size(), 12);
+        QCOMPARE(care->currentText(), "Pflege/Waschen");
+        QCOMPARE(spokenName(care), "Kostenart für Pflege");
+        QCOMPARE(f.cell(3, 2), "Pflege/Waschen");
+        care->setCurrentText("Sonstiges");
+        QCOMPARE(f.cell(3, 2), "Sonstiges");
+        f.env.prompts.expectMessage(MessageKind::Information, "4 Buchungen importiert.");
+        click(f.window, "ButtonImport");
+    });
+    QVERIFY(fileLines(f.env.dataFile("Buch2025Kfz1.csv"))
+                .contains("1;AB-CD 123;18.02.2025;Sonstiges;15,00;Waschstraße;1;;11500;11500"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::importIntoAnotherVehicle()
+{
+    Fixture f;
+    edit(f.kfz, "EditHersteller")->setText("ungespeichert");
+    f.open([&] {
+        combo(f.window, "ComboVehicle")->setCurrentIndex(1);
+        f.chooseFile(fixturePath("lubelogger-gas-de.csv"));
+        f.env.prompts.expectMessage(MessageKind::Information, "3 Buchungen importiert.");
+        click(f.window, "ButtonImport");
+    });
+    QCOMPARE(fileLines(f.env.dataFile("Buch2025Kfz2.csv")).value(0),
+             "2;HH-XY 42;03.05.2025;Kraftstoff;72,19;Kraftstoff;1;41,3;40210;40210");
+    QVERIFY(!QFile::exists(f.env.dataFile("Buch2025Kfz1.csv")));
+    QCOMPARE(f.storedVehicle(1)[AktuellerKm], "41190");
+    // The vehicle shown keeps its typing; saving it does not undo the other's mileage.
+    QCOMPARE(f.kfz.fieldText(KfzField::AktuellerKm), "12.000");
+    QVERIFY(f.kfz.saveVehicle());
+    QCOMPARE(f.storedVehicle(0)[Hersteller], "ungespeichert");
+    QCOMPARE(f.storedVehicle(1)[AktuellerKm], "41190");
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// A vehicle file that failed to be read earlier in the run is never written
+// again in it, not even to raise the mileage of a vehicle imported into.
+void TestImportWindow::unreadableVehicleFileKeepsOtherMileage()
+{
+    Fixture f;
+    const QString path = f.env.dataFile("Kfz.csv");
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    QVERIFY(!f.kfz.vehicles().read());
+    QVERIFY(QDir(path).removeRecursively());
+    f.env.writeData("Kfz.csv", kVehicles);
+    QVERIFY(f.kfz.vehicles().read());
+    f.open([&] {
+        combo(f.window, "ComboVehicle")->setCurrentIndex(1);
+        f.chooseFile(fixturePath("lubelogger-gas-de.csv"));
+        f.env.prompts.expectMessage(MessageKind::Information, "3 Buchungen importiert.");
+        f.env.prompts.expectMessage(MessageKind::Error, "Fehler beim Speichern der Datei:" +
+                                                            QDir::toNativeSeparators(path) + "!");
+        click(f.window, "ButtonImport");
+    });
+    QCOMPARE(fileLines(f.env.dataFile("Buch2025Kfz2.csv")).size(), 3);
+    QVERIFY_PROMPTS(f.env.prompts);
+    QCOMPARE(f.env.readData("Kfz.csv"), kVehicles);
+}
+
+void TestImportWindow::readOnlyWritesNothing()
+{
+    Fixture f;
+    f.kfz.setReadOnlyMode(true);
+    f.open([&] {
+        f.chooseFile(fixturePath("lubelogger-tax-de.csv"));
+        QVERIFY(f.importButton()->isEnabled());
+        f.env.prompts.expectMessage(MessageKind::Warning,
+                                    "Datei in Verwendung. Bitte warten oder Datei freigeben!");
+        click(f.window, "ButtonImport");
+        QVERIFY(f.window.isVisible());
+    });
+    QVERIFY(QDir(f.env.context.paths.dataDir).entryList({"Buch*"}).isEmpty());
+    QCOMPARE(f.storedVehicle(0)[AktuellerKm], "12.000");
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::failedWriteKeepsWindowOpen()
+{
+    Fixture f;
+    QVERIFY(QDir(f.env.context.paths.dataDir).mkdir("Buch2025Kfz1.csv"));
+    f.open([&] {
+        f.chooseFile(fixturePath("spritmonitor-tankvorgaenge.csv"));
+        // The preview shows the comment as the booking file will hold it.
+        QCOMPARE(f.cell(0, 5), "Urlaub, Rückfahrt");
+        // The file and the system's reason.
+        f.env.prompts.expectMessage(
+            MessageKind::Error, "Die Datei " +
+                                    QDir::toNativeSeparators(f.env.dataFile("Buch2025Kfz1.csv")) +
+                                    " kann nicht geschrieben werden. Filename refers to a "
+                                    "directory\nEs wurde nichts importiert.");
+        click(f.window, "ButtonImport");
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.summary(), "4 neue Buchungen in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft");
+    });
+    QVERIFY_PROMPTS(f.env.prompts);
+    QCOMPARE(f.kfz.fieldText(KfzField::AktuellerKm), "12.000");
+    QCOMPARE(f.storedVehicle(0)[AktuellerKm], "12.000");
+}
+
+void TestImportWindow::unrecognisedFileCannotBeImported()
+{
+    Fixture f;
+    const QString file = f.env.root.filePath("notes.csv");
+    writeFileBytes(file, "Datum;Km-Stand;Kostenart;Währung\r\n01.01.2025;5;1;EUR\r\n");
+    f.open([&] {
+        f.chooseFile(file);
+        QCOMPARE(f.summary(),
+                 "Dateiformat nicht erkannt. Für „Spritmonitor Kosten“ fehlt die Spalte „Kosten“.");
+        QCOMPARE(f.preview()->rowCount(), 0);
+        QVERIFY(!f.importButton()->isEnabled());
+        // Shown as a problem, in red.
+        const QLabel* summary = f.window.findChild<QLabel*>("LabelSummary");
+        QCOMPARE(summary->palette().color(QPalette::WindowText), QColor(176, 0, 32));
+        QCOMPARE(f.window.findChild<QLabel*>("LabelDetected")->text(), QString());
+        // Choosing the format by hand: that format's missing columns are named.
+        combo(f.window, "ComboFormat")->setCurrentText("LubeLogger Steuer");
+        QCOMPARE(f.summary(), "Dateiformat nicht erkannt. Es fehlen die Spalten „Date“, "
+                              "„Description“, „Cost“.");
+    });
+    QVERIFY(QDir(f.env.context.paths.dataDir).entryList({"Buch*"}).isEmpty());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::spreadsheetColumnMapping()
+{
+    Fixture f;
+    const QString file = f.env.root.filePath("tabelle.csv");
+    writeFileBytes(file, "Tag,Kosten,Netto,Was\r\n03.01.2024,\"65,50\",\"55,04\",Tanken\r\n");
+    f.open([&] {
+        f.chooseFile(file);
+        QVERIFY(f.summary().startsWith("Dateiformat nicht erkannt."));
+        combo(f.window, "ComboFormat")->setCurrentText("Tabelle mit Spaltenzuordnung");
+        QVERIFY(f.window.findChild<QGroupBox*>("GroupColumns")->isVisible());
+        QCOMPARE(itemsOf(combo(f.window, "ComboColumnBetrag")),
+                 (QStringList{"(keine)", "Tag", "Kosten", "Netto", "Was"}));
+        QCOMPARE(combo(f.window, "ComboColumnDatum")->currentText(), "Tag");
+        QCOMPARE(combo(f.window, "ComboColumnBetrag")->currentText(), "Kosten");
+        QCOMPARE(combo(f.window, "ComboColumnKostenart")->currentText(), "(keine)");
+        QCOMPARE(spokenName(combo(f.window, "ComboColumnBetrag")), "Betrag");
+        QCOMPARE(f.cell(0, 3), "65,50");
+        combo(f.window, "ComboColumnBetrag")->setCurrentText("Netto");
+        combo(f.window, "ComboColumnKostenart")->setCurrentText("Was");
+        QCOMPARE(f.cell(0, 3), "55,04");
+        QCOMPARE(f.cell(0, 2), "Kraftstoff");
+        QCOMPARE(f.summary(), "1 neue Buchung in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft");
+        combo(f.window, "ComboColumnDatum")->setCurrentText("(keine)");
+        QCOMPARE(f.summary(), "Bitte ordnen Sie den Feldern „Datum“ eine Spalte zu.");
+        QVERIFY(!f.importButton()->isEnabled());
+    });
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::exportWritesTheFile()
+{
+    Fixture f;
+    f.env.writeData("Buch2024Kfz1.csv",
+                    ansi("1;AB-CD 123;05.01.2024;Wartung;99,90;Öl;1;;11000;10900\r\n"));
+    const QString target = f.env.root.filePath("export.csv");
+    f.env.prompts.expectSaveFile(target);
+    f.env.prompts.expectMessage(MessageKind::Information, "1 Buchungen exportiert.");
+    exportShownVehicleBookings(f.env.context, f.kfz);
+    QCOMPARE(f.env.prompts.lastDialogDir,
+             QDir(QDir::homePath()).filePath("Buchungen_AB-CD 123.csv"));
+    QCOMPARE(f.env.prompts.lastDialogFilter, "CSV-Dateien (*.csv);;Alle Dateien (*)");
+    QCOMPARE(readFileBytes(target),
+             QByteArray("\xEF\xBB\xBF"
+                        "Datum;Kmstand;Kostenart;Betrag;Liter;Kommentar;Jahr;"
+                        "BuchungsNr\r\n05.01.2024;11000;Wartung;99,90;;\xC3\x96l;2024;1\r\n"));
+    // A file that cannot be written is named with the system's reason.
+    f.env.prompts.expectSaveFile(f.env.root.path());
+    f.env.prompts.expectMessage(MessageKind::Error,
+                                "Die Datei " + QDir::toNativeSeparators(f.env.root.path()) +
+                                    " kann nicht geschrieben werden. Filename refers to a "
+                                    "directory");
+    exportShownVehicleBookings(f.env.context, f.kfz);
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::exportWithoutBookings()
+{
+    Fixture f;
+    f.env.prompts.expectMessage(MessageKind::Information,
+                                "Für dieses Fahrzeug gibt es keine Buchungen.");
+    exportShownVehicleBookings(f.env.context, f.kfz);
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+int runImportWindowTests(int argc, char** argv)
+{
+    TestImportWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_import_window.moc"
