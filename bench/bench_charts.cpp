@@ -25,7 +25,7 @@ struct ChartChoice {
 const ChartChoice kCharts[] = {{"monthlyCosts", ChartKind::MonthlyCosts},
                                {"costShares", ChartKind::CostShares},
                                {"consumption", ChartKind::Consumption},
-                               {"litrePrice", ChartKind::LitrePrice},
+                               {"litrePrice", ChartKind::litrePrice},
                                {"fleetChart", ChartKind::Fleet}};
 
 // Picks an entry as the user does.

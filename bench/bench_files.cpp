@@ -26,7 +26,7 @@ public:
     FleetFolder()
     {
         for (int vehicle = 1; vehicle <= kVehicles; ++vehicle) {
-            const QString path = BookingFilePath(m_dir.path() + u'/', QString::number(kYear),
+            const QString path = bookingFilePath(m_dir.path() + u'/', QString::number(kYear),
                                                  QString::number(vehicle));
             writeTextLines(path, bookingYearLines(vehicle, kYear, kBookings));
             m_sources << PassSource{path, QStringLiteral("119")};
@@ -70,7 +70,7 @@ void decodeFleetFilesIntoLines(benchmark::State& state)
     for (auto _ : state) {
         for (const PassSource& source : fleet().sources()) {
             TextFile file;
-            ReadBookingLines(source.bookingFile, file);
+            readBookingLines(source.bookingFile, file);
             benchmark::DoNotOptimize(file.lines.data());
         }
     }
@@ -99,8 +99,8 @@ void loadBookingYear(benchmark::State& state)
     const QString path = fleet().sources().first().bookingFile;
     for (auto _ : state) {
         TextFile file;
-        ReadBookingLines(path, file);
-        benchmark::DoNotOptimize(HighestBuchNr(file.lines));
+        readBookingLines(path, file);
+        benchmark::DoNotOptimize(highestBookingNumber(file.lines));
     }
 }
 BENCHMARK(loadBookingYear)->Unit(benchmark::kMillisecond);
@@ -108,10 +108,10 @@ BENCHMARK(loadBookingYear)->Unit(benchmark::kMillisecond);
 void saveBookingYear(benchmark::State& state)
 {
     TextFile file;
-    ReadBookingLines(fleet().sources().first().bookingFile, file);
+    readBookingLines(fleet().sources().first().bookingFile, file);
     const QString path = fleet().scratchFile();
     for (auto _ : state) {
-        if (!WriteBookingLines(path, file))
+        if (!writeBookingLines(path, file))
             state.SkipWithError("the booking file could not be written");
     }
 }

@@ -16,7 +16,7 @@ Answer BenchPrompts::message(QWidget*, MessageKind, const QString&, const QStrin
 
 int BenchPrompts::execModal(QDialog& dialog)
 {
-    if (auto* startScreen = qobject_cast<TFormFreeware*>(&dialog)) {
+    if (auto* startScreen = qobject_cast<StartScreen*>(&dialog)) {
         startScreen->setTimings(0, 0);
         return dialog.exec();
     }

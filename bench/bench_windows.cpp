@@ -20,7 +20,7 @@ namespace {
 struct WindowOpening {
     const char* name;
     const char* opener;      // action of the vehicle window
-    const char* windowClass; // the window timed
+    const char* windowName;  // objectName of the window timed
     const char* innerOpener; // action inside the first window that opens the timed one
 };
 
@@ -36,13 +36,13 @@ const WindowOpening kOpenings[] = {
     {"totalCostWindow", "ActionGesamtkosten", "TotalCostWindow", nullptr},
 };
 
-void timeOpening(benchmark::State& state, BenchPrompts& prompts, TFormKfz& kfz,
+void timeOpening(benchmark::State& state, BenchPrompts& prompts, VehicleWindow& vehicleWindow,
                  const WindowOpening& opening)
 {
     QElapsedTimer clock;
     qint64 shownNs = -1;
     prompts.whenShown = [&](QDialog& dialog) {
-        if (dialog.inherits(opening.windowClass)) {
+        if (dialog.objectName() == QLatin1String(opening.windowName)) {
             shownNs = clock.nsecsElapsed();
         } else if (opening.innerOpener) {
             QAction* inner = dialog.findChild<QAction*>(QLatin1String(opening.innerOpener));
@@ -53,7 +53,7 @@ void timeOpening(benchmark::State& state, BenchPrompts& prompts, TFormKfz& kfz,
     for (auto _ : state) {
         shownNs = -1;
         clock.start();
-        kfz.action(QLatin1String(opening.opener))->trigger();
+        vehicleWindow.action(QLatin1String(opening.opener))->trigger();
         if (shownNs < 0) {
             state.SkipWithError("the window was not shown");
             break;
@@ -78,11 +78,11 @@ int main(int argc, char** argv)
     SystemClock clock;
     AppContext context{prompts, clock, Paths::below(root)};
     TarvoApp tarvo(context);
-    TFormKfz& kfz = tarvo.vehicleWindow();
+    VehicleWindow& vehicleWindow = tarvo.vehicleWindow();
     for (const WindowOpening& opening : kOpenings)
         benchmark::RegisterBenchmark(opening.name,
-                                     [&prompts, &kfz, &opening](benchmark::State& state) {
-                                         timeOpening(state, prompts, kfz, opening);
+                                     [&prompts, &vehicleWindow, &opening](benchmark::State& state) {
+                                         timeOpening(state, prompts, vehicleWindow, opening);
                                      })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();

@@ -8,7 +8,7 @@
 
 QStringList bookingYearLines(int vehicle, int year, int count)
 {
-    const QStringList& categories = CostCategories();
+    const QStringList& categories = costCategories();
     const QDate first(year, 1, 1);
     QStringList lines;
     lines.reserve(count);
@@ -17,7 +17,7 @@ QStringList bookingYearLines(int vehicle, int year, int count)
         const bool fuel = i % 4 != 3;
         const int previousKm = km;
         km += fuel ? 45 : 0;
-        BuchRecord booking;
+        BookingRecord booking;
         booking.KfzNr = QString::number(vehicle);
         booking.Kennzeichen = QStringLiteral("K-BM %1").arg(vehicle);
         booking.Datum = formatDate(first.addDays(qint64(i) * 365 / count));
@@ -29,7 +29,7 @@ QStringList bookingYearLines(int vehicle, int year, int count)
         // Other costs carry the odometer reading at the time, as the booking window stores it.
         booking.Km = QString::number(km);
         booking.AltKm = QString::number(previousKm);
-        lines << FormatBooking(booking);
+        lines << formatBooking(booking);
     }
     return lines;
 }

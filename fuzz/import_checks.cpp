@@ -26,7 +26,7 @@ void checkImport(const ImportReading& reading)
         fuzzCheck(!row.km || *row.km >= 0, "a reading is never negative");
     }
     StoredBookings empty;
-    empty.kfzNr = QStringLiteral("1");
+    empty.vehicleNumber = QStringLiteral("1");
     const ImportPlan plan = planImport(reading, {}, empty, QStringLiteral("AB-CD 123"), 2025);
     fuzzCheck(plan.newCount + plan.presentCount + plan.notACostCount + plan.faultyCount ==
                   reading.rows.size(),
@@ -35,9 +35,9 @@ void checkImport(const ImportReading& reading)
     qsizetype lines = 0;
     for (const QStringList& year : newLinesByYear(plan)) {
         for (const QString& line : year) {
-            const BuchRecord booking = ParseBooking(line);
-            fuzzCheck(FormatBooking(booking) == line, "a new booking line reads back as itself");
-            fuzzCheck(line.count(u';') == kBuchFieldCount - 1, "a booking line has ten fields");
+            const BookingRecord booking = parseBooking(line);
+            fuzzCheck(formatBooking(booking) == line, "a new booking line reads back as itself");
+            fuzzCheck(line.count(u';') == kBookingFieldCount - 1, "a booking line has ten fields");
             fuzzCheck(booking.Betrag != QStringLiteral("0,00"), "no booking of 0 is written");
             fuzzCheck(bookingDate(booking.Datum, 2025).has_value(), "a booking's date reads back");
         }

@@ -4,19 +4,20 @@
 #include "bookings/booking_file.h"
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     TextFile file;
-    if (!ReadBookingLines(inputAsFile(data, size), file))
+    if (!readBookingLines(inputAsFile(data, size), file))
         return 0;
     for (const QString& line : file.lines) {
-        if (IsBlankLine(line))
+        if (isBlankLine(line))
             continue;
-        const QString stored = FormatBooking(ParseBooking(line));
-        fuzzCheck(FormatBooking(ParseBooking(stored)) == stored,
+        const QString stored = formatBooking(parseBooking(line));
+        fuzzCheck(formatBooking(parseBooking(stored)) == stored,
                   "a stored booking line reads back as itself");
-        StoredCategory(ParseBooking(line).Kostenart);
+        storedCategory(parseBooking(line).Kostenart);
     }
-    allowingConversionErrors([&file] { HighestBuchNr(file.lines); });
-    allowingConversionErrors([&file] { FindBookingLine(file.lines, 1); });
+    allowingConversionErrors([&file] { highestBookingNumber(file.lines); });
+    allowingConversionErrors([&file] { findBookingLine(file.lines, 1); });
     return 0;
 }

@@ -5,11 +5,12 @@
 #include "fuzz_support.h"
 #include "tyres/tyre_record.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     TextFile file;
     if (!readTextFile(inputAsFile(data, size), file))
         return 0;
-    const ReifenRecord record = parseTyreLines(file.lines);
+    const TyreRecord record = parseTyreLines(file.lines);
     const QStringList stored = formatTyreLines(record);
     fuzzCheck(formatTyreLines(parseTyreLines(stored)) == stored,
               "stored tyre lines read back as themselves");

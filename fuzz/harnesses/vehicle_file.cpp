@@ -4,13 +4,14 @@
 #include "store/vehicle_file.h"
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     VehicleFile file;
     file.setPath(inputAsFile(data, size));
     if (!file.read())
         return 0;
     for (const QString& line : file.lines()) {
-        KfzRecord record = file.parse(line);
+        VehicleRecord record = file.parse(line);
         const QString stored = formatVehicleLine(record);
         // An empty line is no vehicle and keeps its empty number; any other reads back.
         fuzzCheck(line.isEmpty() || formatVehicleLine(parseVehicleLine(stored)) == stored,

@@ -51,7 +51,7 @@ QString CommandLine::message() const
     case Action::ShowHelp:
         return m_parser.helpText();
     case Action::ShowVersion:
-        return QStringLiteral("Tarvolo ") + GetFileVersion() + u'\n';
+        return QStringLiteral("Tarvolo ") + programVersion() + u'\n';
     case Action::Refuse:
         return QStringLiteral("tarvo: ") + m_refusal + QStringLiteral("\n\n") + m_parser.helpText();
     case Action::Run:

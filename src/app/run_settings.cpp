@@ -19,7 +19,7 @@ void RunSettings::writeAtClose(bool multiUser, QWidget* parent)
 {
     m_settings.multiUser = multiUser;
     writeSettings(path(), m_context.paths.dataDir, m_settings, [this, parent] {
-        StartHelper(m_context.prompts, parent, m_context.paths.progDir,
+        startHelper(m_context.prompts, parent, m_context.paths.progDir,
                     QDir::toNativeSeparators(path()), QStringLiteral("del"));
     });
 }

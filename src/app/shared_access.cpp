@@ -21,7 +21,7 @@ const QString kAccessDenied =
 
 } // namespace
 
-SharedAccess::SharedAccess(AppContext& context, TFormKfz& window)
+SharedAccess::SharedAccess(AppContext& context, VehicleWindow& window)
     : m_context(context), m_window(window)
 {
     m_poll.setInterval(kPollIntervalMs);

@@ -9,14 +9,14 @@
 #include <QTimer>
 
 struct LockHolder;
-class TFormKfz;
+class VehicleWindow;
 
 class SharedAccess : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPollIntervalMs = 10000;
 
-    SharedAccess(AppContext& context, TFormKfz& window);
+    SharedAccess(AppContext& context, VehicleWindow& window);
 
     // Start-up: in shared use with a vehicle file, a lock file of another
     // instance switches this one to read-only; otherwise a lock left behind is
@@ -43,6 +43,6 @@ private:
     void leaveReadOnly();
 
     AppContext& m_context;
-    TFormKfz& m_window;
+    VehicleWindow& m_window;
     QTimer m_poll;
 };

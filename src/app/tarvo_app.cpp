@@ -7,8 +7,8 @@
 #include "bookings/booking_opener.h"
 #include "bookings/booking_window.h"
 #include "calculators/calculator_openers.h"
-#include "calculators/residual_window.h"
-#include "calculators/tax_window.h"
+#include "calculators/residual_value_window.h"
+#include "calculators/tax_calculator_window.h"
 #include "charts/chart_openers.h"
 #include "charts/charts_window.h"
 #include "charts/total_cost_window.h"
@@ -35,19 +35,19 @@
 
 TarvoApp::TarvoApp(AppContext& context) : m_context(context)
 {
-    m_kfz = std::make_unique<TFormKfz>(m_context);
+    m_vehicleWindow = std::make_unique<VehicleWindow>(m_context);
     // The start-up sequence runs once the window is on screen, so its messages
     // have the window to sit on.
-    connect(m_kfz.get(), &TFormKfz::firstShown, this,
+    connect(m_vehicleWindow.get(), &VehicleWindow::firstShown, this,
             [this] { QTimer::singleShot(0, this, &TarvoApp::runStartUp); });
-    connect(m_kfz.get(), &TFormKfz::closing, this, &TarvoApp::runClose);
+    connect(m_vehicleWindow.get(), &VehicleWindow::closing, this, &TarvoApp::runClose);
 }
 
 void TarvoApp::completeWindows()
 {
     // The vehicle window appears first; the other windows are created, in their
     // fixed order, before the start-up sequence reads or asks anything.
-    if (m_kfzListe)
+    if (m_vehicleListWindow)
         return;
     createWindows();
     wireWindows();
@@ -57,118 +57,127 @@ TarvoApp::~TarvoApp() = default;
 
 void TarvoApp::createWindows()
 {
-    m_kfzListe = std::make_unique<TFormKfzListe>(m_context, *m_kfz);
-    m_buchen = std::make_unique<TFormBuchen>(m_context, m_kfz.get());
-    m_auswertung = std::make_unique<TFormAuswertung>(m_context, m_kfz.get());
-    m_settingsWindow = std::make_unique<TFormSettings>(m_context);
-    m_restwert = std::make_unique<TFormrestwert>(m_context, m_kfz.get());
-    m_reifen = std::make_unique<TFormReifen>(m_context, m_kfz.get());
-    m_rechner = std::make_unique<TFormRechner>(m_context, m_kfz.get());
-    m_charts = std::make_unique<ChartsWindow>(m_context, m_kfz.get());
-    m_totalCosts = std::make_unique<TotalCostWindow>(m_context, m_kfz.get());
-    m_import = std::make_unique<ImportWindow>(m_context, m_kfz.get());
-    m_online = std::make_unique<OnlineFront>(m_context, *m_kfz);
+    m_vehicleListWindow = std::make_unique<VehicleListWindow>(m_context, *m_vehicleWindow);
+    m_bookingWindow = std::make_unique<BookingWindow>(m_context, m_vehicleWindow.get());
+    m_evaluationWindow = std::make_unique<EvaluationWindow>(m_context, m_vehicleWindow.get());
+    m_pathInfoWindow = std::make_unique<PathInfoWindow>(m_context);
+    m_residualValueWindow = std::make_unique<ResidualValueWindow>(m_context, m_vehicleWindow.get());
+    m_tyreWindow = std::make_unique<TyreWindow>(m_context, m_vehicleWindow.get());
+    m_taxCalculatorWindow = std::make_unique<TaxCalculatorWindow>(m_context, m_vehicleWindow.get());
+    m_charts = std::make_unique<ChartsWindow>(m_context, m_vehicleWindow.get());
+    m_totalCosts = std::make_unique<TotalCostWindow>(m_context, m_vehicleWindow.get());
+    m_import = std::make_unique<ImportWindow>(m_context, m_vehicleWindow.get());
+    m_online = std::make_unique<OnlineFront>(m_context, *m_vehicleWindow);
     m_settings = std::make_unique<RunSettings>(m_context);
-    m_access = std::make_unique<SharedAccess>(m_context, *m_kfz);
-    m_reminders = std::make_unique<ReminderFront>(m_context, *m_kfz);
+    m_access = std::make_unique<SharedAccess>(m_context, *m_vehicleWindow);
+    m_reminders = std::make_unique<ReminderFront>(m_context, *m_vehicleWindow);
 }
 
 void TarvoApp::wireWindows()
 {
-    QAction* release = m_kfz->action(QStringLiteral("ActionDateienFreigeben"));
+    QAction* release = m_vehicleWindow->action(QStringLiteral("ActionDateienFreigeben"));
     release->setEnabled(true);
     connect(release, &QAction::triggered, m_access.get(), &SharedAccess::releaseFiles);
-    QAction* settings = m_kfz->action(QStringLiteral("ActionEinstellungen"));
+    QAction* settings = m_vehicleWindow->action(QStringLiteral("ActionEinstellungen"));
     settings->setEnabled(true);
     connect(settings, &QAction::triggered, this, [this] {
         const Paths& paths = m_context.paths;
-        m_kfz->setMultiUser(
-            m_settingsWindow->chooseMultiUser(paths.dataDir, paths.progDir, m_kfz->multiUser()));
+        m_vehicleWindow->setMultiUser(m_pathInfoWindow->chooseMultiUser(
+            paths.dataDir, paths.progDir, m_vehicleWindow->multiUser()));
     });
     for (const auto& [name, command] : {std::pair{"ActionDatensicherung", &runBackup},
                                         std::pair{"ActionKfzExport", &runVehicleExport}}) {
-        QAction* act = m_kfz->action(QLatin1String(name));
+        QAction* act = m_vehicleWindow->action(QLatin1String(name));
         act->setEnabled(true);
         connect(act, &QAction::triggered, this,
-                [this, command] { command(m_context, m_kfz.get()); });
+                [this, command] { command(m_context, m_vehicleWindow.get()); });
     }
-    QAction* book = m_kfz->action(QStringLiteral("ActionBuchenNeu"));
-    book->setEnabled(!m_kfz->readOnlyMode());
+    QAction* book = m_vehicleWindow->action(QStringLiteral("ActionBuchenNeu"));
+    book->setEnabled(!m_vehicleWindow->readOnlyMode());
     connect(book, &QAction::triggered, this,
-            [this] { openBookingWindow(m_context, *m_buchen, *m_kfz); });
-    QAction* evaluate = m_kfz->action(QStringLiteral("ActionAuswertungKosten"));
+            [this] { openBookingWindow(m_context, *m_bookingWindow, *m_vehicleWindow); });
+    QAction* evaluate = m_vehicleWindow->action(QStringLiteral("ActionAuswertungKosten"));
     evaluate->setEnabled(true);
     connect(evaluate, &QAction::triggered, this,
-            [this] { openEvaluationWindow(m_context, *m_auswertung, *m_kfz); });
+            [this] { openEvaluationWindow(m_context, *m_evaluationWindow, *m_vehicleWindow); });
     for (const char* opener : {"ToolList", "ActionDatenListe"}) {
-        QAction* act = m_kfz->action(QLatin1String(opener));
+        QAction* act = m_vehicleWindow->action(QLatin1String(opener));
         act->setEnabled(true);
-        connect(act, &QAction::triggered, this, [this] { m_kfzListe->openList(); });
+        connect(act, &QAction::triggered, this, [this] { m_vehicleListWindow->openList(); });
     }
-    QAction* printSheet = m_kfz->action(QStringLiteral("ActionDatenDrucken"));
+    QAction* printSheet = m_vehicleWindow->action(QStringLiteral("ActionDatenDrucken"));
     printSheet->setEnabled(true);
     connect(printSheet, &QAction::triggered, this, [this] {
-        PrintRecordSheet(m_context, m_kfz.get(), vehicleDataSheet(m_kfz->shownRecord()));
+        printRecordSheet(m_context, m_vehicleWindow.get(),
+                         vehicleDataSheet(m_vehicleWindow->shownRecord()));
     });
-    m_buchen->bookingList().setPrintHandler(
-        [this](TFormBuchListe& list) { printBookingList(m_context, list); });
+    m_bookingWindow->bookingList().setPrintHandler(
+        [this](BookingListWindow& list) { printBookingList(m_context, list); });
     const std::pair<const char*, std::function<void()>> toolWindows[] = {
         {"ActionAuswertungReifen",
-         [this] { openTyresFromVehicleWindow(m_context, *m_kfz, *m_reifen); }},
-        {"ActionRechner", [this] { openTaxCalculator(m_context, *m_kfz, *m_rechner); }},
-        {"ActionRestwert", [this] { openResidualCalculator(m_context, *m_kfz, *m_restwert); }},
-        {"ActionDiagramme", [this] { openChartsWindow(m_context, *m_charts, *m_kfz); }},
-        {"ActionGesamtkosten", [this] { openTotalCostWindow(m_context, *m_totalCosts, *m_kfz); }},
-        {"ActionBuchenImportieren", [this] { openImportWindow(m_context, *m_import, *m_kfz); }},
-        {"ActionBuchenExportieren", [this] { exportShownVehicleBookings(m_context, *m_kfz); }}};
+         [this] { openTyresFromVehicleWindow(m_context, *m_vehicleWindow, *m_tyreWindow); }},
+        {"ActionRechner",
+         [this] { openTaxCalculator(m_context, *m_vehicleWindow, *m_taxCalculatorWindow); }},
+        {"ActionRestwert",
+         [this] { openResidualCalculator(m_context, *m_vehicleWindow, *m_residualValueWindow); }},
+        {"ActionDiagramme", [this] { openChartsWindow(m_context, *m_charts, *m_vehicleWindow); }},
+        {"ActionGesamtkosten",
+         [this] { openTotalCostWindow(m_context, *m_totalCosts, *m_vehicleWindow); }},
+        {"ActionBuchenImportieren",
+         [this] { openImportWindow(m_context, *m_import, *m_vehicleWindow); }},
+        {"ActionBuchenExportieren",
+         [this] { exportShownVehicleBookings(m_context, *m_vehicleWindow); }}};
     for (const auto& [name, open] : toolWindows) {
-        QAction* act = m_kfz->action(QLatin1String(name));
+        QAction* act = m_vehicleWindow->action(QLatin1String(name));
         act->setEnabled(true);
         connect(act, &QAction::triggered, this, open);
     }
-    m_buchen->setTyreOpener([this](const QString& kfzNr, const QString& datenDir, int kmStand) {
-        openTyresFromBookings(m_context, *m_reifen, kfzNr, datenDir, kmStand);
-    });
-    m_auswertung->setChartOpener(
-        [this](const QString& kfzNr, const QString& plate, const QString& year) {
-            openChartsWindowFor(m_context, *m_charts, kfzNr, plate, year);
+    m_bookingWindow->setTyreOpener(
+        [this](const QString& vehicleNumber, const QString& dataDir, int mileage) {
+            openTyresFromBookings(m_context, *m_tyreWindow, vehicleNumber, dataDir, mileage);
         });
-    m_auswertung->setTyreOpener([this](const QString& kfzNr, int aktKm, const QString& dataPath) {
-        openTyresFromEvaluation(m_context, *m_reifen, kfzNr, aktKm, dataPath);
-    });
+    m_evaluationWindow->setChartOpener(
+        [this](const QString& vehicleNumber, const QString& plate, const QString& year) {
+            openChartsWindowFor(m_context, *m_charts, vehicleNumber, plate, year);
+        });
+    m_evaluationWindow->setTyreOpener(
+        [this](const QString& vehicleNumber, int highestKm, const QString& dataPath) {
+            openTyresFromEvaluation(m_context, *m_tyreWindow, vehicleNumber, highestKm, dataPath);
+        });
 }
 
 void TarvoApp::show()
 {
-    m_kfz->show();
+    m_vehicleWindow->show();
 }
 
 void TarvoApp::runStartUp()
 {
     completeWindows();
-    TFormKfz& kfz = *m_kfz;
-    kfz.startRun();
+    VehicleWindow& vehicleWindow = *m_vehicleWindow;
+    vehicleWindow.startRun();
     const Paths& paths = m_context.paths;
     QString error;
     switch (prepareDataDir(paths.dataDir, paths.legacyDir, &error)) {
     case DataDirSetup::Ready:
         break;
     case DataDirSetup::CopyFailed:
-        m_context.prompts.warning(&kfz,
+        m_context.prompts.warning(&vehicleWindow,
                                   QStringLiteral("Fehler beim Kopieren des Datenverzeichnisses!"));
         break;
     case DataDirSetup::CreateFailed:
-        m_context.prompts.error(&kfz, error);
+        m_context.prompts.error(&vehicleWindow, error);
         return;
     }
-    kfz.setMultiUser(m_settings->readAtStartUp());
+    vehicleWindow.setMultiUser(m_settings->readAtStartUp());
     m_online->showStartScreen();
     if (!m_access->checkAtStartUp() || !m_access->acquireAtStartUp())
         return;
     // A km text that is no number stops only the loading: the vehicle is shown
     // with the message, for the user to correct and save.
-    runGuarded(m_context.prompts, &kfz, [&kfz] { kfz.loadVehicles(); });
-    kfz.colourInspection();
+    runGuarded(m_context.prompts, &vehicleWindow,
+               [&vehicleWindow] { vehicleWindow.loadVehicles(); });
+    vehicleWindow.colourInspection();
     m_online->startUpdateCheck();
     // Queued: what is due opens only after the start-up sequence has finished.
     m_reminders->offerAtStart();
@@ -178,7 +187,7 @@ void TarvoApp::runClose()
 {
     completeWindows();
     m_access->releaseAtClose();
-    m_kfz->compactVehicleFile();
-    m_settings->writeAtClose(m_kfz->multiUser(), m_kfz.get());
+    m_vehicleWindow->compactVehicleFile();
+    m_settings->writeAtClose(m_vehicleWindow->multiUser(), m_vehicleWindow.get());
     QFile::remove(m_context.paths.tempLeftover);
 }

@@ -9,21 +9,21 @@
 #include <QObject>
 #include <memory>
 
+class BookingWindow;
 class ChartsWindow;
+class EvaluationWindow;
 class ImportWindow;
 class OnlineFront;
+class PathInfoWindow;
 class ReminderFront;
+class ResidualValueWindow;
 class RunSettings;
 class SharedAccess;
-class TFormAuswertung;
-class TFormBuchen;
-class TFormKfz;
-class TFormSettings;
-class TFormKfzListe;
-class TFormRechner;
-class TFormReifen;
-class TFormrestwert;
+class TaxCalculatorWindow;
 class TotalCostWindow;
+class TyreWindow;
+class VehicleListWindow;
+class VehicleWindow;
 
 class TarvoApp : public QObject {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     explicit TarvoApp(AppContext& context);
     ~TarvoApp() override;
 
-    TFormKfz& vehicleWindow() { return *m_kfz; }
+    VehicleWindow& vehicleWindow() { return *m_vehicleWindow; }
     // Shows the vehicle window; the start-up sequence follows from there.
     void show();
 
@@ -45,18 +45,18 @@ private:
     void wireWindows();
 
     AppContext& m_context;
-    std::unique_ptr<TFormKfz> m_kfz;
-    std::unique_ptr<TFormKfzListe> m_kfzListe;
-    std::unique_ptr<TFormBuchen> m_buchen; // with the booking list and year chooser
-    std::unique_ptr<TFormAuswertung> m_auswertung;
-    std::unique_ptr<TFormrestwert> m_restwert;
-    std::unique_ptr<TFormReifen> m_reifen;
-    std::unique_ptr<TFormRechner> m_rechner;
+    std::unique_ptr<VehicleWindow> m_vehicleWindow;
+    std::unique_ptr<VehicleListWindow> m_vehicleListWindow;
+    std::unique_ptr<BookingWindow> m_bookingWindow; // with the booking list and year chooser
+    std::unique_ptr<EvaluationWindow> m_evaluationWindow;
+    std::unique_ptr<ResidualValueWindow> m_residualValueWindow;
+    std::unique_ptr<TyreWindow> m_tyreWindow;
+    std::unique_ptr<TaxCalculatorWindow> m_taxCalculatorWindow;
     std::unique_ptr<ChartsWindow> m_charts;
     std::unique_ptr<TotalCostWindow> m_totalCosts;
     std::unique_ptr<ImportWindow> m_import;
     std::unique_ptr<OnlineFront> m_online; // About box and start screen
-    std::unique_ptr<TFormSettings> m_settingsWindow;
+    std::unique_ptr<PathInfoWindow> m_pathInfoWindow;
     std::unique_ptr<RunSettings> m_settings; // the settings file over the run
     std::unique_ptr<SharedAccess> m_access;  // the lock file of shared use
     // "Fälligkeiten" and the calendar export.

@@ -19,20 +19,20 @@ QString cleanField(const QString& field)
 
 QString bookingNumberText(const QString& line)
 {
-    return ParseBooking(line).BuchNr;
+    return parseBooking(line).BuchNr;
 }
 
 } // namespace
 
-BuchRecord ParseBooking(const QString& line)
+BookingRecord parseBooking(const QString& line)
 {
     const QStringList parts = line.split(u';');
     const auto field = [&parts](int i) { return i < parts.size() ? parts[i] : QString(); };
-    return BuchRecord{field(0), field(1), field(2), field(3), field(4),
-                      field(5), field(6), field(7), field(8), field(9)};
+    return BookingRecord{field(0), field(1), field(2), field(3), field(4),
+                         field(5), field(6), field(7), field(8), field(9)};
 }
 
-QString FormatBooking(const BuchRecord& r)
+QString formatBooking(const BookingRecord& r)
 {
     const QStringList fields{r.KfzNr,     r.Kennzeichen, r.Datum, r.Kostenart, r.Betrag,
                              r.Kommentar, r.BuchNr,      r.Liter, r.Km,        r.AltKm};
@@ -43,20 +43,21 @@ QString FormatBooking(const BuchRecord& r)
     return cleaned.join(u';');
 }
 
-bool IsBlankLine(const QString& line)
+bool isBlankLine(const QString& line)
 {
     return line.trimmed().isEmpty();
 }
 
-QString BookingFilePath(const QString& dataDir, const QString& year, const QString& kfzNr)
+QString bookingFilePath(const QString& dataDir, const QString& year, const QString& vehicleNumber)
 {
-    return dataDir + QStringLiteral("Buch") + year + QStringLiteral("Kfz") + kfzNr +
+    return dataDir + QStringLiteral("Buch") + year + QStringLiteral("Kfz") + vehicleNumber +
            QStringLiteral(".csv");
 }
 
-QString ExistingBookingFile(const QString& dataDir, const QString& year, const QString& kfzNr)
+QString existingBookingFile(const QString& dataDir, const QString& year,
+                            const QString& vehicleNumber)
 {
-    const QString path = BookingFilePath(dataDir, year, kfzNr);
+    const QString path = bookingFilePath(dataDir, year, vehicleNumber);
     if (QFileInfo::exists(path))
         return path;
     const QString name = QFileInfo(path).fileName();
@@ -68,7 +69,7 @@ QString ExistingBookingFile(const QString& dataDir, const QString& year, const Q
     return path;
 }
 
-const QStringList& CostCategories()
+const QStringList& costCategories()
 {
     static const QStringList categories{
         QStringLiteral("Kraftstoff"),     QStringLiteral("Betriebsstoffe"),
@@ -80,24 +81,24 @@ const QStringList& CostCategories()
     return categories;
 }
 
-bool KeepsLitres(const QString& category)
+bool keepsLitres(const QString& category)
 {
     return category == kFuelCategory || category == QStringLiteral("Betriebsstoffe");
 }
 
-bool RemembersLastAmount(const QString& category)
+bool remembersLastAmount(const QString& category)
 {
     static const QStringList recurring{QStringLiteral("Versicherung"), QStringLiteral("Steuer"),
                                        QStringLiteral("Leasing"), QStringLiteral("Finanzierung")};
     return recurring.contains(category);
 }
 
-QString StoredCategory(const QString& text)
+QString storedCategory(const QString& text)
 {
-    return CostCategories().contains(text) ? text : kOtherCategory;
+    return costCategories().contains(text) ? text : kOtherCategory;
 }
 
-bool ReadBookingLines(const QString& path, TextFile& file, QString* error)
+bool readBookingLines(const QString& path, TextFile& file, QString* error)
 {
     if (!QFileInfo::exists(path)) {
         file = TextFile{};
@@ -106,50 +107,51 @@ bool ReadBookingLines(const QString& path, TextFile& file, QString* error)
     return readTextFile(path, file, error);
 }
 
-bool WriteBookingLines(const QString& path, const TextFile& file, QString* error)
+bool writeBookingLines(const QString& path, const TextFile& file, QString* error)
 {
     return writeTextFile(path, file, error);
 }
 
-int FindBookingLine(const QStringList& lines, int buchNr)
+int findBookingLine(const QStringList& lines, int bookingNumber)
 {
     int found = -1;
     for (int i = 0; i < lines.size(); ++i) {
-        if (IsBlankLine(lines[i]))
+        if (isBlankLine(lines[i]))
             continue;
-        if (strToInt(bookingNumberText(lines[i])) == buchNr)
+        if (strToInt(bookingNumberText(lines[i])) == bookingNumber)
             found = i;
     }
     return found;
 }
 
-int HighestBuchNr(const QStringList& lines)
+int highestBookingNumber(const QStringList& lines)
 {
     int highest = 0;
     for (const QString& line : lines)
-        if (!IsBlankLine(line))
+        if (!isBlankLine(line))
             highest = std::max(highest, strToInt(bookingNumberText(line)));
     return highest;
 }
 
-QString LastAmountPath(const QString& dataDir, const QString& category, const QString& kfzNr)
+QString lastAmountPath(const QString& dataDir, const QString& category,
+                       const QString& vehicleNumber)
 {
-    return dataDir + category + QStringLiteral("Kfz") + kfzNr + QStringLiteral(".dat");
+    return dataDir + category + QStringLiteral("Kfz") + vehicleNumber + QStringLiteral(".dat");
 }
 
-std::optional<QString> LoadLastAmount(const QString& dataDir, const QString& category,
-                                      const QString& kfzNr)
+std::optional<QString> loadLastAmount(const QString& dataDir, const QString& category,
+                                      const QString& vehicleNumber)
 {
     TextFile file;
-    const QString path = LastAmountPath(dataDir, category, kfzNr);
+    const QString path = lastAmountPath(dataDir, category, vehicleNumber);
     if (!QFileInfo::exists(path) || !readTextFile(path, file))
         return std::nullopt;
     return file.lines.value(0);
 }
 
-bool SaveLastAmount(const QString& dataDir, const QString& category, const QString& kfzNr,
+bool saveLastAmount(const QString& dataDir, const QString& category, const QString& vehicleNumber,
                     const QString& amount, QString* error)
 {
-    return writeTextLines(LastAmountPath(dataDir, category, kfzNr), {amount},
+    return writeTextLines(lastAmountPath(dataDir, category, vehicleNumber), {amount},
                           TextEncoding::Windows1252, error);
 }

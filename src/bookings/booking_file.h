@@ -9,69 +9,72 @@
 #include <QStringList>
 #include <optional>
 
-struct BuchRecord {
-    QString KfzNr;
-    QString Kennzeichen;
-    QString Datum;
-    QString Kostenart;
-    QString Betrag;
-    QString Kommentar;
-    QString BuchNr;
-    QString Liter;
-    QString Km;
-    QString AltKm;
+// One booking line; each field is named like its column in the file.
+struct BookingRecord {
+    QString KfzNr;       // vehicle number
+    QString Kennzeichen; // plate
+    QString Datum;       // booking date
+    QString Kostenart;   // cost category
+    QString Betrag;      // amount in euros
+    QString Kommentar;   // comment
+    QString BuchNr;      // booking number
+    QString Liter;       // litres (fuel and consumables only)
+    QString Km;          // odometer reading
+    QString AltKm;       // mileage known before this booking
 };
 
-inline constexpr int kBuchFieldCount = 10;
+inline constexpr int kBookingFieldCount = 10;
 
 // Cuts a line at its ";": fields missing at the end are empty, text after a
 // tenth ";" is ignored. Nothing is converted.
-BuchRecord ParseBooking(const QString& line);
+BookingRecord parseBooking(const QString& line);
 // The ten fields, each trimmed, joined by ";". A ";" or line break inside a
 // field would shift the fields after it when the line is read back, so each
 // becomes "," or a blank.
-QString FormatBooking(const BuchRecord& record);
+QString formatBooking(const BookingRecord& record);
 
 // Blank lines are not bookings; every reader skips them.
-bool IsBlankLine(const QString& line);
+bool isBlankLine(const QString& line);
 
-QString BookingFilePath(const QString& dataDir, const QString& year, const QString& kfzNr);
-// The booking file as it exists on disk: the file of BookingFilePath, or one
+QString bookingFilePath(const QString& dataDir, const QString& year, const QString& vehicleNumber);
+// The booking file as it exists on disk: the file of bookingFilePath, or one
 // whose name equals it without regard to case ("buch2023kfz3.csv"), as names
-// are matched on every platform. BookingFilePath when there is none.
-QString ExistingBookingFile(const QString& dataDir, const QString& year, const QString& kfzNr);
+// are matched on every platform. bookingFilePath when there is none.
+QString existingBookingFile(const QString& dataDir, const QString& year,
+                            const QString& vehicleNumber);
 
 // The twelve cost categories in the order the booking window offers them.
-const QStringList& CostCategories();
+const QStringList& costCategories();
 inline const QString kFuelCategory = QStringLiteral("Kraftstoff");
 inline const QString kTyreCategory = QStringLiteral("Reifen");
 inline const QString kOtherCategory = QStringLiteral("Sonstiges");
 // "Kraftstoff" and "Betriebsstoffe" keep litres.
-bool KeepsLitres(const QString& category);
+bool keepsLitres(const QString& category);
 // "Versicherung", "Steuer", "Leasing" and "Finanzierung" remember their last amount.
-bool RemembersLastAmount(const QString& category);
+bool remembersLastAmount(const QString& category);
 // A text that is none of the twelve categories is stored as "Sonstiges".
-QString StoredCategory(const QString& text);
+QString storedCategory(const QString& text);
 
 // Reads the lines of a booking file, keeping its encoding for the write-back.
 // A missing file is an empty year; false (with the system's reason in `error`)
 // only when an existing file cannot be read.
-bool ReadBookingLines(const QString& path, TextFile& file, QString* error = nullptr);
+bool readBookingLines(const QString& path, TextFile& file, QString* error = nullptr);
 // Writes every line followed by CR LF, replacing the file atomically.
-bool WriteBookingLines(const QString& path, const TextFile& file, QString* error = nullptr);
+bool writeBookingLines(const QString& path, const TextFile& file, QString* error = nullptr);
 
-// 0-based index of the last line whose booking number equals `buchNr`; -1 when
+// 0-based index of the last line whose booking number equals `bookingNumber`; -1 when
 // none does. A non-blank line whose booking number is not an integer throws
 // ConversionError.
-int FindBookingLine(const QStringList& lines, int buchNr);
+int findBookingLine(const QStringList& lines, int bookingNumber);
 // The highest booking number of the lines; 0 when there is none. Throws
-// ConversionError like FindBookingLine.
-int HighestBuchNr(const QStringList& lines);
+// ConversionError like findBookingLine.
+int highestBookingNumber(const QStringList& lines);
 
 // The last-amount file: category + "Kfz" + vehicle number + ".dat".
-QString LastAmountPath(const QString& dataDir, const QString& category, const QString& kfzNr);
+QString lastAmountPath(const QString& dataDir, const QString& category,
+                       const QString& vehicleNumber);
 // Its first line; nothing when the file does not exist or cannot be read.
-std::optional<QString> LoadLastAmount(const QString& dataDir, const QString& category,
-                                      const QString& kfzNr);
-bool SaveLastAmount(const QString& dataDir, const QString& category, const QString& kfzNr,
+std::optional<QString> loadLastAmount(const QString& dataDir, const QString& category,
+                                      const QString& vehicleNumber);
+bool saveLastAmount(const QString& dataDir, const QString& category, const QString& vehicleNumber,
                     const QString& amount, QString* error = nullptr);

@@ -1,9 +1,9 @@
 #include "bookings/booking_ledger.h"
 
-void BookingLedger::open(const QString& dataDir, const QString& year, const QString& kfzNr)
+void BookingLedger::open(const QString& dataDir, const QString& year, const QString& vehicleNumber)
 {
     m_year = year;
-    m_path = ExistingBookingFile(dataDir, year, kfzNr);
+    m_path = existingBookingFile(dataDir, year, vehicleNumber);
     m_file = TextFile{};
     m_unsaved = false;
 }
@@ -11,13 +11,13 @@ void BookingLedger::open(const QString& dataDir, const QString& year, const QStr
 bool BookingLedger::read(QString* error)
 {
     m_unsaved = false;
-    return ReadBookingLines(m_path, m_file, error);
+    return readBookingLines(m_path, m_file, error);
 }
 
 std::optional<int> BookingLedger::lastBookingIndex() const
 {
     for (int i = int(m_file.lines.size()) - 1; i >= 0; --i)
-        if (!IsBlankLine(m_file.lines[i]))
+        if (!isBlankLine(m_file.lines[i]))
             return i;
     return std::nullopt;
 }
@@ -25,23 +25,23 @@ std::optional<int> BookingLedger::lastBookingIndex() const
 std::optional<int> BookingLedger::firstBookingIndex() const
 {
     for (int i = 0; i < m_file.lines.size(); ++i)
-        if (!IsBlankLine(m_file.lines[i]))
+        if (!isBlankLine(m_file.lines[i]))
             return i;
     return std::nullopt;
 }
 
-int BookingLedger::append(const BuchRecord& booking)
+int BookingLedger::append(const BookingRecord& booking)
 {
-    m_file.lines.append(FormatBooking(booking));
+    m_file.lines.append(formatBooking(booking));
     m_unsaved = true;
     return int(m_file.lines.size()) - 1;
 }
 
-void BookingLedger::replace(int index, const BuchRecord& booking)
+void BookingLedger::replace(int index, const BookingRecord& booking)
 {
     if (index < 0 || index >= m_file.lines.size())
         return;
-    m_file.lines[index] = FormatBooking(booking);
+    m_file.lines[index] = formatBooking(booking);
     m_unsaved = true;
 }
 
@@ -55,7 +55,7 @@ void BookingLedger::remove(int index)
 
 bool BookingLedger::write(QString* error)
 {
-    if (!WriteBookingLines(m_path, m_file, error))
+    if (!writeBookingLines(m_path, m_file, error))
         return false;
     m_unsaved = false;
     return true;

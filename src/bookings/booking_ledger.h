@@ -11,7 +11,7 @@
 class BookingLedger {
 public:
     // Points at the file of a vehicle and year and empties the lines; nothing is read yet.
-    void open(const QString& dataDir, const QString& year, const QString& kfzNr);
+    void open(const QString& dataDir, const QString& year, const QString& vehicleNumber);
     const QString& year() const { return m_year; }
     const QString& path() const { return m_path; }
 
@@ -26,15 +26,15 @@ public:
     // Blank lines are no bookings: the last and the first booking with their indexes.
     std::optional<int> lastBookingIndex() const;
     std::optional<int> firstBookingIndex() const;
-    BuchRecord bookingAt(int index) const { return ParseBooking(m_file.lines.value(index)); }
+    BookingRecord bookingAt(int index) const { return parseBooking(m_file.lines.value(index)); }
 
     // Throw ConversionError for a booking number that is no integer.
-    int nextBuchNr() const { return HighestBuchNr(m_file.lines) + 1; }
-    int find(int buchNr) const { return FindBookingLine(m_file.lines, buchNr); }
+    int nextBookingNumber() const { return highestBookingNumber(m_file.lines) + 1; }
+    int find(int bookingNumber) const { return findBookingLine(m_file.lines, bookingNumber); }
 
     // The changes; each is followed by write().
-    int append(const BuchRecord& booking);
-    void replace(int index, const BuchRecord& booking);
+    int append(const BookingRecord& booking);
+    void replace(int index, const BookingRecord& booking);
     void remove(int index);
     bool write(QString* error = nullptr);
 

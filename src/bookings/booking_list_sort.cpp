@@ -21,7 +21,7 @@ int integerOrZero(const QString& text)
 
 } // namespace
 
-CellKind KindOfColumn(int column)
+CellKind kindOfColumn(int column)
 {
     switch (column) {
     case BookingColumn::BuchNr:
@@ -35,7 +35,7 @@ CellKind KindOfColumn(int column)
     }
 }
 
-int CompareCells(CellKind kind, const QString& a, const QString& b, int currentYear)
+int compareCells(CellKind kind, const QString& a, const QString& b, int currentYear)
 {
     switch (kind) {
     case CellKind::Integer:
@@ -56,20 +56,20 @@ int CompareCells(CellKind kind, const QString& a, const QString& b, int currentY
     return compareTextAsciiFold(a, b);
 }
 
-void BookingSortState::click(int column)
+void BookingListSort::click(int column)
 {
     m_descending = column == m_column ? !m_descending : false;
     m_column = column;
 }
 
-QList<int> SortOrder(const QStringList& cells, CellKind kind, bool descending, int currentYear)
+QList<int> sortOrder(const QStringList& cells, CellKind kind, bool descending, int currentYear)
 {
     QList<int> order(cells.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         // Descending compares the two cells the other way round.
-        return descending ? CompareCells(kind, cells[b], cells[a], currentYear) < 0
-                          : CompareCells(kind, cells[a], cells[b], currentYear) < 0;
+        return descending ? compareCells(kind, cells[b], cells[a], currentYear) < 0
+                          : compareCells(kind, cells[a], cells[b], currentYear) < 0;
     });
     return order;
 }

@@ -7,23 +7,24 @@
 
 enum class CellKind { Text, Integer, Date, Decimal };
 
-// The columns of the booking list, left to right.
+// The columns of the booking list, left to right, named like the booking
+// fields they show.
 namespace BookingColumn {
 enum : int { Blank = 0, BuchNr = 1, Datum = 2, Kostenart = 3, Betrag = 4, Km = 5, Count = 6 };
 }
 
-CellKind KindOfColumn(int column);
+CellKind kindOfColumn(int column);
 
 // Negative when `a` belongs before `b`, positive when after, 0 when equal.
 // Integer cells that are no integer count as 0; a date or decimal cell that is
 // no date or number throws ConversionError. A date without a year lies in
 // `currentYear`. Texts compare by character code, with the letters A to Z
 // regardless of case.
-int CompareCells(CellKind kind, const QString& a, const QString& b, int currentYear);
+int compareCells(CellKind kind, const QString& a, const QString& b, int currentYear);
 
 // Which column was sorted last and in which direction. Each new showing of
 // the list starts with the flag set, so the first click sorts ascending.
-class BookingSortState {
+class BookingListSort {
 public:
     void reset() { m_descending = true; }
     // A click on the column sorted last reverses the order; another column
@@ -38,5 +39,5 @@ private:
 };
 
 // The order that sorts the cells of one column: positions into `cells`. Cells
-// that compare equal keep their order. Throws ConversionError like CompareCells.
-QList<int> SortOrder(const QStringList& cells, CellKind kind, bool descending, int currentYear);
+// that compare equal keep their order. Throws ConversionError like compareCells.
+QList<int> sortOrder(const QStringList& cells, CellKind kind, bool descending, int currentYear);

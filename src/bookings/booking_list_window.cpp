@@ -27,14 +27,14 @@ const ColumnLayout kColumns[BookingColumn::Count] = {
     {"Betrag", Qt::AlignRight, 80}, {"Kmstand", Qt::AlignRight, 100},
 };
 
-QStringList cellsOf(const BuchRecord& r)
+QStringList cellsOf(const BookingRecord& r)
 {
     return {QString(), r.BuchNr, r.Datum, r.Kostenart, r.Betrag, r.Km};
 }
 
 } // namespace
 
-TFormBuchListe::TFormBuchListe(AppContext& context, QWidget* parent)
+BookingListWindow::BookingListWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_list(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("TFormBuchListe"));
@@ -53,7 +53,7 @@ TFormBuchListe::TFormBuchListe(AppContext& context, QWidget* parent)
             [this] { m_context.prompts.showHelp(this, kHelpTopic); });
 }
 
-void TFormBuchListe::buildToolbar(QToolBar* bar)
+void BookingListWindow::buildToolbar(QToolBar* bar)
 {
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -77,7 +77,7 @@ void TFormBuchListe::buildToolbar(QToolBar* bar)
     connect(close, &QAction::triggered, this, &QDialog::reject);
 }
 
-void TFormBuchListe::buildTable()
+void BookingListWindow::buildTable()
 {
     m_list->setObjectName(QStringLiteral("MyList"));
     m_list->setAccessibleName(QStringLiteral("Buchungsliste"));
@@ -109,14 +109,14 @@ void TFormBuchListe::buildTable()
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { takeBooking(); });
 }
 
-void TFormBuchListe::setBookings(const QStringList& lines)
+void BookingListWindow::setBookings(const QStringList& lines)
 {
     m_list->clear();
     QList<QTreeWidgetItem*> items;
     for (const QString& line : lines) {
-        if (IsBlankLine(line))
+        if (isBlankLine(line))
             continue;
-        auto* item = new QTreeWidgetItem(cellsOf(ParseBooking(line)));
+        auto* item = new QTreeWidgetItem(cellsOf(parseBooking(line)));
         for (int c = 0; c < BookingColumn::Count; ++c)
             item->setTextAlignment(c, kColumns[c].alignment | Qt::AlignVCenter);
         items << item;
@@ -124,27 +124,27 @@ void TFormBuchListe::setBookings(const QStringList& lines)
     m_list->addTopLevelItems(items);
 }
 
-void TFormBuchListe::setPrintHandler(std::function<void(TFormBuchListe&)> print)
+void BookingListWindow::setPrintHandler(std::function<void(BookingListWindow&)> print)
 {
     m_printHandler = std::move(print);
     m_print->setEnabled(bool(m_printHandler));
 }
 
-void TFormBuchListe::showEvent(QShowEvent* event)
+void BookingListWindow::showEvent(QShowEvent* event)
 {
-    m_buchungsNr = -1;
+    m_chosenBookingNumber = -1;
     m_sort.reset();
     QDialog::showEvent(event);
 }
 
-void TFormBuchListe::sortByColumn(int column)
+void BookingListWindow::sortByColumn(int column)
 {
     m_sort.click(column);
     runGuarded(m_context.prompts, this, [this] {
         QStringList cells;
         for (int i = 0; i < m_list->topLevelItemCount(); ++i)
             cells << m_list->topLevelItem(i)->text(m_sort.column());
-        const QList<int> order = SortOrder(cells, KindOfColumn(m_sort.column()),
+        const QList<int> order = sortOrder(cells, kindOfColumn(m_sort.column()),
                                            m_sort.descending(), m_context.clock.today().year());
         // The selection stays with its booking wherever that moves.
         QTreeWidgetItem* selected = m_list->selectedItems().value(0);
@@ -158,12 +158,12 @@ void TFormBuchListe::sortByColumn(int column)
     });
 }
 
-void TFormBuchListe::takeBooking()
+void BookingListWindow::takeBooking()
 {
     const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
     runGuarded(m_context.prompts, this, [this, &selected] {
         if (!selected.isEmpty())
-            m_buchungsNr = strToInt(selected.first()->text(BookingColumn::BuchNr));
+            m_chosenBookingNumber = strToInt(selected.first()->text(BookingColumn::BuchNr));
         accept();
     });
 }

@@ -12,22 +12,22 @@ class QAction;
 class QToolBar;
 class QTreeWidget;
 
-class TFormBuchListe : public QDialog {
+class BookingListWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormBuchListe(AppContext& context, QWidget* parent = nullptr);
+    explicit BookingListWindow(AppContext& context, QWidget* parent = nullptr);
 
     // One row per non-blank booking line, in file order.
     void setBookings(const QStringList& lines);
     // The booking number of the chosen row; -1 when none was chosen.
-    int buchungsNr() const { return m_buchungsNr; }
+    int chosenBookingNumber() const { return m_chosenBookingNumber; }
 
     // The table as the user sees it, rows in their order and columns at their
     // current widths, for printing the list.
     const QTreeWidget& table() const { return *m_list; }
 
     // "Liste drucken" stays disabled until a printer is handed in.
-    void setPrintHandler(std::function<void(TFormBuchListe&)> print);
+    void setPrintHandler(std::function<void(BookingListWindow&)> print);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,7 +41,7 @@ private:
     AppContext& m_context;
     QTreeWidget* m_list;
     QAction* m_print = nullptr;
-    std::function<void(TFormBuchListe&)> m_printHandler;
-    BookingSortState m_sort;
-    int m_buchungsNr = -1;
+    std::function<void(BookingListWindow&)> m_printHandler;
+    BookingListSort m_sort;
+    int m_chosenBookingNumber = -1;
 };

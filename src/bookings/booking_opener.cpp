@@ -5,15 +5,16 @@
 #include "common/guarded.h"
 #include "ui/vehicle_window.h"
 
-void openBookingWindow(AppContext& context, TFormBuchen& window, TFormKfz& vehicleWindow)
+void openBookingWindow(AppContext& context, BookingWindow& window, VehicleWindow& vehicleWindow)
 {
-    const int kmStand = window.bookFor(
-        vehicleWindow.fieldText(KfzField::KfzNr), vehicleWindow.fieldText(KfzField::Kennzeichen),
-        vehicleWindow.fieldText(KfzField::AktuellerKm), context.paths.dataDir);
+    const int mileage =
+        window.bookFor(vehicleWindow.fieldText(VehicleField::KfzNr),
+                       vehicleWindow.fieldText(VehicleField::Kennzeichen),
+                       vehicleWindow.fieldText(VehicleField::AktuellerKm), context.paths.dataDir);
     // Bookings of every category count: the vehicle's mileage never stays below them.
     runGuarded(context.prompts, &vehicleWindow, [&] {
-        if (kmValue(vehicleWindow.fieldText(KfzField::AktuellerKm)) < kmStand) {
-            vehicleWindow.setFieldText(KfzField::AktuellerKm, QString::number(kmStand));
+        if (kmValue(vehicleWindow.fieldText(VehicleField::AktuellerKm)) < mileage) {
+            vehicleWindow.setFieldText(VehicleField::AktuellerKm, QString::number(mileage));
             vehicleWindow.saveVehicle();
         }
     });

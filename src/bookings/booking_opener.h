@@ -5,7 +5,7 @@
 
 #include "common/app_context.h"
 
-class TFormBuchen;
-class TFormKfz;
+class BookingWindow;
+class VehicleWindow;
 
-void openBookingWindow(AppContext& context, TFormBuchen& window, TFormKfz& vehicleWindow);
+void openBookingWindow(AppContext& context, BookingWindow& window, VehicleWindow& vehicleWindow);

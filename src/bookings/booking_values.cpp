@@ -35,7 +35,7 @@ std::optional<float> plainNumber(const QString& text)
 
 } // namespace
 
-std::optional<QString> CheckedAmount(const QString& text)
+std::optional<QString> checkedAmount(const QString& text)
 {
     const auto value = preparedNumber(text);
     if (!value)
@@ -43,9 +43,9 @@ std::optional<QString> CheckedAmount(const QString& text)
     return format2(*value);
 }
 
-std::optional<QString> CheckedLitres(const QString& category, const QString& text)
+std::optional<QString> checkedLitres(const QString& category, const QString& text)
 {
-    if (!KeepsLitres(category.trimmed()))
+    if (!keepsLitres(category.trimmed()))
         return QString();
     const auto value = preparedNumber(text);
     if (!value)
@@ -53,7 +53,7 @@ std::optional<QString> CheckedLitres(const QString& category, const QString& tex
     return format1(*value);
 }
 
-std::optional<QString> LitrePrice(const QString& amount, const QString& litres)
+std::optional<QString> litrePrice(const QString& amount, const QString& litres)
 {
     const auto money = plainNumber(amount);
     if (!money)
@@ -69,7 +69,7 @@ std::optional<QString> LitrePrice(const QString& amount, const QString& litres)
     return format2(price);
 }
 
-bool IsLargeMileageJump(int km, int kmStand)
+bool isLargeMileageJump(int km, int mileage)
 {
-    return qint64(km) - qint64(kmStand) > 1000;
+    return qint64(km) - qint64(mileage) > 1000;
 }

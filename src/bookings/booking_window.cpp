@@ -27,9 +27,9 @@ const QString kQuestionTitle = QStringLiteral("Buchen");
 
 } // namespace
 
-TFormBuchen::TFormBuchen(AppContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_list(new TFormBuchListe(context, this)),
-      m_years(new TFormJahre(context.prompts, this))
+BookingWindow::BookingWindow(AppContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context), m_list(new BookingListWindow(context, this)),
+      m_years(new YearChooser(context.prompts, this))
 {
     setObjectName(QStringLiteral("TFormBuchen"));
     setWindowTitle(QStringLiteral("Buchen"));
@@ -38,9 +38,9 @@ TFormBuchen::TFormBuchen(AppContext& context, QWidget* parent)
 
     // Enter moves on (and is kept from choosing a category); leaving a number field checks it.
     for (QWidget* field : std::initializer_list<QWidget*>{
-             m_datum, m_km, m_category, m_category->lineEdit(), m_betrag, m_liter, m_comment})
+             m_date, m_km, m_category, m_category->lineEdit(), m_amount, m_litres, m_comment})
         field->installEventFilter(this);
-    for (QLineEdit* edit : {m_datum, m_km, m_betrag, m_liter, m_comment})
+    for (QLineEdit* edit : {m_date, m_km, m_amount, m_litres, m_comment})
         connect(edit, &QLineEdit::textEdited, this, [this] { m_changed = true; });
     connect(m_category->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         m_changed = true;
@@ -57,76 +57,76 @@ TFormBuchen::TFormBuchen(AppContext& context, QWidget* parent)
     setMode(m_mode);
 }
 
-void TFormBuchen::guarded(const std::function<void()>& steps)
+void BookingWindow::guarded(const std::function<void()>& steps)
 {
     runGuarded(m_context.prompts, this, steps);
 }
 
-void TFormBuchen::setVehicle(const QString& kfzNr, const QString& kennzeichen,
-                             const QString& aktuellerKm)
+void BookingWindow::setVehicle(const QString& vehicleNumber, const QString& plate,
+                               const QString& currentKm)
 {
-    m_kfzNr->setText(kfzNr);
-    m_kennzeichen->setText(kennzeichen);
-    m_km->setText(kmDigits(aktuellerKm));
+    m_vehicleNumber->setText(vehicleNumber);
+    m_plate->setText(plate);
+    m_km->setText(kmDigits(currentKm));
 }
 
-int TFormBuchen::bookFor(const QString& kfzNr, const QString& kennzeichen,
-                         const QString& aktuellerKm, const QString& datenDir)
+int BookingWindow::bookFor(const QString& vehicleNumber, const QString& plate,
+                           const QString& currentKm, const QString& dataDir)
 {
-    setVehicle(kfzNr, kennzeichen, aktuellerKm);
-    setDatenDir(datenDir);
+    setVehicle(vehicleNumber, plate, currentKm);
+    setDataDir(dataDir);
     m_context.prompts.execModal(*this);
-    return m_kmStand;
+    return m_mileage;
 }
 
-void TFormBuchen::setTyreOpener(TyreOpener opener)
+void BookingWindow::setTyreOpener(TyreOpener opener)
 {
     m_tyreOpener = std::move(opener);
     m_tyresAction->setEnabled(bool(m_tyreOpener));
 }
 
-void TFormBuchen::showEvent(QShowEvent* event)
+void BookingWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         guarded([this] { openWindow(); });
 }
 
-void TFormBuchen::openWindow()
+void BookingWindow::openWindow()
 {
     m_ledger.clear();
-    m_kmStand = 0;
+    m_mileage = 0;
     openYearFile(QString::number(m_context.clock.today().year()));
-    m_datum->setText(formatDate(m_context.clock.today()));
+    m_date->setText(formatDate(m_context.clock.today()));
     if (!m_km->text().trimmed().isEmpty())
-        m_kmStand = strToInt(m_km->text());
+        m_mileage = strToInt(m_km->text());
     startNewEntry();
 }
 
-QString TFormBuchen::kfzNr() const
+QString BookingWindow::vehicleNumber() const
 {
-    return m_kfzNr->text();
+    return m_vehicleNumber->text();
 }
 
 // The vehicle number becomes part of file names; one that is empty or could
 // lead out of the data directory is not used.
-bool TFormBuchen::vehicleNumberUsable() const
+bool BookingWindow::vehicleNumberUsable() const
 {
-    return !kfzNr().trimmed().isEmpty() && isSafeFileNamePart(kfzNr());
+    return !vehicleNumber().trimmed().isEmpty() && isSafeFileNamePart(vehicleNumber());
 }
 
-void TFormBuchen::setMode(Mode mode)
+void BookingWindow::setMode(Mode mode)
 {
     m_mode = mode;
     m_status->setText(mode == Mode::NewEntry ? kNewEntryStatus : kEditStatus);
 }
 
-void TFormBuchen::plainMessage(const QString& text)
+void BookingWindow::plainMessage(const QString& text)
 {
     m_context.prompts.message(this, MessageKind::Plain, QString(), text, MessageButtons::Ok);
 }
 
-void TFormBuchen::readLedger()
+void BookingWindow::readLedger()
 {
     QString error;
     if (!vehicleNumberUsable())
@@ -135,7 +135,7 @@ void TFormBuchen::readLedger()
         m_context.prompts.error(this, error);
 }
 
-bool TFormBuchen::writeLedger()
+bool BookingWindow::writeLedger()
 {
     QString error;
     if (m_ledger.write(&error))
@@ -144,120 +144,120 @@ bool TFormBuchen::writeLedger()
     return false;
 }
 
-void TFormBuchen::showBooking(int index)
+void BookingWindow::showBooking(int index)
 {
     m_shown = m_ledger.bookingAt(index);
-    m_kfzNr->setText(m_shown.KfzNr);
-    m_kennzeichen->setText(m_shown.Kennzeichen);
-    m_datum->setText(m_shown.Datum);
+    m_vehicleNumber->setText(m_shown.KfzNr);
+    m_plate->setText(m_shown.Kennzeichen);
+    m_date->setText(m_shown.Datum);
     setCategoryText(m_shown.Kostenart);
-    m_betrag->setText(m_shown.Betrag);
+    m_amount->setText(m_shown.Betrag);
     m_comment->setText(m_shown.Kommentar);
-    m_buchNr->setText(m_shown.BuchNr);
-    m_liter->setText(m_shown.Liter);
+    m_bookingNumber->setText(m_shown.BuchNr);
+    m_litres->setText(m_shown.Liter);
     m_km->setText(m_shown.Km);
 }
 
-void TFormBuchen::emptyBookingFields()
+void BookingWindow::emptyBookingFields()
 {
-    m_betrag->clear();
+    m_amount->clear();
     m_comment->clear();
-    m_liter->clear();
-    m_proLiter->clear();
+    m_litres->clear();
+    m_litrePrice->clear();
     setCategoryText(QString());
 }
 
-void TFormBuchen::newEntry()
+void BookingWindow::newEntry()
 {
     guarded([this] { startNewEntry(); });
 }
 
-void TFormBuchen::startNewEntry()
+void BookingWindow::startNewEntry()
 {
     setMode(Mode::NewEntry);
-    m_buchNr->setText(QString::number(m_ledger.nextBuchNr()));
+    m_bookingNumber->setText(QString::number(m_ledger.nextBookingNumber()));
     {
         // The fields left are emptied next: nothing to check in them.
         const QScopedValueRollback quiet(m_startingEntry, true);
-        moveFocusTo(m_datum);
+        moveFocusTo(m_date);
     }
     emptyBookingFields();
-    m_km->setText(QString::number(m_kmStand));
-    m_altKm = m_kmStand;
+    m_km->setText(QString::number(m_mileage));
+    m_previousKm = m_mileage;
 }
 
-bool TFormBuchen::checkAmount()
+bool BookingWindow::checkAmount()
 {
-    const auto amount = CheckedAmount(m_betrag->text());
+    const auto amount = checkedAmount(m_amount->text());
     if (!amount) {
         m_context.prompts.error(this, QStringLiteral("Ungültige Betragsangabe. Bitte korrigieren, "
                                                      "sonst kann ihre Buchung nicht gespeichert "
                                                      "werden!"));
         return false;
     }
-    m_betrag->setText(*amount);
+    m_amount->setText(*amount);
     return true;
 }
 
-bool TFormBuchen::checkLitres()
+bool BookingWindow::checkLitres()
 {
-    const auto litres = CheckedLitres(m_category->currentText(), m_liter->text());
+    const auto litres = checkedLitres(m_category->currentText(), m_litres->text());
     if (!litres) {
         m_context.prompts.error(this, QStringLiteral("Ungültige Literangabe. Bitte korrigieren, "
                                                      "sonst kann ihre Buchung nicht gespeichert "
                                                      "werden!"));
         return false;
     }
-    m_liter->setText(*litres);
+    m_litres->setText(*litres);
     return true;
 }
 
-void TFormBuchen::computeLitrePrice()
+void BookingWindow::computeLitrePrice()
 {
     if (!checkLitres())
         return;
-    const auto price = LitrePrice(m_betrag->text(), m_liter->text());
+    const auto price = litrePrice(m_amount->text(), m_litres->text());
     if (!price) {
         plainMessage(QStringLiteral("Fehler Literpreisberechnung. Überprüfen Sie ihre Preis - "
                                     "und Literangaben!"));
         return;
     }
-    m_proLiter->setText(*price);
+    m_litrePrice->setText(*price);
 }
 
-void TFormBuchen::checkOdometer()
+void BookingWindow::checkOdometer()
 {
     int value = 0;
     if (!tryStrToInt(m_km->text(), value))
         plainMessage(QStringLiteral("Ungültige KM Angabe, Bitte geben Sie nur Ziffern ein"));
 }
 
-void TFormBuchen::categoryChosen(int index)
+void BookingWindow::categoryChosen(int index)
 {
     applyCategory(m_category->itemText(index));
     moveFocusTo(m_km);
 }
 
-void TFormBuchen::applyCategory(const QString& category)
+void BookingWindow::applyCategory(const QString& category)
 {
     m_confirmedCategory = category;
     m_changed = true;
-    m_betrag->clear();
-    if (RemembersLastAmount(category) && vehicleNumberUsable())
-        if (const auto amount = LoadLastAmount(m_datenDir, category, kfzNr()))
-            m_betrag->setText(*amount);
+    m_amount->clear();
+    if (remembersLastAmount(category) && vehicleNumberUsable())
+        if (const auto amount = loadLastAmount(m_dataDir, category, vehicleNumber()))
+            m_amount->setText(*amount);
     m_comment->setText(category);
 }
 
-void TFormBuchen::confirmCategory()
+void BookingWindow::confirmCategory()
 {
     const QString text = m_category->currentText();
-    if (text != m_confirmedCategory && CostCategories().contains(text))
+    if (text != m_confirmedCategory && costCategories().contains(text))
         applyCategory(text);
     m_confirmedCategory = text;
 }
 
-void TFormBuchen::categoryTyped(const QString& text)
+void BookingWindow::categoryTyped(const QString& text)
 {
     if (!std::exchange(m_completeTyped, false))
         return;
@@ -271,12 +271,12 @@ void TFormBuchen::categoryTyped(const QString& text)
     }
 }
 
-bool TFormBuchen::categoryKey(const QKeyEvent& key)
+bool BookingWindow::categoryKey(const QKeyEvent& key)
 {
     const int steps[][2] = {{Qt::Key_Up, -1},
                             {Qt::Key_Down, 1},
-                            {Qt::Key_PageUp, -int(CostCategories().size())},
-                            {Qt::Key_PageDown, int(CostCategories().size())}};
+                            {Qt::Key_PageUp, -int(costCategories().size())},
+                            {Qt::Key_PageDown, int(costCategories().size())}};
     // Alt+Down opens the list; plain arrows only step through it.
     if (key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier)
         for (const auto& [code, step] : steps)
@@ -292,57 +292,57 @@ bool TFormBuchen::categoryKey(const QKeyEvent& key)
     return false;
 }
 
-void TFormBuchen::setCategoryText(const QString& text)
+void BookingWindow::setCategoryText(const QString& text)
 {
     m_category->setEditText(text);
     m_confirmedCategory = text;
 }
 
-void TFormBuchen::showCategoryHint()
+void BookingWindow::showCategoryHint()
 {
     const QString text = m_category->currentText();
-    const bool unknown = !text.trimmed().isEmpty() && !CostCategories().contains(text);
+    const bool unknown = !text.trimmed().isEmpty() && !costCategories().contains(text);
     m_hint->setText(unknown ? kUnknownCategoryHint : QString());
 }
 
-void TFormBuchen::moveFocusTo(QWidget* field)
+void BookingWindow::moveFocusTo(QWidget* field)
 {
     field->setFocus(Qt::OtherFocusReason);
     if (auto* edit = field == m_category ? m_category->lineEdit() : qobject_cast<QLineEdit*>(field))
         edit->selectAll();
 }
 
-void TFormBuchen::saveBooking()
+void BookingWindow::saveBooking()
 {
     trySave();
 }
 
-bool TFormBuchen::trySave()
+bool BookingWindow::trySave()
 {
     bool done = false;
     guarded([this, &done] { done = saveSteps(); });
     return done;
 }
 
-bool TFormBuchen::saveSteps()
+bool BookingWindow::saveSteps()
 {
     if (!checkAmount() || !checkLitres())
         return false;
     const int km = strToInt(m_km->text());
     double amount = 0;
-    if (!tryStrToFloat(m_betrag->text(), amount))
+    if (!tryStrToFloat(m_amount->text(), amount))
         amount = 0;
     const QString category = m_category->currentText();
-    if (float(amount) == 0 || category.trimmed().isEmpty() || m_datum->text().trimmed().isEmpty()) {
+    if (float(amount) == 0 || category.trimmed().isEmpty() || m_date->text().trimmed().isEmpty()) {
         m_context.prompts.error(
             this, QStringLiteral("Bitte Buchungsfelder korrekt und vollständig ausfüllen!"));
         return false;
     }
     // A date that cannot be read would later stop the evaluation of the year;
     // it is refused here, with the reader's message.
-    strToDate(m_datum->text(), m_context.clock.today().year());
+    strToDate(m_date->text(), m_context.clock.today().year());
     const bool fuel = category == kFuelCategory;
-    if (IsLargeMileageJump(km, m_kmStand) &&
+    if (isLargeMileageJump(km, m_mileage) &&
         !m_context.prompts.confirm(this,
                                    QStringLiteral("Mehr als 1000 Km Differenz zum alten Kmstand. "
                                                   "Ist diese Angabe korrekt?"),
@@ -350,8 +350,8 @@ bool TFormBuchen::saveSteps()
         startNewEntry();
         return true;
     }
-    if (km > m_kmStand) {
-        m_kmStand = km;
+    if (km > m_mileage) {
+        m_mileage = km;
     } else if (fuel && m_mode == Mode::NewEntry &&
                m_context.prompts.confirm(
                    this, QStringLiteral("Wenn Sie den Kmstand nicht aktualisieren, sind keine "
@@ -359,19 +359,24 @@ bool TFormBuchen::saveSteps()
                                         "jetzt korrigieren?"))) {
         return false;
     }
-    const QString stored = StoredCategory(category);
+    const QString stored = storedCategory(category);
     if (!vehicleNumberUsable()) {
         plainMessage(QStringLiteral("Es müssen alle Felder ausgefüllt werden!"));
         m_changed = false;
         startNewEntry();
         return true;
     }
-    const BuchRecord booking{
-        kfzNr(),          m_kennzeichen->text(),
-        m_datum->text(),  stored,
-        m_betrag->text(), m_comment->text(),
-        m_buchNr->text(), m_liter->text(),
-        m_km->text(),     m_mode == Mode::NewEntry ? QString::number(m_altKm) : m_shown.AltKm};
+    const BookingRecord booking{vehicleNumber(),
+                                m_plate->text(),
+                                m_date->text(),
+                                stored,
+                                m_amount->text(),
+                                m_comment->text(),
+                                m_bookingNumber->text(),
+                                m_litres->text(),
+                                m_km->text(),
+                                m_mode == Mode::NewEntry ? QString::number(m_previousKm)
+                                                         : m_shown.AltKm};
     if (m_mode == Mode::NewEntry) {
         // From here on the booking is in the line list: should the write fail,
         // saving again replaces it instead of adding it a second time.
@@ -384,8 +389,8 @@ bool TFormBuchen::saveSteps()
     if (!writeLedger())
         return false;
     QString error;
-    if (RemembersLastAmount(stored) &&
-        !SaveLastAmount(m_datenDir, stored, kfzNr(), m_betrag->text(), &error))
+    if (remembersLastAmount(stored) &&
+        !saveLastAmount(m_dataDir, stored, vehicleNumber(), m_amount->text(), &error))
         m_context.prompts.error(this, error);
     if (stored == kTyreCategory && m_tyreOpener &&
         m_context.prompts.confirm(this, QStringLiteral("Reifendaten bearbeiten?"), kQuestionTitle))
@@ -395,22 +400,22 @@ bool TFormBuchen::saveSteps()
     return true;
 }
 
-void TFormBuchen::chooseBooking()
+void BookingWindow::chooseBooking()
 {
     guarded([this] { chooseSteps(); });
 }
 
-void TFormBuchen::chooseSteps()
+void BookingWindow::chooseSteps()
 {
     const Mode before = m_mode;
     setMode(Mode::Edit);
     m_list->setBookings(m_ledger.lines());
     m_context.prompts.execModal(*m_list);
-    const int buchNr = m_list->buchungsNr();
+    const int bookingNumber = m_list->chosenBookingNumber();
     int index = -1;
     try {
-        if (buchNr != -1)
-            index = m_ledger.find(buchNr);
+        if (bookingNumber != -1)
+            index = m_ledger.find(bookingNumber);
     } catch (const ConversionError&) {
         // Nothing is opened, so the window stays with the booking it had.
         setMode(before);
@@ -428,17 +433,17 @@ void TFormBuchen::chooseSteps()
     computeLitrePrice();
 }
 
-void TFormBuchen::deleteBooking()
+void BookingWindow::deleteBooking()
 {
     guarded([this] { deleteSteps(); });
 }
 
-void TFormBuchen::deleteSteps()
+void BookingWindow::deleteSteps()
 {
     if (!m_context.prompts.confirm(this, QStringLiteral("Buchung wirklich löschen?"), QString(),
                                    MessageKind::Warning))
         return;
-    m_betrag->clear();
+    m_amount->clear();
     m_comment->clear();
     setCategoryText(QString());
     if (m_mode != Mode::Edit)
@@ -460,7 +465,7 @@ void TFormBuchen::deleteSteps()
     }
 }
 
-void TFormBuchen::finish()
+void BookingWindow::finish()
 {
     if (m_changed) {
         // Abbrechen (and Esc) goes back to the booking as it was typed.
@@ -473,24 +478,24 @@ void TFormBuchen::finish()
     accept();
 }
 
-void TFormBuchen::reject()
+void BookingWindow::reject()
 {
     finish();
 }
 
-void TFormBuchen::closeEvent(QCloseEvent* event)
+void BookingWindow::closeEvent(QCloseEvent* event)
 {
     QDialog::reject();
     event->accept();
 }
 
-void TFormBuchen::openTyres()
+void BookingWindow::openTyres()
 {
     if (m_tyreOpener)
-        m_tyreOpener(kfzNr().trimmed(), m_datenDir, m_kmStand);
+        m_tyreOpener(vehicleNumber().trimmed(), m_dataDir, m_mileage);
 }
 
-bool TFormBuchen::eventFilter(QObject* watched, QEvent* event)
+bool BookingWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const bool inCategory = watched == m_category || watched == m_category->lineEdit();
     if (event->type() == QEvent::KeyPress) {
@@ -508,9 +513,9 @@ bool TFormBuchen::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             if (inCategory)
                 confirmCategory();
-            else if (watched == m_betrag)
+            else if (watched == m_amount)
                 checkAmount();
-            else if (watched == m_liter)
+            else if (watched == m_litres)
                 computeLitrePrice();
             else if (watched == m_km)
                 checkOdometer();
@@ -519,21 +524,21 @@ bool TFormBuchen::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormBuchen::enterPressed(QObject* field)
+void BookingWindow::enterPressed(QObject* field)
 {
-    if (field == m_datum)
+    if (field == m_date)
         moveFocusTo(m_category);
     else if (field == m_km)
         // Back to the category only while it is empty: it sent the focus here.
         moveFocusTo(m_category->currentText().trimmed().isEmpty()
                         ? static_cast<QWidget*>(m_category)
-                        : m_betrag);
+                        : m_amount);
     else if (field == m_category || field == m_category->lineEdit()) {
         confirmCategory();
         moveFocusTo(m_km);
-    } else if (field == m_betrag)
-        moveFocusTo(m_category->currentText() == kFuelCategory ? m_liter : m_comment);
-    else if (field == m_liter)
+    } else if (field == m_amount)
+        moveFocusTo(m_category->currentText() == kFuelCategory ? m_litres : m_comment);
+    else if (field == m_litres)
         moveFocusTo(m_comment);
     else if (field == m_comment)
         saveBooking();

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <functional>
 
+class BookingListWindow;
 class QAction;
 class QComboBox;
 class QKeyEvent;
@@ -17,36 +18,35 @@ class QLineEdit;
 class QMenuBar;
 class QStatusBar;
 class QToolBar;
-class TFormBuchListe;
-class TFormJahre;
+class YearChooser;
 
-class TFormBuchen : public QDialog {
+class BookingWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormBuchen(AppContext& context, QWidget* parent = nullptr);
+    explicit BookingWindow(AppContext& context, QWidget* parent = nullptr);
 
     // What the vehicle window hands over before showing the window: vehicle
     // number, plate and current mileage (only its digits and commas are kept),
     // and the data directory.
-    void setVehicle(const QString& kfzNr, const QString& kennzeichen, const QString& aktuellerKm);
-    void setDatenDir(const QString& datenDir) { m_datenDir = datenDir; }
+    void setVehicle(const QString& vehicleNumber, const QString& plate, const QString& currentKm);
+    void setDataDir(const QString& dataDir) { m_dataDir = dataDir; }
     // The mileage as the window knows it: set on opening, raised by bookings.
-    int kmStand() const { return m_kmStand; }
+    int mileage() const { return m_mileage; }
 
     // Hands over a vehicle, shows the window modally and returns the mileage
     // it ended with.
-    int bookFor(const QString& kfzNr, const QString& kennzeichen, const QString& aktuellerKm,
-                const QString& datenDir);
+    int bookFor(const QString& vehicleNumber, const QString& plate, const QString& currentKm,
+                const QString& dataDir);
 
     // Opens the tyre window for a vehicle number (trimmed), the data directory
     // and the mileage (0 when unknown). Until one is set, "Reifendaten" is
     // disabled and a tyre booking asks nothing.
     using TyreOpener =
-        std::function<void(const QString& kfzNr, const QString& datenDir, int kmStand)>;
+        std::function<void(const QString& vehicleNumber, const QString& dataDir, int mileage)>;
     void setTyreOpener(TyreOpener opener);
 
     // The list the bookings are chosen from, for wiring its printer.
-    TFormBuchListe& bookingList() { return *m_list; }
+    BookingListWindow& bookingList() { return *m_list; }
 
     // The menu and toolbar commands.
     void newEntry();
@@ -74,7 +74,7 @@ private:
     void buildMenus(QMenuBar* bar);
     void buildToolbar(QToolBar* bar);
     void buildStatusBar(QStatusBar* bar);
-    QAction* makeAction(const char* objectName, const char* text, void (TFormBuchen::*command)());
+    QAction* makeAction(const char* objectName, const char* text, void (BookingWindow::*command)());
 
     // Steps that may stop with a conversion error; the commands run them guarded.
     void openWindow();
@@ -118,39 +118,39 @@ private:
     void showBooking(int index);
     void emptyBookingFields();
     bool vehicleNumberUsable() const;
-    QString kfzNr() const;
+    QString vehicleNumber() const;
     void openTyres();
     void plainMessage(const QString& text);
     // Runs steps of a command; a failed conversion ends them with an error box.
     void guarded(const std::function<void()>& steps);
 
     AppContext& m_context;
-    TFormBuchListe* m_list;
-    TFormJahre* m_years;
+    BookingListWindow* m_list;
+    YearChooser* m_years;
     BookingLedger m_ledger;
     TyreOpener m_tyreOpener;
 
-    QString m_datenDir;
-    int m_kmStand = 0;
-    int m_altKm = 0;
+    QString m_dataDir;
+    int m_mileage = 0;
+    int m_previousKm = 0;
     int m_currentLine = 0;
     // Before the first opening of a run the window is in edit mode; afterwards
     // it keeps the mode it was left in.
     Mode m_mode = Mode::Edit;
     bool m_changed = false;
     // The booking last shown from the file: an edited booking keeps its field 10.
-    BuchRecord m_shown;
+    BookingRecord m_shown;
 
-    QLineEdit* m_buchNr = nullptr;
+    QLineEdit* m_bookingNumber = nullptr;
     QLabel* m_yearPanel = nullptr;
-    QLineEdit* m_kennzeichen = nullptr;
-    QLineEdit* m_kfzNr = nullptr;
-    QLineEdit* m_datum = nullptr;
+    QLineEdit* m_plate = nullptr;
+    QLineEdit* m_vehicleNumber = nullptr;
+    QLineEdit* m_date = nullptr;
     QLineEdit* m_km = nullptr;
     QComboBox* m_category = nullptr;
-    QLineEdit* m_betrag = nullptr;
-    QLineEdit* m_liter = nullptr;
-    QLineEdit* m_proLiter = nullptr;
+    QLineEdit* m_amount = nullptr;
+    QLineEdit* m_litres = nullptr;
+    QLineEdit* m_litrePrice = nullptr;
     QLineEdit* m_comment = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_hint = nullptr;

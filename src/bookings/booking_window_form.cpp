@@ -48,20 +48,20 @@ QLabel* caption(QWidget* parent, const char* text, QWidget* field)
 
 } // namespace
 
-void TFormBuchen::buildForm()
+void BookingWindow::buildForm()
 {
     auto* form = new GradientWidget(Qt::white, QColor(189, 191, 202), this);
     form->setObjectName(QStringLiteral("FormArea"));
 
-    m_buchNr = makeEdit(form, "EditBuchNr", "Wird automatisch angelegt", true);
+    m_bookingNumber = makeEdit(form, "EditBuchNr", "Wird automatisch angelegt", true);
     m_yearPanel = new QLabel(form);
     m_yearPanel->setObjectName(QStringLiteral("Panel1"));
     m_yearPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_yearPanel->setAlignment(Qt::AlignCenter);
     m_yearPanel->setMinimumWidth(60);
-    m_kennzeichen = makeEdit(form, "EditKennzeichen", "Wird automatisch übernommen", true);
-    m_kfzNr = makeEdit(form, "EditKfzNr", "KfzNr wird automatisch übernommen", true);
-    m_datum = makeEdit(form, "EditDatum", "Geben Sie ein Datum in der Form TT.MM.JJJJ ein", false);
+    m_plate = makeEdit(form, "EditKennzeichen", "Wird automatisch übernommen", true);
+    m_vehicleNumber = makeEdit(form, "EditKfzNr", "KfzNr wird automatisch übernommen", true);
+    m_date = makeEdit(form, "EditDatum", "Geben Sie ein Datum in der Form TT.MM.JJJJ ein", false);
     m_km = makeEdit(form, "EditKm", "Geben Sie einen Kmstand ein", false);
     m_category = new PickList(form);
     m_category->setObjectName(QStringLiteral("ComboBox1"));
@@ -71,36 +71,36 @@ void TFormBuchen::buildForm()
     // The window completes typed letters itself (see categoryTyped): Qt's own
     // completer would keep the letter case as typed.
     m_category->setCompleter(nullptr);
-    m_category->addItems(CostCategories());
-    m_category->setMaxVisibleItems(CostCategories().size());
+    m_category->addItems(costCategories());
+    m_category->setMaxVisibleItems(costCategories().size());
     refuseSemicolon(m_category);
-    m_betrag = makeEdit(form, "EditBetrag", "Bitte Betrag in der Form 10,59 € eingeben", false);
-    m_liter = makeEdit(form, "EditLiter", "Geben Sie die Liter in der Form 0,00 an", false);
-    m_proLiter = makeEdit(form, "EditProLiter", "Wird automatisch ausgefüllt", true);
+    m_amount = makeEdit(form, "EditBetrag", "Bitte Betrag in der Form 10,59 € eingeben", false);
+    m_litres = makeEdit(form, "EditLiter", "Geben Sie die Liter in der Form 0,00 an", false);
+    m_litrePrice = makeEdit(form, "EditProLiter", "Wird automatisch ausgefüllt", true);
     m_comment = makeEdit(form, "EditComment", "Geben Sie einen beliebigen Kommentar ein", false);
 
     auto* grid = new QGridLayout(form);
-    grid->addWidget(caption(form, "BuchungsNr.", m_buchNr), 0, 0);
-    grid->addWidget(m_buchNr, 0, 1);
+    grid->addWidget(caption(form, "BuchungsNr.", m_bookingNumber), 0, 0);
+    grid->addWidget(m_bookingNumber, 0, 1);
     grid->addWidget(caption(form, "Jahr", m_yearPanel), 0, 3);
     grid->addWidget(m_yearPanel, 0, 4);
-    grid->addWidget(caption(form, "Kennzeichen", m_kennzeichen), 1, 0);
-    grid->addWidget(m_kennzeichen, 1, 1);
-    grid->addWidget(caption(form, "KfzNr", m_kfzNr), 1, 3);
-    grid->addWidget(m_kfzNr, 1, 4);
-    grid->addWidget(caption(form, "Datum", m_datum), 2, 0);
-    grid->addWidget(m_datum, 2, 1);
+    grid->addWidget(caption(form, "Kennzeichen", m_plate), 1, 0);
+    grid->addWidget(m_plate, 1, 1);
+    grid->addWidget(caption(form, "KfzNr", m_vehicleNumber), 1, 3);
+    grid->addWidget(m_vehicleNumber, 1, 4);
+    grid->addWidget(caption(form, "Datum", m_date), 2, 0);
+    grid->addWidget(m_date, 2, 1);
     grid->addWidget(caption(form, "Kmstand", m_km), 2, 3);
     grid->addWidget(m_km, 2, 4);
     grid->addWidget(caption(form, "Kostenart", m_category), 3, 0);
     grid->addWidget(m_category, 3, 1, 1, 4);
-    grid->addWidget(caption(form, "Betrag", m_betrag), 4, 0);
-    grid->addWidget(m_betrag, 4, 1);
+    grid->addWidget(caption(form, "Betrag", m_amount), 4, 0);
+    grid->addWidget(m_amount, 4, 1);
     grid->addWidget(new QLabel(QStringLiteral("€"), form), 4, 2);
-    grid->addWidget(caption(form, "Liter", m_liter), 5, 0);
-    grid->addWidget(m_liter, 5, 1);
-    grid->addWidget(caption(form, "Literpreis", m_proLiter), 5, 3);
-    grid->addWidget(m_proLiter, 5, 4);
+    grid->addWidget(caption(form, "Liter", m_litres), 5, 0);
+    grid->addWidget(m_litres, 5, 1);
+    grid->addWidget(caption(form, "Literpreis", m_litrePrice), 5, 3);
+    grid->addWidget(m_litrePrice, 5, 4);
     grid->addWidget(caption(form, "Kommentar", m_comment), 6, 0);
     grid->addWidget(m_comment, 6, 1, 1, 4);
     grid->setColumnMinimumWidth(2, 16);
@@ -110,11 +110,11 @@ void TFormBuchen::buildForm()
     grid->setRowStretch(grid->rowCount(), 1);
 
     // Tab visits the input fields as they stand on screen, row by row.
-    setTabOrder(m_datum, m_km);
+    setTabOrder(m_date, m_km);
     setTabOrder(m_km, m_category);
-    setTabOrder(m_category, m_betrag);
-    setTabOrder(m_betrag, m_liter);
-    setTabOrder(m_liter, m_comment);
+    setTabOrder(m_category, m_amount);
+    setTabOrder(m_amount, m_litres);
+    setTabOrder(m_litres, m_comment);
 
     auto* menuBar = new QMenuBar(this);
     buildMenus(menuBar);
@@ -133,8 +133,8 @@ void TFormBuchen::buildForm()
     openFirstMenuOnF10(*this, *menuBar);
 }
 
-QAction* TFormBuchen::makeAction(const char* objectName, const char* text,
-                                 void (TFormBuchen::*command)())
+QAction* BookingWindow::makeAction(const char* objectName, const char* text,
+                                   void (BookingWindow::*command)())
 {
     auto* act = new QAction(QString::fromUtf8(text), this);
     act->setObjectName(QString::fromLatin1(objectName));
@@ -143,55 +143,55 @@ QAction* TFormBuchen::makeAction(const char* objectName, const char* text,
     return act;
 }
 
-void TFormBuchen::buildMenus(QMenuBar* bar)
+void BookingWindow::buildMenus(QMenuBar* bar)
 {
     bar->setObjectName(QStringLiteral("MenuBar"));
     QMenu* buchung = bar->addMenu(QStringLiteral("&Buchung"));
-    QAction* neu = makeAction("ActionNeu", "&Neu", &TFormBuchen::newEntry);
+    QAction* neu = makeAction("ActionNeu", "&Neu", &BookingWindow::newEntry);
     neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     buchung->addAction(neu);
     buchung->addAction(
-        makeAction("ActionBuchungsliste", "Buchungs&liste", &TFormBuchen::chooseBooking));
+        makeAction("ActionBuchungsliste", "Buchungs&liste", &BookingWindow::chooseBooking));
     // The list window prints; this entry opens it.
     QAction* print =
-        makeAction("ActionListeDrucken", "Liste &drucken...", &TFormBuchen::chooseBooking);
+        makeAction("ActionListeDrucken", "Liste &drucken...", &BookingWindow::chooseBooking);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     buchung->addAction(print);
-    buchung->addAction(makeAction("ActionBeenden", "&Beenden", &TFormBuchen::finish));
+    buchung->addAction(makeAction("ActionBeenden", "&Beenden", &BookingWindow::finish));
 
     QMenu* jahr = bar->addMenu(QStringLiteral("&Jahr"));
-    jahr->addAction(makeAction("ActionJahrAnlegen", "&Anlegen", &TFormBuchen::createYear));
-    jahr->addAction(makeAction("ActionJahrLaden", "&Laden", &TFormBuchen::loadYear));
+    jahr->addAction(makeAction("ActionJahrAnlegen", "&Anlegen", &BookingWindow::createYear));
+    jahr->addAction(makeAction("ActionJahrLaden", "&Laden", &BookingWindow::loadYear));
     jahr->addAction(
-        makeAction("ActionAktuellesJahr", "Aktuelles &Jahr", &TFormBuchen::currentYear));
+        makeAction("ActionAktuellesJahr", "Aktuelles &Jahr", &BookingWindow::currentYear));
 
     QMenu* extras = bar->addMenu(QStringLiteral("&Extras"));
-    m_tyresAction = makeAction("ActionReifendaten", "&Reifendaten", &TFormBuchen::openTyres);
+    m_tyresAction = makeAction("ActionReifendaten", "&Reifendaten", &BookingWindow::openTyres);
     m_tyresAction->setEnabled(false);
     extras->addAction(m_tyresAction);
     extras->addAction(makeAction("ActionHilfe", "&Hilfe", nullptr));
 }
 
-void TFormBuchen::buildToolbar(QToolBar* bar)
+void BookingWindow::buildToolbar(QToolBar* bar)
 {
     bar->setObjectName(QStringLiteral("ToolBar"));
     struct Button {
         const char* name;
         const char* tip;
         QStyle::StandardPixmap icon;
-        void (TFormBuchen::*command)();
+        void (BookingWindow::*command)();
     };
     const Button buttons[] = {
-        {"ToolNew", "Neu", QStyle::SP_FileIcon, &TFormBuchen::newEntry},
-        {"ToolSave", "Buchung speichern", QStyle::SP_DialogSaveButton, &TFormBuchen::saveBooking},
-        {"ToolDelete", "Buchung löschen", QStyle::SP_TrashIcon, &TFormBuchen::deleteBooking},
+        {"ToolNew", "Neu", QStyle::SP_FileIcon, &BookingWindow::newEntry},
+        {"ToolSave", "Buchung speichern", QStyle::SP_DialogSaveButton, &BookingWindow::saveBooking},
+        {"ToolDelete", "Buchung löschen", QStyle::SP_TrashIcon, &BookingWindow::deleteBooking},
         {"ToolList", "Buchungsliste anzeigen/Buchung suchen", QStyle::SP_FileDialogDetailedView,
-         &TFormBuchen::chooseBooking},
+         &BookingWindow::chooseBooking},
     };
     for (const Button& b : buttons) {
         QAction* act = makeAction(b.name, b.tip, b.command);
         act->setToolTip(act->text());
-        if (b.command == &TFormBuchen::saveBooking)
+        if (b.command == &BookingWindow::saveBooking)
             act->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
         act->setIcon(style()->standardIcon(b.icon));
         bar->addAction(act);
@@ -200,7 +200,7 @@ void TFormBuchen::buildToolbar(QToolBar* bar)
     }
 }
 
-void TFormBuchen::buildStatusBar(QStatusBar* bar)
+void BookingWindow::buildStatusBar(QStatusBar* bar)
 {
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);

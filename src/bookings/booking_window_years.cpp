@@ -11,9 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void TFormBuchen::openYearFile(const QString& year)
+void BookingWindow::openYearFile(const QString& year)
 {
-    m_ledger.open(m_datenDir, year, kfzNr());
+    m_ledger.open(m_dataDir, year, vehicleNumber());
     m_yearPanel->setText(year);
     readLedger();
     if (m_mode == Mode::Edit)
@@ -21,14 +21,14 @@ void TFormBuchen::openYearFile(const QString& year)
             showBooking(*last);
 }
 
-void TFormBuchen::createYear()
+void BookingWindow::createYear()
 {
     guarded([this] { createYearSteps(); });
 }
 
-void TFormBuchen::createYearSteps()
+void BookingWindow::createYearSteps()
 {
-    QString year = ProposedNewYear(m_ledger.year());
+    QString year = proposedNewYear(m_ledger.year());
     if (!m_context.prompts.input(this, QStringLiteral("Neues Buchungsjahr"),
                                  QStringLiteral("Jahr eingeben"), year))
         return;
@@ -40,26 +40,26 @@ void TFormBuchen::createYearSteps()
         return;
     }
     if (vehicleNumberUsable() &&
-        QFileInfo::exists(ExistingBookingFile(m_datenDir, year, kfzNr()))) {
+        QFileInfo::exists(existingBookingFile(m_dataDir, year, vehicleNumber()))) {
         plainMessage(QStringLiteral("Jahr bereits vorhanden. Bitte geben Sie ein neues Jahr ein "
                                     "oder wählen Sie den Menüpunkt LADEN!"));
         return;
     }
-    if (IsEarlierYear(year, m_ledger.year())) {
-        m_kmStand = 0;
-        m_altKm = 0;
+    if (isEarlierYear(year, m_ledger.year())) {
+        m_mileage = 0;
+        m_previousKm = 0;
     }
-    m_ledger.open(m_datenDir, year, kfzNr());
+    m_ledger.open(m_dataDir, year, vehicleNumber());
     m_yearPanel->setText(year);
     startNewEntry();
 }
 
-void TFormBuchen::loadYear()
+void BookingWindow::loadYear()
 {
-    const QString chosen = m_years->chooseBookingYear(m_datenDir, kfzNr());
+    const QString chosen = m_years->chooseBookingYear(m_dataDir, vehicleNumber());
     if (chosen.isEmpty())
         return;
-    m_datum->setText(StartDateOfLoadedYear(chosen, m_ledger.year()));
+    m_date->setText(startDateOfLoadedYear(chosen, m_ledger.year()));
     guarded([this, &chosen] {
         openYearFile(chosen);
         startNewEntry();
@@ -68,12 +68,12 @@ void TFormBuchen::loadYear()
     m_km->clear();
 }
 
-void TFormBuchen::currentYear()
+void BookingWindow::currentYear()
 {
     const QDate today = m_context.clock.today();
     guarded([this, &today] {
         openYearFile(QString::number(today.year()));
-        m_datum->setText(formatDate(today));
+        m_date->setText(formatDate(today));
         startNewEntry();
     });
     m_km->clear();

@@ -4,12 +4,12 @@
 
 #include <QDir>
 
-QString BookingYearMask(const QString& kfzNr)
+QString bookingYearMask(const QString& vehicleNumber)
 {
-    return QStringLiteral("buch*kfz") + kfzNr + QStringLiteral(".csv");
+    return QStringLiteral("buch*kfz") + vehicleNumber + QStringLiteral(".csv");
 }
 
-QStringList FindBookingYears(const QString& dir, const QString& mask)
+QStringList findBookingYears(const QString& dir, const QString& mask)
 {
     // Name filters of QDir match without regard to case unless told otherwise,
     // as the file names of the program are matched on every platform.
@@ -22,19 +22,19 @@ QStringList FindBookingYears(const QString& dir, const QString& mask)
     return years;
 }
 
-QString ProposedNewYear(const QString& openYear)
+QString proposedNewYear(const QString& openYear)
 {
     return QString::number(qint64(strToInt(openYear)) + 1);
 }
 
-bool IsEarlierYear(const QString& year, const QString& than)
+bool isEarlierYear(const QString& year, const QString& than)
 {
     return year < than;
 }
 
-QString StartDateOfLoadedYear(const QString& chosenYear, const QString& openYear)
+QString startDateOfLoadedYear(const QString& chosenYear, const QString& openYear)
 {
-    return (IsEarlierYear(chosenYear, openYear) ? QStringLiteral("31.12.")
+    return (isEarlierYear(chosenYear, openYear) ? QStringLiteral("31.12.")
                                                 : QStringLiteral("01.01.")) +
            chosenYear;
 }

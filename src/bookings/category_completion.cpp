@@ -8,7 +8,7 @@ std::optional<QString> completedCategory(const QString& typed)
 {
     if (typed.isEmpty())
         return std::nullopt;
-    for (const QString& category : CostCategories())
+    for (const QString& category : costCategories())
         if (category.startsWith(typed, Qt::CaseInsensitive))
             return category;
     return std::nullopt;
@@ -16,7 +16,7 @@ std::optional<QString> completedCategory(const QString& typed)
 
 QString browsedCategory(const QString& shown, int step)
 {
-    const QStringList& categories = CostCategories();
+    const QStringList& categories = costCategories();
     const qsizetype index = categories.indexOf(shown);
     if (index < 0)
         return categories.first();

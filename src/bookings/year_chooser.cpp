@@ -12,7 +12,7 @@ namespace {
 constexpr int kHelpTopic = 70;
 }
 
-TFormJahre::TFormJahre(Prompts& prompts, QWidget* parent)
+YearChooser::YearChooser(Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts), m_years(new QListWidget(this))
 {
     setObjectName(QStringLiteral("TFormJahre"));
@@ -43,30 +43,30 @@ TFormJahre::TFormJahre(Prompts& prompts, QWidget* parent)
     connect(help, &QShortcut::activated, this, [this] { m_prompts.showHelp(this, kHelpTopic); });
 }
 
-void TFormJahre::setSearch(const QString& datenPfad, const QString& maske)
+void YearChooser::setSearch(const QString& searchDir, const QString& mask)
 {
-    m_datenPfad = datenPfad;
-    m_maske = maske;
+    m_searchDir = searchDir;
+    m_mask = mask;
 }
 
-QString TFormJahre::chooseBookingYear(const QString& dataDir, const QString& kfzNr)
+QString YearChooser::chooseBookingYear(const QString& dataDir, const QString& vehicleNumber)
 {
-    setSearch(dataDir, BookingYearMask(kfzNr));
+    setSearch(dataDir, bookingYearMask(vehicleNumber));
     m_prompts.execModal(*this);
-    return m_buchJahr;
+    return m_chosenYear;
 }
 
-void TFormJahre::showEvent(QShowEvent* event)
+void YearChooser::showEvent(QShowEvent* event)
 {
-    m_buchJahr.clear();
+    m_chosenYear.clear();
     m_years->clear();
-    m_years->addItems(FindBookingYears(m_datenPfad, m_maske));
+    m_years->addItems(findBookingYears(m_searchDir, m_mask));
     QDialog::showEvent(event);
 }
 
-void TFormJahre::takeSelection()
+void YearChooser::takeSelection()
 {
     if (const QListWidgetItem* item = m_years->currentItem(); item && item->isSelected())
-        m_buchJahr = item->text();
+        m_chosenYear = item->text();
     accept();
 }

@@ -8,20 +8,20 @@
 class Prompts;
 class QListWidget;
 
-class TFormJahre : public QDialog {
+class YearChooser : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormJahre(Prompts& prompts, QWidget* parent = nullptr);
+    explicit YearChooser(Prompts& prompts, QWidget* parent = nullptr);
 
     // Where to search (the data directory, ending with "/") and the file name
     // pattern, for example "buch*kfz3.csv"; read when the chooser is shown.
-    void setSearch(const QString& datenPfad, const QString& maske);
+    void setSearch(const QString& searchDir, const QString& mask);
     // The chosen year; empty when nothing was chosen.
-    QString buchJahr() const { return m_buchJahr; }
+    QString chosenYear() const { return m_chosenYear; }
 
     // Searches the booking files of a vehicle, shows the chooser modally and
     // returns the chosen year (empty when none was chosen).
-    QString chooseBookingYear(const QString& dataDir, const QString& kfzNr);
+    QString chooseBookingYear(const QString& dataDir, const QString& vehicleNumber);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -31,7 +31,7 @@ private:
 
     Prompts& m_prompts;
     QListWidget* m_years;
-    QString m_datenPfad;
-    QString m_maske;
-    QString m_buchJahr;
+    QString m_searchDir;
+    QString m_mask;
+    QString m_chosenYear;
 };

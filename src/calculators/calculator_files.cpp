@@ -71,7 +71,7 @@ ResidualCalculatorData parseResidualCalculatorLines(const QStringList& lines)
     return d;
 }
 
-QString residualValueFileName(const QString& kfzNr)
+QString residualValueFileName(const QString& vehicleNumber)
 {
-    return QStringLiteral("RestWert") + kfzNr + QStringLiteral(".txt");
+    return QStringLiteral("RestWert") + vehicleNumber + QStringLiteral(".txt");
 }

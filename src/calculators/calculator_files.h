@@ -49,7 +49,7 @@ QStringList residualCalculatorLines(const ResidualCalculatorData& data);
 ResidualCalculatorData parseResidualCalculatorLines(const QStringList& lines);
 
 // "RestWert" + vehicle number + ".txt", the residual value file of a vehicle.
-QString residualValueFileName(const QString& kfzNr);
+QString residualValueFileName(const QString& vehicleNumber);
 
 // A calculator file with fewer lines than this changes nothing when opened.
 inline constexpr int kMinCalculatorFileLines = 2;

@@ -4,12 +4,13 @@
 
 #include "common/app_context.h"
 
-class TFormKfz;
-class TFormRechner;
-class TFormrestwert;
+class ResidualValueWindow;
+class TaxCalculatorWindow;
+class VehicleWindow;
 
 // A CO2 emission calculated in the tax calculator goes into the vehicle
 // window's field; it is stored when the user saves the vehicle.
-void openTaxCalculator(AppContext& context, TFormKfz& vehicleWindow, TFormRechner& calculator);
-void openResidualCalculator(AppContext& context, TFormKfz& vehicleWindow,
-                            TFormrestwert& calculator);
+void openTaxCalculator(AppContext& context, VehicleWindow& vehicleWindow,
+                       TaxCalculatorWindow& calculator);
+void openResidualCalculator(AppContext& context, VehicleWindow& vehicleWindow,
+                            ResidualValueWindow& calculator);

@@ -5,17 +5,18 @@
 #include "common/app_context.h"
 
 class ChartsWindow;
-class TFormKfz;
 class TotalCostWindow;
+class VehicleWindow;
 
 // "Auswertung" > "Diagramme": the vehicle shown, the current year (else the latest).
-void openChartsWindow(AppContext& context, ChartsWindow& window, const TFormKfz& vehicleWindow);
+void openChartsWindow(AppContext& context, ChartsWindow& window,
+                      const VehicleWindow& vehicleWindow);
 
 // "Datei" > "Diagramme" of the evaluation window: its vehicle (an empty number
 // after a fleet run, for the fleet) and the year it shows.
-void openChartsWindowFor(AppContext& context, ChartsWindow& window, const QString& kfzNr,
+void openChartsWindowFor(AppContext& context, ChartsWindow& window, const QString& vehicleNumber,
                          const QString& plate, const QString& year);
 
 // "Auswertung" > "Gesamtkosten": the vehicle shown.
 void openTotalCostWindow(AppContext& context, TotalCostWindow& window,
-                         const TFormKfz& vehicleWindow);
+                         const VehicleWindow& vehicleWindow);

@@ -20,7 +20,7 @@ QList<VehicleChoice> vehicleChoices(const QString& dataDir)
     for (const QString& line : std::as_const(file.lines)) {
         if (line.trimmed().isEmpty())
             continue;
-        const KfzRecord vehicle = parseVehicleLine(line);
+        const VehicleRecord vehicle = parseVehicleLine(line);
         const QString number = vehicle[KfzNr].trimmed();
         if (seen.contains(number))
             continue;
@@ -30,22 +30,22 @@ QList<VehicleChoice> vehicleChoices(const QString& dataDir)
     return vehicles;
 }
 
-QString plateOf(const QList<VehicleChoice>& vehicles, const QString& kfzNr)
+QString plateOf(const QList<VehicleChoice>& vehicles, const QString& vehicleNumber)
 {
     for (const VehicleChoice& vehicle : vehicles)
-        if (vehicle.kfzNr == kfzNr && !vehicle.plate.isEmpty())
+        if (vehicle.vehicleNumber == vehicleNumber && !vehicle.plate.isEmpty())
             return vehicle.plate;
-    return QStringLiteral("Kfz ") + kfzNr;
+    return QStringLiteral("Kfz ") + vehicleNumber;
 }
 
-QStringList bookingYears(const QString& dataDir, const QString& kfzNr)
+QStringList bookingYears(const QString& dataDir, const QString& vehicleNumber)
 {
     // The fleet's mask "buch*kfz*.csv" finds every vehicle's files.
-    const QString number = kfzNr.isEmpty() ? QStringLiteral("*") : kfzNr;
-    if (!kfzNr.isEmpty() && !isSafeFileNamePart(kfzNr))
+    const QString number = vehicleNumber.isEmpty() ? QStringLiteral("*") : vehicleNumber;
+    if (!vehicleNumber.isEmpty() && !isSafeFileNamePart(vehicleNumber))
         return {};
     QStringList years;
-    for (const QString& year : FindBookingYears(dataDir, BookingYearMask(number)))
+    for (const QString& year : findBookingYears(dataDir, bookingYearMask(number)))
         if (isFourDigitYear(year) && !years.contains(year))
             years.append(year);
     years.sort();
@@ -66,9 +66,9 @@ QList<ChartSource> chartSources(const QString& dataDir, const ChartSelection& se
     if (!isSafeFileNamePart(selection.year))
         return {};
     if (!selection.isFleet()) {
-        if (!isSafeFileNamePart(selection.kfzNr))
+        if (!isSafeFileNamePart(selection.vehicleNumber))
             return {};
-        return {{{ExistingBookingFile(dataDir, selection.year, selection.kfzNr), QString()},
+        return {{{existingBookingFile(dataDir, selection.year, selection.vehicleNumber), QString()},
                  selection.plate}};
     }
     QList<ChartSource> sources;

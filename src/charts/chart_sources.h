@@ -10,7 +10,7 @@
 #include <QStringList>
 
 struct VehicleChoice {
-    QString kfzNr;
+    QString vehicleNumber;
     QString plate;
 };
 
@@ -20,20 +20,20 @@ QList<VehicleChoice> vehicleChoices(const QString& dataDir);
 
 // A plate for a vehicle number: the vehicle's plate, or "Kfz " + number when the
 // vehicle is unknown or has no plate.
-QString plateOf(const QList<VehicleChoice>& vehicles, const QString& kfzNr);
+QString plateOf(const QList<VehicleChoice>& vehicles, const QString& vehicleNumber);
 
 // One vehicle, or all of them, in one year.
 struct ChartSelection {
-    QString kfzNr; // empty for the fleet
-    QString plate; // "Fuhrpark" for the fleet
+    QString vehicleNumber; // empty for the fleet
+    QString plate;         // "Fuhrpark" for the fleet
     QString year;
 
-    bool isFleet() const { return kfzNr.isEmpty(); }
+    bool isFleet() const { return vehicleNumber.isEmpty(); }
 };
 
 // The years (four digits, ascending, each once) that have a booking file of the
 // vehicle, or of any vehicle for an empty number.
-QStringList bookingYears(const QString& dataDir, const QString& kfzNr);
+QStringList bookingYears(const QString& dataDir, const QString& vehicleNumber);
 
 // The current year when the list holds it, otherwise the latest; empty for none.
 QString presetYear(const QStringList& years, int currentYear);

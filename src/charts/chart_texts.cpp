@@ -9,7 +9,7 @@
 const QList<ChartKind>& chartKinds()
 {
     static const QList<ChartKind> kinds{ChartKind::MonthlyCosts, ChartKind::CostShares,
-                                        ChartKind::Consumption, ChartKind::LitrePrice,
+                                        ChartKind::Consumption, ChartKind::litrePrice,
                                         ChartKind::Fleet};
     return kinds;
 }
@@ -23,7 +23,7 @@ QString chartName(ChartKind kind)
         return QStringLiteral("Kostenverteilung");
     case ChartKind::Consumption:
         return QStringLiteral("Verbrauch");
-    case ChartKind::LitrePrice:
+    case ChartKind::litrePrice:
         return QStringLiteral("Literpreis");
     case ChartKind::Fleet:
         return kFleetName;

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-enum class ChartKind { MonthlyCosts, CostShares, Consumption, LitrePrice, Fleet };
+enum class ChartKind { MonthlyCosts, CostShares, Consumption, litrePrice, Fleet };
 
 const QList<ChartKind>& chartKinds();
 // "Kosten je Monat", "Kostenverteilung", "Verbrauch", "Literpreis", "Fuhrpark".

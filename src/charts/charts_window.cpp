@@ -91,20 +91,21 @@ void ChartsWindow::fillVehicles()
     m_vehicles = vehicleChoices(dataDir);
     // A vehicle shown but not yet saved still gets its entry.
     if (!start.isFleet() &&
-        std::none_of(m_vehicles.begin(), m_vehicles.end(),
-                     [this](const VehicleChoice& v) { return v.kfzNr == start.kfzNr; }))
-        m_vehicles.append({start.kfzNr, start.plate});
+        std::none_of(m_vehicles.begin(), m_vehicles.end(), [this](const VehicleChoice& v) {
+            return v.vehicleNumber == start.vehicleNumber;
+        }))
+        m_vehicles.append({start.vehicleNumber, start.plate});
     m_vehicle->clear();
     for (const VehicleChoice& vehicle : std::as_const(m_vehicles))
-        m_vehicle->addItem(plateOf(m_vehicles, vehicle.kfzNr), vehicle.kfzNr);
+        m_vehicle->addItem(plateOf(m_vehicles, vehicle.vehicleNumber), vehicle.vehicleNumber);
     m_vehicle->addItem(kFleetName, QString());
-    m_vehicle->setCurrentIndex(m_vehicle->findData(start.kfzNr));
+    m_vehicle->setCurrentIndex(m_vehicle->findData(start.vehicleNumber));
 }
 
 void ChartsWindow::fillYears(const QString& wanted, bool offerWanted)
 {
     const ChartSelection chosen = selection();
-    QStringList years = bookingYears(dataDir, chosen.kfzNr);
+    QStringList years = bookingYears(dataDir, chosen.vehicleNumber);
     // The year the opener asks for is offered even when it has no bookings
     // (yet), so that the charts show what the evaluation window shows.
     if (offerWanted && !wanted.isEmpty() && !years.contains(wanted)) {
@@ -137,8 +138,9 @@ void ChartsWindow::offerChartsOfSelection()
 
 ChartSelection ChartsWindow::selection() const
 {
-    const QString kfzNr = m_vehicle->currentData().toString();
-    return {kfzNr, kfzNr.isEmpty() ? kFleetName : m_vehicle->currentText(), m_year->currentText()};
+    const QString vehicleNumber = m_vehicle->currentData().toString();
+    return {vehicleNumber, vehicleNumber.isEmpty() ? kFleetName : m_vehicle->currentText(),
+            m_year->currentText()};
 }
 
 ChartKind ChartsWindow::chosenChart() const

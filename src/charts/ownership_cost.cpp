@@ -21,11 +21,11 @@ OwnershipCost noteOnly(const QString& note)
 
 } // namespace
 
-OwnershipCost ownershipCost(const QString& dataDir, const QString& kfzNr, double totalCost,
+OwnershipCost ownershipCost(const QString& dataDir, const QString& vehicleNumber, double totalCost,
                             int totalKm, const QDate& today)
 {
-    const QString path = dataDir + residualValueFileName(kfzNr);
-    if (!isSafeFileNamePart(kfzNr) || !QFileInfo::exists(path))
+    const QString path = dataDir + residualValueFileName(vehicleNumber);
+    if (!isSafeFileNamePart(vehicleNumber) || !QFileInfo::exists(path))
         return noteOnly(kNoNewPriceNote);
     TextFile file;
     QString reason;

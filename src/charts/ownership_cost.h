@@ -22,5 +22,5 @@ inline const QString kNoNewPriceNote =
 // another reason (a car older than 12 years, a year that is no number) its
 // message is the note, and an unreadable file gives the file error. The cost
 // per km is 0,00 when no km were driven.
-OwnershipCost ownershipCost(const QString& dataDir, const QString& kfzNr, double totalCost,
+OwnershipCost ownershipCost(const QString& dataDir, const QString& vehicleNumber, double totalCost,
                             int totalKm, const QDate& today);

@@ -2,11 +2,11 @@
 
 #include "common/safe_names.h"
 
-QString totalCostExportPath(const QString& dataDir, const QString& kfzNr)
+QString totalCostExportPath(const QString& dataDir, const QString& vehicleNumber)
 {
-    if (!isSafeFileNamePart(kfzNr))
+    if (!isSafeFileNamePart(vehicleNumber))
         return dataDir;
-    return dataDir + QStringLiteral("GesamtkostenKfz") + kfzNr + QStringLiteral(".csv");
+    return dataDir + QStringLiteral("GesamtkostenKfz") + vehicleNumber + QStringLiteral(".csv");
 }
 
 QStringList totalCostExportLines(const TotalCosts& costs, const OwnershipCost& ownership)

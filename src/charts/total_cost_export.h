@@ -7,7 +7,7 @@
 
 // "Gesamtkosten" + "Kfz" + vehicle number + ".csv" in the data folder; the
 // folder alone for a number that could lead out of it.
-QString totalCostExportPath(const QString& dataDir, const QString& kfzNr);
+QString totalCostExportPath(const QString& dataDir, const QString& vehicleNumber);
 
 // The header, a line per year and the total line, the cells joined by ";";
 // when the true cost is known, an empty line and one line for each of its

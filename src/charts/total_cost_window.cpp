@@ -127,10 +127,10 @@ void TotalCostWindow::evaluate()
     m_vehicleLabel->setText(QStringLiteral("Fahrzeug: ") + plate);
     m_costs = TotalCosts{};
     m_evaluated = runGuarded(m_context.prompts, this, [this] {
-        m_costs = evaluateTotalCosts(dataDir, kfzNr, m_context.clock);
+        m_costs = evaluateTotalCosts(dataDir, vehicleNumber, m_context.clock);
     });
-    m_ownership = m_evaluated ? ownershipCost(dataDir, kfzNr, m_costs.totalCost, m_costs.totalKm,
-                                              m_context.clock.today())
+    m_ownership = m_evaluated ? ownershipCost(dataDir, vehicleNumber, m_costs.totalCost,
+                                              m_costs.totalKm, m_context.clock.today())
                               : OwnershipCost{};
     showTable();
     showOwnership();
@@ -219,8 +219,9 @@ void TotalCostWindow::printCosts()
 
 void TotalCostWindow::exportCosts()
 {
-    const QString path = m_context.prompts.saveFileName(
-        this, QStringLiteral("Exportieren"), totalCostExportPath(dataDir, kfzNr), QString());
+    const QString path =
+        m_context.prompts.saveFileName(this, QStringLiteral("Exportieren"),
+                                       totalCostExportPath(dataDir, vehicleNumber), QString());
     if (path.trimmed().isEmpty())
         return;
     QString reason;

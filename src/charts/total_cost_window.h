@@ -22,7 +22,7 @@ public:
 
     // Set by the opener before each showing.
     QString dataDir;
-    QString kfzNr;
+    QString vehicleNumber;
     QString plate;
 
     void printCosts();

@@ -33,12 +33,13 @@ const QStringList& totalCostHeaders()
     return headers;
 }
 
-TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& kfzNr, const Clock& clock)
+TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& vehicleNumber,
+                              const Clock& clock)
 {
     TotalCosts result;
     QList<PassSource> allYears;
-    for (const QString& year : bookingYears(dataDir, kfzNr)) {
-        const PassSource source{ExistingBookingFile(dataDir, year, kfzNr), QString()};
+    for (const QString& year : bookingYears(dataDir, vehicleNumber)) {
+        const PassSource source{existingBookingFile(dataDir, year, vehicleNumber), QString()};
         allYears.append(source);
         AnnualEvaluation evaluation(clock);
         runEvaluation(evaluation, {source});

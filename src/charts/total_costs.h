@@ -44,4 +44,5 @@ inline const QString kTotalRowLabel = QStringLiteral("Gesamt");
 // cost per km and consumption are computed from those. Throws ConversionError
 // with the evaluation's message and the file's name at a booking line the
 // evaluation stops at. A number that could lead out of the data folder has no years.
-TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& kfzNr, const Clock& clock);
+TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& vehicleNumber,
+                              const Clock& clock);

@@ -13,7 +13,7 @@ QChart* yearChart(ChartKind kind, const QList<ChartSource>& sources, int year, c
         return costShareChart(series, title);
     case ChartKind::Consumption:
         return consumptionChart(series, title);
-    case ChartKind::LitrePrice:
+    case ChartKind::litrePrice:
         return litrePriceChart(series, title);
     case ChartKind::Fleet:
         break;

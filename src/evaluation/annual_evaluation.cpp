@@ -52,10 +52,10 @@ void AnnualEvaluation::reset()
 {
     m_costs = {};
     m_litres = {};
-    m_anfangsKm = 0;
-    m_aktKm = 0;
-    m_gesamtKm = 0;
-    m_co2Summe = 0;
+    m_startKm = 0;
+    m_highestKm = 0;
+    m_totalKm = 0;
+    m_co2Sum = 0;
     const QString zero = zeroCellText();
     for (int column = 1; column < kGridSize; ++column)
         for (int row = 1; row < kGridSize; ++row)
@@ -73,8 +73,8 @@ void AnnualEvaluation::runFleet(const QList<PassSource>& sources)
 {
     reset();
     for (const PassSource& source : sources) {
-        m_anfangsKm = 0;
-        m_aktKm = 0;
+        m_startKm = 0;
+        m_highestKm = 0;
         pass(source);
     }
 }
@@ -89,13 +89,13 @@ void AnnualEvaluation::pass(const PassSource& source)
     QString reason;
     // An unreadable file stops the run with the framework's message, the same
     // way a bad value in it does.
-    if (!ReadBookingLines(source.bookingFile, file, &reason))
+    if (!readBookingLines(source.bookingFile, file, &reason))
         throw ConversionError(openErrorMessage(source.bookingFile, reason));
     m_lastEncoding = file.encoding;
     // Asking the clock reads the time zone from disk; once per file is enough.
     const int currentYear = m_clock.today().year();
     for (const QString& line : std::as_const(file.lines))
-        if (!IsBlankLine(line))
+        if (!isBlankLine(line))
             countBooking(line, currentYear);
     refreshCells();
     addPassKmAndCo2(source.co2);
@@ -107,37 +107,37 @@ void AnnualEvaluation::countBooking(const QString& line, int currentYear)
 {
     // Missing trailing fields read as empty, and an empty odometer reading is no
     // integer: a cut-off line stops the run with the integer message.
-    const BuchRecord booking = ParseBooking(line);
+    const BookingRecord booking = parseBooking(line);
     const int km = strToInt(booking.Km);
     const int previousKm = strToInt(booking.AltKm);
     // A year's start is the lowest reading seen. A reading before the booking of
     // 0 (a vehicle's first booking) lets the next line set the start again.
-    if (m_anfangsKm == 0)
-        m_anfangsKm = km;
-    if (km > m_aktKm)
-        m_aktKm = km;
-    if (previousKm < m_anfangsKm)
-        m_anfangsKm = previousKm;
+    if (m_startKm == 0)
+        m_startKm = km;
+    if (km > m_highestKm)
+        m_highestKm = km;
+    if (previousKm < m_startKm)
+        m_startKm = previousKm;
 
     CountedBooking counted{{}, 1, costRowFor(booking.Kostenart), {}, {}, km, previousKm};
     // The date's year is not checked; an undated booking falls into the month
     // of the booking before it.
     if (!booking.Datum.isEmpty()) {
         counted.date = strToDate(booking.Datum, currentYear);
-        m_aktMonat = counted.date.month();
+        m_currentMonth = counted.date.month();
     }
-    counted.month = m_aktMonat;
+    counted.month = m_currentMonth;
 
     const int row = counted.row;
     if (!booking.Betrag.isEmpty()) {
         counted.amount = strToFloat(booking.Betrag);
-        addToFloat(m_costs[row - 1][m_aktMonat - 1], *counted.amount);
+        addToFloat(m_costs[row - 1][m_currentMonth - 1], *counted.amount);
     }
     if (!booking.Liter.isEmpty() && (row == kFuelRow || row == kConsumablesRow)) {
         // Litres of consumables must still be numbers, but only fuel counts.
         counted.litres = strToFloat(booking.Liter);
         if (row == kFuelRow)
-            addToFloat(m_litres[m_aktMonat - 1], *counted.litres);
+            addToFloat(m_litres[m_currentMonth - 1], *counted.litres);
     }
     if (m_observer)
         m_observer->bookingCounted(counted);
@@ -152,21 +152,21 @@ void AnnualEvaluation::refreshCells()
 
 void AnnualEvaluation::addPassKmAndCo2(const QString& co2)
 {
-    const int passKm = wrapped32(qint64(m_aktKm) - m_anfangsKm);
-    m_gesamtKm = wrapped32(qint64(m_gesamtKm) + passKm);
-    m_figures.km = QString::number(m_gesamtKm);
+    const int passKm = wrapped32(qint64(m_highestKm) - m_startKm);
+    m_totalKm = wrapped32(qint64(m_totalKm) + passKm);
+    m_figures.km = QString::number(m_totalKm);
     if (co2.trimmed().isEmpty())
         return;
     const double gramsPerKm = strToFloat(co2);
-    m_co2Summe = double(static_cast<long double>(m_co2Summe) +
-                        static_cast<long double>(passKm) * gramsPerKm);
-    double shown = m_co2Summe;
+    m_co2Sum =
+        double(static_cast<long double>(m_co2Sum) + static_cast<long double>(passKm) * gramsPerKm);
+    double shown = m_co2Sum;
     m_co2Unit = QStringLiteral("g");
-    if (m_co2Summe > 1000000) {
-        shown = m_co2Summe / 1000000;
+    if (m_co2Sum > 1000000) {
+        shown = m_co2Sum / 1000000;
         m_co2Unit = QStringLiteral("t");
-    } else if (m_co2Summe > 1000) {
-        shown = m_co2Summe / 1000;
+    } else if (m_co2Sum > 1000) {
+        shown = m_co2Sum / 1000;
         m_co2Unit = QStringLiteral("kg");
     }
     m_figures.co2 = format1(shown);

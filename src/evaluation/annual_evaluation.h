@@ -40,7 +40,7 @@ public:
 
     // The month of undated bookings starts at January when the window opens and
     // then carries over from line to line, file to file and run to run.
-    void restartMonth() { m_aktMonat = 1; }
+    void restartMonth() { m_currentMonth = 1; }
 
     // Clears the tables, the km and CO2 sums, the value cells and the figures.
     // The CO2 unit keeps the text of the last run.
@@ -61,7 +61,7 @@ public:
     // "g", "kg" or "t": the unit the CO2 figure is given in.
     const QString& co2Unit() const { return m_co2Unit; }
     // The highest odometer reading of the last pass; 0 before any booking.
-    int aktKm() const { return m_aktKm; }
+    int highestKm() const { return m_highestKm; }
     // The encoding of the booking file read last; exports are written in it.
     TextEncoding lastReadEncoding() const { return m_lastEncoding; }
 
@@ -81,11 +81,11 @@ private:
     const Clock& m_clock;
     std::array<std::array<float, kMonths>, kCostKinds> m_costs{};
     std::array<float, kMonths> m_litres{};
-    int m_anfangsKm = 0;
-    int m_aktKm = 0;
-    int m_gesamtKm = 0;
-    double m_co2Summe = 0;
-    int m_aktMonat = 1;
+    int m_startKm = 0;
+    int m_highestKm = 0;
+    int m_totalKm = 0;
+    double m_co2Sum = 0;
+    int m_currentMonth = 1;
 
     std::array<std::array<QString, kGridSize>, kGridSize> m_cells;
     EvaluationFigures m_figures;

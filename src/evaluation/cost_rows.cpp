@@ -11,7 +11,7 @@ int costRowFor(const QString& category)
 {
     if (category == QStringLiteral("Schmierstoffe"))
         return kConsumablesRow;
-    const qsizetype index = CostCategories().indexOf(category);
+    const qsizetype index = costCategories().indexOf(category);
     return index < 0 ? kCostKinds : int(index) + 1;
 }
 
@@ -19,7 +19,7 @@ QString rowLabel(int row)
 {
     if (row == kTotalIndex)
         return QStringLiteral(" Total");
-    return u' ' + CostCategories().value(row - 1);
+    return u' ' + costCategories().value(row - 1);
 }
 
 QString columnLabel(int column)

@@ -1,8 +1,9 @@
 #include "evaluation/evaluation_export.h"
 
-QString evaluationExportPath(const QString& dataDir, const QString& year, const QString& kfzNr)
+QString evaluationExportPath(const QString& dataDir, const QString& year,
+                             const QString& vehicleNumber)
 {
-    return dataDir + QStringLiteral("Auswertung") + year + QStringLiteral("Kfz") + kfzNr +
+    return dataDir + QStringLiteral("Auswertung") + year + QStringLiteral("Kfz") + vehicleNumber +
            QStringLiteral(".csv");
 }
 
@@ -23,8 +24,8 @@ QStringList evaluationExportLines(const AnnualEvaluation& evaluation, const Eval
                          QStringLiteral("Liter gesamt"),      QStringLiteral("CO2 gesamt")}
                  .join(u';');
     const EvaluationFigures& f = boxes.figures;
-    lines << QStringList{boxes.kennzeichen, boxes.jahr,   f.km,     f.costPerKm,
-                         f.consumption,     f.litrePrice, f.litres, f.co2}
+    lines << QStringList{boxes.plate,   boxes.year,   f.km,     f.costPerKm,
+                         f.consumption, f.litrePrice, f.litres, f.co2}
                  .join(u';');
     return lines;
 }

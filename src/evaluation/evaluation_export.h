@@ -8,13 +8,14 @@
 
 // What the window's boxes show: plate (or file count), year and the six figures.
 struct EvaluationBoxes {
-    QString kennzeichen;
-    QString jahr;
+    QString plate;
+    QString year;
     EvaluationFigures figures;
 };
 
 // "Auswertung" + year + "Kfz" + vehicle number + ".csv" in the data folder.
-QString evaluationExportPath(const QString& dataDir, const QString& year, const QString& kfzNr);
+QString evaluationExportPath(const QString& dataDir, const QString& year,
+                             const QString& vehicleNumber);
 
 // The 17 lines. Every grid cell is followed by ";"; the header and box lines are
 // joined by ";" without one at the end. The CO2 unit is not written.

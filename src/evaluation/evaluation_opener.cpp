@@ -3,12 +3,12 @@
 #include "evaluation/evaluation_window.h"
 #include "ui/vehicle_window.h"
 
-void openEvaluationWindow(AppContext& context, TFormAuswertung& window,
-                          const TFormKfz& vehicleWindow)
+void openEvaluationWindow(AppContext& context, EvaluationWindow& window,
+                          const VehicleWindow& vehicleWindow)
 {
-    window.FKennzeich = vehicleWindow.fieldText(Kennzeichen);
-    window.FNr = vehicleWindow.fieldText(KfzNr);
-    window.DatenDir = context.paths.dataDir;
-    window.CO2 = vehicleWindow.fieldText(CO2Emission);
+    window.plate = vehicleWindow.fieldText(Kennzeichen);
+    window.vehicleNumber = vehicleWindow.fieldText(KfzNr);
+    window.dataDir = context.paths.dataDir;
+    window.co2 = vehicleWindow.fieldText(CO2Emission);
     context.prompts.execModal(window);
 }

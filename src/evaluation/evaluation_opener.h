@@ -4,8 +4,8 @@
 
 #include "common/app_context.h"
 
-class TFormAuswertung;
-class TFormKfz;
+class EvaluationWindow;
+class VehicleWindow;
 
-void openEvaluationWindow(AppContext& context, TFormAuswertung& window,
-                          const TFormKfz& vehicleWindow);
+void openEvaluationWindow(AppContext& context, EvaluationWindow& window,
+                          const VehicleWindow& vehicleWindow);

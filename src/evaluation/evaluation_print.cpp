@@ -100,7 +100,7 @@ EvaluationPrintout evaluationPrintout(const AnnualEvaluation& evaluation,
                                       const QList<int>& columnWidths)
 {
     EvaluationPrintout printout;
-    printout.title = evaluationPrintTitle(boxes.kennzeichen, boxes.jahr);
+    printout.title = evaluationPrintTitle(boxes.plate, boxes.year);
     for (int row = 0; row < kGridSize; ++row) {
         QStringList cells;
         for (int column = 0; column < kGridSize; ++column)

@@ -33,9 +33,9 @@ constexpr int kHelpTopic = 90;
 
 } // namespace
 
-TFormAuswertung::TFormAuswertung(AppContext& context, QWidget* parent)
+EvaluationWindow::EvaluationWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_evaluation(context.clock),
-      m_yearChooser(new TFormJahre(context.prompts, this))
+      m_yearChooser(new YearChooser(context.prompts, this))
 {
     setObjectName(QStringLiteral("TFormAuswertung"));
     setWindowTitle(QStringLiteral("Auswertung"));
@@ -44,7 +44,7 @@ TFormAuswertung::TFormAuswertung(AppContext& context, QWidget* parent)
     showResults();
 }
 
-void TFormAuswertung::buildForm()
+void EvaluationWindow::buildForm()
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -64,18 +64,19 @@ void TFormAuswertung::buildForm()
     };
     m_vehicleLabel = new QLabel(kOneVehicleLabel, background);
     m_vehicleLabel->setObjectName(QStringLiteral("Label1"));
-    m_kennzeichen = addBox(0, m_vehicleLabel, QStringLiteral("EditKennzeichen"));
-    m_jahr = addBox(1, new QLabel(QStringLiteral("Jahr"), background), QStringLiteral("EditJahr"));
-    m_diffKm = addBox(2, new QLabel(QStringLiteral("Gefahrene Km"), background),
-                      QStringLiteral("EditDiffKm"));
-    m_kostenKm = addBox(3, new QLabel(QStringLiteral("Kosten/Km €"), background),
-                        QStringLiteral("EditKostenKm"));
-    m_verbrauch = addBox(4, new QLabel(QStringLiteral("Verbr L/100 Km"), background),
-                         QStringLiteral("EditVerbrauch"));
-    m_literpreis = addBox(5, new QLabel(QStringLiteral("Literpreis €"), background),
+    m_plate = addBox(0, m_vehicleLabel, QStringLiteral("EditKennzeichen"));
+    m_yearBox =
+        addBox(1, new QLabel(QStringLiteral("Jahr"), background), QStringLiteral("EditJahr"));
+    m_kmDriven = addBox(2, new QLabel(QStringLiteral("Gefahrene Km"), background),
+                        QStringLiteral("EditDiffKm"));
+    m_costPerKm = addBox(3, new QLabel(QStringLiteral("Kosten/Km €"), background),
+                         QStringLiteral("EditKostenKm"));
+    m_consumption = addBox(4, new QLabel(QStringLiteral("Verbr L/100 Km"), background),
+                           QStringLiteral("EditVerbrauch"));
+    m_litrePrice = addBox(5, new QLabel(QStringLiteral("Literpreis €"), background),
                           QStringLiteral("EditLiterpreis"));
-    m_literMax = addBox(6, new QLabel(QStringLiteral("Verbrauch L total"), background),
-                        QStringLiteral("EditLiterMax"));
+    m_litres = addBox(6, new QLabel(QStringLiteral("Verbrauch L total"), background),
+                      QStringLiteral("EditLiterMax"));
     figures->addWidget(new CaptionBracket(QStringLiteral("Kraftstoff"), background), 0, 4, 1, 3);
 
     // The CO2 unit stands right of the caption and changes with the figure.
@@ -103,7 +104,7 @@ void TFormAuswertung::buildForm()
     content->addWidget(m_grid, 1);
 }
 
-QLineEdit* TFormAuswertung::addFigureBox(const QString& objectName)
+QLineEdit* EvaluationWindow::addFigureBox(const QString& objectName)
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(objectName);
@@ -114,7 +115,7 @@ QLineEdit* TFormAuswertung::addFigureBox(const QString& objectName)
     return box;
 }
 
-QTableWidget* TFormAuswertung::buildGrid()
+QTableWidget* EvaluationWindow::buildGrid()
 {
     auto* grid = new QTableWidget(kGridSize, kGridSize, this);
     grid->setObjectName(QStringLiteral("StringGrid1"));
@@ -148,13 +149,13 @@ QTableWidget* TFormAuswertung::buildGrid()
     return grid;
 }
 
-void TFormAuswertung::buildMenu()
+void EvaluationWindow::buildMenu()
 {
     auto* menuBar = new QMenuBar(this);
     layout()->setMenuBar(menuBar);
     QMenu* menu = menuBar->addMenu(QStringLiteral("&Datei"));
     const auto add = [this, menu](const QString& objectName, const QString& text,
-                                  void (TFormAuswertung::*command)()) {
+                                  void (EvaluationWindow::*command)()) {
         if (!menu->isEmpty())
             menu->addSeparator();
         QAction* entry = menu->addAction(text);
@@ -163,46 +164,46 @@ void TFormAuswertung::buildMenu()
         return entry;
     };
     add(QStringLiteral("ActionJahrLaden"), QStringLiteral("&Jahr laden"),
-        &TFormAuswertung::loadYear);
+        &EvaluationWindow::loadYear);
     add(QStringLiteral("ActionFuhrpark"), QStringLiteral("&Fuhrpark"),
-        &TFormAuswertung::evaluateFleet);
-    add(QStringLiteral("ActionReifen"), QStringLiteral("&Reifen"), &TFormAuswertung::openTyres)
+        &EvaluationWindow::evaluateFleet);
+    add(QStringLiteral("ActionReifen"), QStringLiteral("&Reifen"), &EvaluationWindow::openTyres)
         ->setEnabled(false);
     add(QStringLiteral("ActionExportieren"), QStringLiteral("Daten &exportieren..."),
-        &TFormAuswertung::exportData);
-    add(QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"), &TFormAuswertung::printGrid)
+        &EvaluationWindow::exportData);
+    add(QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"), &EvaluationWindow::printGrid)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     add(QStringLiteral("ActionDiagramme"), QStringLiteral("D&iagramme"),
-        &TFormAuswertung::openCharts)
+        &EvaluationWindow::openCharts)
         ->setEnabled(false);
-    add(QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"), &TFormAuswertung::reject);
+    add(QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"), &EvaluationWindow::reject);
     openFirstMenuOnF10(*this, *menuBar);
 }
 
-QAction* TFormAuswertung::action(const QString& objectName) const
+QAction* EvaluationWindow::action(const QString& objectName) const
 {
     return findChild<QAction*>(objectName);
 }
 
-void TFormAuswertung::setTyreOpener(TyreOpener opener)
+void EvaluationWindow::setTyreOpener(TyreOpener opener)
 {
     m_tyreOpener = std::move(opener);
     action(QStringLiteral("ActionReifen"))->setEnabled(bool(m_tyreOpener));
 }
 
-void TFormAuswertung::setChartOpener(ChartOpener opener)
+void EvaluationWindow::setChartOpener(ChartOpener opener)
 {
     m_chartOpener = std::move(opener);
     action(QStringLiteral("ActionDiagramme"))->setEnabled(bool(m_chartOpener));
 }
 
-void TFormAuswertung::openCharts()
+void EvaluationWindow::openCharts()
 {
     if (m_chartOpener)
-        m_chartOpener(m_fleetShown ? QString() : FNr.trimmed(), FKennzeich, m_year);
+        m_chartOpener(m_fleetShown ? QString() : vehicleNumber.trimmed(), plate, m_year);
 }
 
-void TFormAuswertung::showEvent(QShowEvent* event)
+void EvaluationWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
@@ -210,68 +211,69 @@ void TFormAuswertung::showEvent(QShowEvent* event)
 }
 
 // Every opening starts afresh on the current year of the vehicle handed over.
-void TFormAuswertung::startOpening()
+void EvaluationWindow::startOpening()
 {
     m_evaluation.restartMonth();
     showVehicleLabels();
     m_year = QString::number(m_context.clock.today().year());
-    m_jahr->setText(m_year);
+    m_yearBox->setText(m_year);
     resize(kOpeningWidth, kOpeningHeight);
     if (const QScreen* shownOn = screen())
         move(shownOn->availableGeometry().center() - rect().center());
     runVehicle();
 }
 
-void TFormAuswertung::showVehicleLabels()
+void EvaluationWindow::showVehicleLabels()
 {
     m_vehicleLabel->setText(kOneVehicleLabel);
-    m_kennzeichen->setAccessibleName(kOneVehicleLabel);
-    m_kennzeichen->setText(FKennzeich);
+    m_plate->setAccessibleName(kOneVehicleLabel);
+    m_plate->setText(plate);
     m_fleetShown = false;
     action(QStringLiteral("ActionReifen"))->setEnabled(bool(m_tyreOpener));
 }
 
-void TFormAuswertung::runVehicle()
+void EvaluationWindow::runVehicle()
 {
     // A number or year that could lead out of the data folder has no bookings.
-    const bool safeName = isSafeFileNamePart(FNr) && isSafeFileNamePart(m_year);
-    const PassSource source{safeName ? ExistingBookingFile(DatenDir, m_year, FNr) : QString(), CO2};
+    const bool safeName = isSafeFileNamePart(vehicleNumber) && isSafeFileNamePart(m_year);
+    const PassSource source{
+        safeName ? existingBookingFile(dataDir, m_year, vehicleNumber) : QString(), co2};
     runGuarded(m_context.prompts, this, [this, &source] { m_evaluation.runVehicle(source); });
     showResults();
 }
 
-void TFormAuswertung::showResults()
+void EvaluationWindow::showResults()
 {
     for (int row = 0; row < kGridSize; ++row)
         for (int column = 0; column < kGridSize; ++column)
             m_grid->item(row, column)->setText(m_evaluation.cell(column, row));
     const EvaluationFigures& figures = m_evaluation.figures();
-    m_diffKm->setText(figures.km);
-    m_kostenKm->setText(figures.costPerKm);
-    m_verbrauch->setText(figures.consumption);
-    m_literpreis->setText(figures.litrePrice);
-    m_literMax->setText(figures.litres);
+    m_kmDriven->setText(figures.km);
+    m_costPerKm->setText(figures.costPerKm);
+    m_consumption->setText(figures.consumption);
+    m_litrePrice->setText(figures.litrePrice);
+    m_litres->setText(figures.litres);
     m_co2->setText(figures.co2);
     m_co2Unit->setText(m_evaluation.co2Unit());
 }
 
-void TFormAuswertung::loadYear()
+void EvaluationWindow::loadYear()
 {
-    const QString chosen = m_yearChooser->chooseBookingYear(DatenDir, FNr);
+    const QString chosen = m_yearChooser->chooseBookingYear(dataDir, vehicleNumber);
     if (chosen.isEmpty())
         return;
     m_year = chosen;
-    m_jahr->setText(m_year);
+    m_yearBox->setText(m_year);
     // After a fleet run the window returns to its own vehicle.
     showVehicleLabels();
     runVehicle();
 }
 
-void TFormAuswertung::evaluateFleet()
+void EvaluationWindow::evaluateFleet()
 {
     action(QStringLiteral("ActionReifen"))->setEnabled(false);
     m_fleetShown = true;
-    const QList<PassSource> sources = fleetSources(DatenDir, m_year);
+    const QList<PassSource> sources = fleetSources(dataDir, m_year);
     const bool done =
         runGuarded(m_context.prompts, this, [this, &sources] { m_evaluation.runFleet(sources); });
     showResults();
@@ -279,28 +281,28 @@ void TFormAuswertung::evaluateFleet()
         return;
     const QString label = sources.isEmpty() ? kOneVehicleLabel : kFleetLabel;
     m_vehicleLabel->setText(label);
-    m_kennzeichen->setAccessibleName(label);
-    m_kennzeichen->setText(QString::number(sources.size()));
+    m_plate->setAccessibleName(label);
+    m_plate->setText(QString::number(sources.size()));
 }
 
-void TFormAuswertung::openTyres()
+void EvaluationWindow::openTyres()
 {
     if (m_tyreOpener)
-        m_tyreOpener(FNr.trimmed(), m_evaluation.aktKm(), DatenDir);
+        m_tyreOpener(vehicleNumber.trimmed(), m_evaluation.highestKm(), dataDir);
 }
 
-EvaluationBoxes TFormAuswertung::shownBoxes() const
+EvaluationBoxes EvaluationWindow::shownBoxes() const
 {
-    return {m_kennzeichen->text(),
-            m_jahr->text(),
-            {m_diffKm->text(), m_kostenKm->text(), m_verbrauch->text(), m_literpreis->text(),
-             m_literMax->text(), m_co2->text()}};
+    return {m_plate->text(),
+            m_yearBox->text(),
+            {m_kmDriven->text(), m_costPerKm->text(), m_consumption->text(), m_litrePrice->text(),
+             m_litres->text(), m_co2->text()}};
 }
 
-void TFormAuswertung::exportData()
+void EvaluationWindow::exportData()
 {
     const QString path = m_context.prompts.saveFileName(
-        this, QString(), evaluationExportPath(DatenDir, m_year, FNr), QString());
+        this, QString(), evaluationExportPath(dataDir, m_year, vehicleNumber), QString());
     if (path.trimmed().isEmpty())
         return;
     QString reason;
@@ -309,7 +311,7 @@ void TFormAuswertung::exportData()
         m_context.prompts.error(this, createFileErrorMessage(path, reason));
 }
 
-void TFormAuswertung::printGrid()
+void EvaluationWindow::printGrid()
 {
     QList<int> columnWidths;
     for (int column = 0; column < kGridSize; ++column)
@@ -319,7 +321,7 @@ void TFormAuswertung::printGrid()
         evaluationPrintout(m_evaluation, shownBoxes(), m_co2Unit->text(), columnWidths));
 }
 
-void TFormAuswertung::resizeEvent(QResizeEvent* event)
+void EvaluationWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     const int columnWidth = valueColumnWidth(width());
@@ -328,7 +330,7 @@ void TFormAuswertung::resizeEvent(QResizeEvent* event)
     m_grid->verticalHeader()->setDefaultSectionSize(gridRowHeight(height()));
 }
 
-void TFormAuswertung::keyPressEvent(QKeyEvent* event)
+void EvaluationWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         m_context.prompts.showHelp(this, kHelpTopic);

@@ -14,29 +14,29 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
-class TFormJahre;
+class YearChooser;
 
-class TFormAuswertung : public QDialog {
+class EvaluationWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormAuswertung(AppContext& context, QWidget* parent = nullptr);
+    explicit EvaluationWindow(AppContext& context, QWidget* parent = nullptr);
 
     // Set by the opener before each showing.
-    QString FKennzeich; // plate
-    QString FNr;        // vehicle number
-    QString DatenDir;   // data folder, ending with "/"
-    QString CO2;        // CO2 emission in g/km as the main window shows it; may be empty
+    QString plate;
+    QString vehicleNumber;
+    QString dataDir; // data folder, ending with "/"
+    QString co2;     // CO2 emission in g/km as the main window shows it; may be empty
 
     // Opens the tyre window for a vehicle number, its highest odometer reading of
     // the shown year and the data folder. Until one is set, "Reifen" stays disabled.
     using TyreOpener =
-        std::function<void(const QString& kfzNr, int aktKm, const QString& dataPath)>;
+        std::function<void(const QString& vehicleNumber, int highestKm, const QString& dataPath)>;
     void setTyreOpener(TyreOpener opener);
 
     // Opens the charts for what the window shows: its vehicle (an empty number
     // after a fleet run) and year. Until one is set, "Diagramme" stays disabled.
-    using ChartOpener =
-        std::function<void(const QString& kfzNr, const QString& plate, const QString& year)>;
+    using ChartOpener = std::function<void(const QString& vehicleNumber, const QString& plate,
+                                           const QString& year)>;
     void setChartOpener(ChartOpener opener);
 
     // The "Datei" menu entries by objectName.
@@ -70,20 +70,20 @@ private:
 
     AppContext& m_context;
     AnnualEvaluation m_evaluation;
-    TFormJahre* m_yearChooser;
+    YearChooser* m_yearChooser;
     TyreOpener m_tyreOpener;
     ChartOpener m_chartOpener;
     bool m_fleetShown = false;
     QString m_year;
     QLabel* m_vehicleLabel = nullptr;
     QLabel* m_co2Unit = nullptr;
-    QLineEdit* m_kennzeichen = nullptr;
-    QLineEdit* m_jahr = nullptr;
-    QLineEdit* m_diffKm = nullptr;
-    QLineEdit* m_kostenKm = nullptr;
-    QLineEdit* m_verbrauch = nullptr;
-    QLineEdit* m_literpreis = nullptr;
-    QLineEdit* m_literMax = nullptr;
+    QLineEdit* m_plate = nullptr;
+    QLineEdit* m_yearBox = nullptr;
+    QLineEdit* m_kmDriven = nullptr;
+    QLineEdit* m_costPerKm = nullptr;
+    QLineEdit* m_consumption = nullptr;
+    QLineEdit* m_litrePrice = nullptr;
+    QLineEdit* m_litres = nullptr;
     QLineEdit* m_co2 = nullptr;
     QTableWidget* m_grid = nullptr;
 };

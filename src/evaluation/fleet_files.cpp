@@ -25,7 +25,7 @@ QHash<QString, QString> co2ByVehicleNumber(const QString& vehicleFilePath)
     for (const QString& line : std::as_const(file.lines)) {
         if (line.trimmed().isEmpty())
             continue;
-        const KfzRecord vehicle = parseVehicleLine(line);
+        const VehicleRecord vehicle = parseVehicleLine(line);
         const QString number = vehicle[KfzNr].trimmed();
         if (!values.contains(number))
             values.insert(number, vehicle[CO2Emission]);

@@ -45,23 +45,23 @@ QString exportCell(const QString& text)
     return u'"' + quoted + u'"';
 }
 
-BookingsExport exportBookings(const QString& dataDir, const QString& kfzNr, int currentYear)
+BookingsExport exportBookings(const QString& dataDir, const QString& vehicleNumber, int currentYear)
 {
     BookingsExport result;
     QList<ExportedBooking> bookings;
-    for (const auto& [year, path] : vehicleBookingFiles(dataDir, kfzNr)) {
+    for (const auto& [year, path] : vehicleBookingFiles(dataDir, vehicleNumber)) {
         TextFile file;
         QString reason;
-        if (!ReadBookingLines(path, file, &reason)) {
+        if (!readBookingLines(path, file, &reason)) {
             result.error = unreadableFileMessage(path, reason);
             return result;
         }
         // A date that cannot be read sorts to the end of its file's year.
         const QDate yearEnd(year.toInt(), 12, 31);
         for (const QString& line : std::as_const(file.lines)) {
-            if (IsBlankLine(line))
+            if (isBlankLine(line))
                 continue;
-            const BuchRecord r = ParseBooking(line);
+            const BookingRecord r = parseBooking(line);
             const QDate date = bookingDate(r.Datum, currentYear).value_or(yearEnd);
             bookings.append({date,
                              {r.Datum.trimmed(), r.Km.trimmed(), r.Kostenart.trimmed(),

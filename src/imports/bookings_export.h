@@ -17,7 +17,8 @@ struct BookingsExport {
 };
 
 // Dates without a year lie in `currentYear`, as the program reads them.
-BookingsExport exportBookings(const QString& dataDir, const QString& kfzNr, int currentYear);
+BookingsExport exportBookings(const QString& dataDir, const QString& vehicleNumber,
+                              int currentYear);
 
 // A cell for a ";" file: quoted when it holds a separator, a quote or a line break.
 QString exportCell(const QString& text);

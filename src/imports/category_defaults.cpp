@@ -207,7 +207,7 @@ QString lubeLoggerCategory(ImportFormat format)
 
 QString categoryForName(const QString& name)
 {
-    for (const QString& category : CostCategories())
+    for (const QString& category : costCategories())
         if (category.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
             return category;
     const QStringList words = wordsOf(name);

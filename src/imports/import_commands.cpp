@@ -13,36 +13,36 @@ namespace {
 
 // The vehicles of the file, with the one shown as the window shows it (it may
 // not be saved yet).
-QList<ImportVehicle> vehicleChoices(TFormKfz& vehicleWindow)
+QList<ImportVehicle> vehicleChoices(VehicleWindow& vehicleWindow)
 {
-    const ImportVehicle shown{vehicleWindow.fieldText(KfzField::KfzNr),
-                              vehicleWindow.fieldText(KfzField::Kennzeichen)};
+    const ImportVehicle shown{vehicleWindow.fieldText(VehicleField::KfzNr),
+                              vehicleWindow.fieldText(VehicleField::Kennzeichen)};
     QList<ImportVehicle> choices;
     bool shownListed = false;
     for (const QString& line : vehicleWindow.vehicles().lines()) {
         if (line.trimmed().isEmpty())
             continue;
-        const KfzRecord record = parseVehicleLine(line);
-        const bool isShown = record[KfzField::KfzNr] == shown.kfzNr;
+        const VehicleRecord record = parseVehicleLine(line);
+        const bool isShown = record[VehicleField::KfzNr] == shown.vehicleNumber;
         shownListed = shownListed || isShown;
-        choices.append(isShown
-                           ? shown
-                           : ImportVehicle{record[KfzField::KfzNr], record[KfzField::Kennzeichen]});
+        choices.append(isShown ? shown
+                               : ImportVehicle{record[VehicleField::KfzNr],
+                                               record[VehicleField::Kennzeichen]});
     }
     if (!shownListed)
         choices.append(shown);
     return choices;
 }
 
-void raiseMileage(AppContext& context, TFormKfz& vehicleWindow, const ImportOutcome& outcome)
+void raiseMileage(AppContext& context, VehicleWindow& vehicleWindow, const ImportOutcome& outcome)
 {
     if (!outcome.highestKm)
         return;
     const int km = *outcome.highestKm;
     runGuarded(context.prompts, &vehicleWindow, [&] {
-        if (outcome.kfzNr == vehicleWindow.fieldText(KfzField::KfzNr)) {
-            if (kmValue(vehicleWindow.fieldText(KfzField::AktuellerKm)) < km) {
-                vehicleWindow.setFieldText(KfzField::AktuellerKm, QString::number(km));
+        if (outcome.vehicleNumber == vehicleWindow.fieldText(VehicleField::KfzNr)) {
+            if (kmValue(vehicleWindow.fieldText(VehicleField::AktuellerKm)) < km) {
+                vehicleWindow.setFieldText(VehicleField::AktuellerKm, QString::number(km));
                 vehicleWindow.saveVehicle();
             }
             return;
@@ -51,7 +51,8 @@ void raiseMileage(AppContext& context, TFormKfz& vehicleWindow, const ImportOutc
         // the vehicle window's own saves are not.
         QString error;
         if (!vehicleWindow.vehicles().writable(&error) ||
-            !raiseStoredMileage(vehicleWindow.vehicles().path(), outcome.kfzNr, km, &error)) {
+            !raiseStoredMileage(vehicleWindow.vehicles().path(), outcome.vehicleNumber, km,
+                                &error)) {
             context.prompts.error(&vehicleWindow, error);
             return;
         }
@@ -71,20 +72,20 @@ QString fileNamePart(const QString& text)
 
 } // namespace
 
-void openImportWindow(AppContext& context, ImportWindow& window, TFormKfz& vehicleWindow)
+void openImportWindow(AppContext& context, ImportWindow& window, VehicleWindow& vehicleWindow)
 {
-    const ImportOutcome outcome =
-        window.importFor(vehicleChoices(vehicleWindow), vehicleWindow.fieldText(KfzField::KfzNr),
-                         vehicleWindow.readOnlyMode());
+    const ImportOutcome outcome = window.importFor(vehicleChoices(vehicleWindow),
+                                                   vehicleWindow.fieldText(VehicleField::KfzNr),
+                                                   vehicleWindow.readOnlyMode());
     if (outcome.imported)
         raiseMileage(context, vehicleWindow, outcome);
 }
 
-void exportShownVehicleBookings(AppContext& context, TFormKfz& vehicleWindow)
+void exportShownVehicleBookings(AppContext& context, VehicleWindow& vehicleWindow)
 {
     Prompts& prompts = context.prompts;
     const BookingsExport exported =
-        exportBookings(context.paths.dataDir, vehicleWindow.fieldText(KfzField::KfzNr),
+        exportBookings(context.paths.dataDir, vehicleWindow.fieldText(VehicleField::KfzNr),
                        context.clock.today().year());
     if (!exported.error.isEmpty()) {
         prompts.error(&vehicleWindow, exported.error);
@@ -98,7 +99,7 @@ void exportShownVehicleBookings(AppContext& context, TFormKfz& vehicleWindow)
     const QString proposal =
         QDir(QDir::homePath())
             .filePath(QStringLiteral("Buchungen_%1.csv")
-                          .arg(fileNamePart(vehicleWindow.fieldText(KfzField::Kennzeichen))));
+                          .arg(fileNamePart(vehicleWindow.fieldText(VehicleField::Kennzeichen))));
     const QString chosen =
         prompts.saveFileName(&vehicleWindow, QStringLiteral("Buchungen exportieren"), proposal,
                              QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));

@@ -4,12 +4,12 @@
 #include "common/app_context.h"
 
 class ImportWindow;
-class TFormKfz;
+class VehicleWindow;
 
 // Opens the import window for the vehicles of the vehicle file with the one
 // shown chosen. After an import the mileage of the vehicle imported into is
 // raised to the highest reading imported, when that is higher, and saved.
-void openImportWindow(AppContext& context, ImportWindow& window, TFormKfz& vehicleWindow);
+void openImportWindow(AppContext& context, ImportWindow& window, VehicleWindow& vehicleWindow);
 
 // Writes every booking of the vehicle shown into a file the user names.
-void exportShownVehicleBookings(AppContext& context, TFormKfz& vehicleWindow);
+void exportShownVehicleBookings(AppContext& context, VehicleWindow& vehicleWindow);

@@ -68,12 +68,12 @@ public:
             const StoredBookings& bookings, const QString& plate, int currentYear)
         : m_reading(reading), m_bookings(bookings), m_currentYear(currentYear)
     {
-        m_plan.kfzNr = bookings.kfzNr;
+        m_plan.vehicleNumber = bookings.vehicleNumber;
         m_plan.plate = plate;
         m_plan.source = reading.rows;
         for (const SourceCategory& category : reading.categories)
             m_targets.insert(category.key,
-                             StoredCategory(targets.value(category.key, category.defaultTarget)));
+                             storedCategory(targets.value(category.key, category.defaultTarget)));
     }
 
     ImportPlan run()
@@ -95,9 +95,9 @@ private:
         qsizetype order = 0;
         for (const BookingYearFile& year : m_bookings.years) {
             for (const QString& line : year.file.lines) {
-                if (IsBlankLine(line))
+                if (isBlankLine(line))
                     continue;
-                const BuchRecord r = ParseBooking(line);
+                const BookingRecord r = parseBooking(line);
                 const std::optional<QDate> date = bookingDate(r.Datum, m_currentYear);
                 if (!date)
                     continue;
@@ -268,7 +268,7 @@ private:
 
 QString litresText(const ImportRow& row, const PlannedRow& planned)
 {
-    if (!KeepsLitres(planned.category) || (planned.status != RowStatus::New && !row.litres) ||
+    if (!keepsLitres(planned.category) || (planned.status != RowStatus::New && !row.litres) ||
         (row.litres && std::fabs(*row.litres) >= kLargestLitres))
         return {};
     // A fuel booking without litres gets "0,0", as the booking window writes it.
@@ -279,9 +279,9 @@ QString litresText(const ImportRow& row, const PlannedRow& planned)
 // changed as the booking line's format changes it.
 QString storedComment(const QString& comment)
 {
-    BuchRecord record;
+    BookingRecord record;
     record.Kommentar = comment;
-    return ParseBooking(FormatBooking(record)).Kommentar;
+    return parseBooking(formatBooking(record)).Kommentar;
 }
 
 } // namespace
@@ -292,27 +292,27 @@ ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targe
     return Planner(reading, targets, bookings, plate, currentYear).run();
 }
 
-BuchRecord plannedBooking(const ImportPlan& plan, qsizetype row)
+BookingRecord plannedBooking(const ImportPlan& plan, qsizetype row)
 {
     const ImportRow& source = plan.source[row];
     const PlannedRow& planned = plan.rows[row];
-    return BuchRecord{plan.kfzNr,
-                      plan.plate,
-                      formatDate(source.date),
-                      planned.category,
-                      planned.amount,
-                      source.comment,
-                      QString::number(planned.number),
-                      litresText(source, planned),
-                      QString::number(planned.km),
-                      QString::number(planned.altKm)};
+    return BookingRecord{plan.vehicleNumber,
+                         plan.plate,
+                         formatDate(source.date),
+                         planned.category,
+                         planned.amount,
+                         source.comment,
+                         QString::number(planned.number),
+                         litresText(source, planned),
+                         QString::number(planned.km),
+                         QString::number(planned.altKm)};
 }
 
 QMap<QString, QStringList> newLinesByYear(const ImportPlan& plan)
 {
     QMap<QString, QStringList> lines;
     for (qsizetype row : plan.newRows)
-        lines[plan.rows[row].year].append(FormatBooking(plannedBooking(plan, row)));
+        lines[plan.rows[row].year].append(formatBooking(plannedBooking(plan, row)));
     return lines;
 }
 

@@ -27,7 +27,7 @@ struct PlannedRow {
 };
 
 struct ImportPlan {
-    QString kfzNr;
+    QString vehicleNumber;
     QString plate;
     QList<ImportRow> source; // the rows read, in the order of the file
     QList<PlannedRow> rows;  // one per row read
@@ -51,7 +51,7 @@ ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targe
                       const StoredBookings& bookings, const QString& plate, int currentYear);
 
 // The booking a new row becomes.
-BuchRecord plannedBooking(const ImportPlan& plan, qsizetype row);
+BookingRecord plannedBooking(const ImportPlan& plan, qsizetype row);
 // The new lines of each booking year, in the order they are appended.
 QMap<QString, QStringList> newLinesByYear(const ImportPlan& plan);
 

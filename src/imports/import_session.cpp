@@ -55,10 +55,11 @@ void ImportSession::setTarget(const QString& key, const QString& category)
     replan();
 }
 
-void ImportSession::setVehicle(const QString& dataDir, const QString& kfzNr, const QString& plate)
+void ImportSession::setVehicle(const QString& dataDir, const QString& vehicleNumber,
+                               const QString& plate)
 {
     m_plate = plate;
-    m_bookings = loadStoredBookings(dataDir, kfzNr);
+    m_bookings = loadStoredBookings(dataDir, vehicleNumber);
     replan();
 }
 

@@ -22,7 +22,7 @@ public:
     // The category of the program a category of the file goes to.
     void setTarget(const QString& key, const QString& category);
     // The vehicle the bookings go to; its booking files are read.
-    void setVehicle(const QString& dataDir, const QString& kfzNr, const QString& plate);
+    void setVehicle(const QString& dataDir, const QString& vehicleNumber, const QString& plate);
 
     bool hasFile() const { return m_hasFile; }
     ImportFormat format() const { return m_request.format; }

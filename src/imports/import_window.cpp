@@ -34,7 +34,7 @@ ImportWindow::ImportWindow(AppContext& context, QWidget* parent)
 }
 
 ImportOutcome ImportWindow::importFor(const QList<ImportVehicle>& vehicles,
-                                      const QString& shownKfzNr, bool readOnly)
+                                      const QString& shownVehicleNumber, bool readOnly)
 {
     m_readOnly = readOnly;
     m_outcome = ImportOutcome{};
@@ -46,8 +46,8 @@ ImportOutcome ImportWindow::importFor(const QList<ImportVehicle>& vehicles,
         m_format->setCurrentIndex(0);
         m_vehicle->clear();
         for (const ImportVehicle& vehicle : vehicles)
-            m_vehicle->addItem(vehicle.plate, vehicle.kfzNr);
-        m_vehicle->setCurrentIndex(std::max(0, m_vehicle->findData(shownKfzNr)));
+            m_vehicle->addItem(vehicle.plate, vehicle.vehicleNumber);
+        m_vehicle->setCurrentIndex(std::max(0, m_vehicle->findData(shownVehicleNumber)));
     }
     vehicleChosen();
     showColumns();
@@ -127,7 +127,7 @@ void ImportWindow::showCategories()
         auto* target = new PickList(m_categories);
         target->setObjectName(QStringLiteral("ComboCategory%1").arg(row));
         target->setAccessibleName(QStringLiteral("Kostenart für %1").arg(category.label));
-        target->addItems(CostCategories());
+        target->addItems(costCategories());
         target->setCurrentText(m_session.targetOf(category));
         connect(target, &QComboBox::currentTextChanged, this,
                 [this, key = category.key](const QString& text) {
@@ -157,7 +157,7 @@ void ImportWindow::runImport()
         m_context.prompts.warning(this, kReadOnlyModeWarning);
         return;
     }
-    const QString kfzNr = m_vehicle->currentData().toString();
+    const QString vehicleNumber = m_vehicle->currentData().toString();
     const std::optional<int> highestKm = m_session.plan().highestKm;
     const ImportWriteResult result = m_session.write();
     showPreview();
@@ -166,7 +166,7 @@ void ImportWindow::runImport()
             m_context.prompts.error(this, result.error);
         return;
     }
-    m_outcome = ImportOutcome{true, kfzNr, highestKm};
+    m_outcome = ImportOutcome{true, vehicleNumber, highestKm};
     m_context.prompts.information(this,
                                   QStringLiteral("%1 Buchungen importiert.").arg(result.written));
     accept();

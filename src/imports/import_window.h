@@ -21,13 +21,13 @@ class QTableWidget;
 class ImportPreviewModel;
 
 struct ImportVehicle {
-    QString kfzNr;
+    QString vehicleNumber;
     QString plate;
 };
 
 struct ImportOutcome {
     bool imported = false;
-    QString kfzNr;                // the vehicle imported into
+    QString vehicleNumber;        // the vehicle imported into
     std::optional<int> highestKm; // the highest reading imported
 };
 
@@ -36,9 +36,9 @@ class ImportWindow : public QDialog {
 public:
     explicit ImportWindow(AppContext& context, QWidget* parent = nullptr);
 
-    // Starts afresh for these vehicles with `shownKfzNr` chosen, shows the window
+    // Starts afresh for these vehicles with `shownVehicleNumber` chosen, shows the window
     // modally and tells what was imported. In read-only mode nothing is written.
-    ImportOutcome importFor(const QList<ImportVehicle>& vehicles, const QString& shownKfzNr,
+    ImportOutcome importFor(const QList<ImportVehicle>& vehicles, const QString& shownVehicleNumber,
                             bool readOnly);
 
     const ImportSession& session() const { return m_session; }

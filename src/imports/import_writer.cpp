@@ -67,7 +67,7 @@ ImportWriteResult writeImport(const ImportPlan& plan, const StoredBookings& book
         TextFile file = existing ? existing->file : TextFile{};
         file.lines += it.value();
         QString reason;
-        if (!WriteBookingLines(originals[index].path, file, &reason)) {
+        if (!writeBookingLines(originals[index].path, file, &reason)) {
             result.error = writeFailedMessage(originals[index].path, reason);
             const QStringList lost = restore(replaced);
             if (!lost.isEmpty())

@@ -8,19 +8,20 @@
 #include <QDir>
 #include <QFileInfo>
 
-QList<std::pair<QString, QString>> vehicleBookingFiles(const QString& dataDir, const QString& kfzNr)
+QList<std::pair<QString, QString>> vehicleBookingFiles(const QString& dataDir,
+                                                       const QString& vehicleNumber)
 {
-    QStringList years = FindBookingYears(dataDir, BookingYearMask(kfzNr));
+    QStringList years = findBookingYears(dataDir, bookingYearMask(vehicleNumber));
     years.removeIf([](const QString& year) { return !isFourDigitYear(year); });
     years.sort();
     years.removeDuplicates();
     QList<std::pair<QString, QString>> files;
     for (const QString& year : std::as_const(years)) {
-        const QString path = ExistingBookingFile(dataDir, year, kfzNr);
+        const QString path = existingBookingFile(dataDir, year, vehicleNumber);
         // The mask also lets other names through ("Buch2024xKfz1.csv").
         if (QFileInfo(path).fileName().compare(
-                QFileInfo(BookingFilePath(dataDir, year, kfzNr)).fileName(), Qt::CaseInsensitive) ==
-                0 &&
+                QFileInfo(bookingFilePath(dataDir, year, vehicleNumber)).fileName(),
+                Qt::CaseInsensitive) == 0 &&
             QFileInfo(path).isFile())
             files.append({year, path});
     }
@@ -42,27 +43,27 @@ QString unreadableFileMessage(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-StoredBookings loadStoredBookings(const QString& dataDir, const QString& kfzNr)
+StoredBookings loadStoredBookings(const QString& dataDir, const QString& vehicleNumber)
 {
     StoredBookings bookings;
     bookings.dataDir = dataDir;
-    bookings.kfzNr = kfzNr;
-    if (kfzNr.trimmed().isEmpty() || !isSafeFileNamePart(kfzNr)) {
+    bookings.vehicleNumber = vehicleNumber;
+    if (vehicleNumber.trimmed().isEmpty() || !isSafeFileNamePart(vehicleNumber)) {
         bookings.error =
             QStringLiteral("Die Fahrzeugnummer „%1“ kann nicht Teil eines Dateinamens sein.")
-                .arg(kfzNr);
+                .arg(vehicleNumber);
         return bookings;
     }
-    for (const auto& [year, path] : vehicleBookingFiles(dataDir, kfzNr)) {
+    for (const auto& [year, path] : vehicleBookingFiles(dataDir, vehicleNumber)) {
         BookingYearFile yearFile{year, path, {}, std::nullopt, {}};
         QString reason;
-        if (!ReadBookingLines(path, yearFile.file, &reason)) {
+        if (!readBookingLines(path, yearFile.file, &reason)) {
             bookings.error = unreadableFileMessage(path, reason);
             bookings.years.clear();
             return bookings;
         }
         try {
-            yearFile.highestNumber = HighestBuchNr(yearFile.file.lines);
+            yearFile.highestNumber = highestBookingNumber(yearFile.file.lines);
         } catch (const ConversionError& e) {
             yearFile.numberProblem = e.message();
         }
@@ -82,5 +83,5 @@ const BookingYearFile* StoredBookings::year(const QString& wanted) const
 QString StoredBookings::pathOf(const QString& wanted) const
 {
     const BookingYearFile* file = year(wanted);
-    return file ? file->path : BookingFilePath(dataDir, wanted, kfzNr);
+    return file ? file->path : bookingFilePath(dataDir, wanted, vehicleNumber);
 }

@@ -21,7 +21,7 @@ struct BookingYearFile {
 
 struct StoredBookings {
     QString dataDir;
-    QString kfzNr;
+    QString vehicleNumber;
     QList<BookingYearFile> years; // ascending
     // Why the bookings cannot be read or written: an unreadable file, a vehicle
     // number that cannot be part of a file name. Empty when all is well.
@@ -36,9 +36,9 @@ struct StoredBookings {
 // exists in two spellings ("Buch2024Kfz1.csv", "buch2024kfz1.csv") counts once,
 // with the file the booking window opens.
 QList<std::pair<QString, QString>> vehicleBookingFiles(const QString& dataDir,
-                                                       const QString& kfzNr);
+                                                       const QString& vehicleNumber);
 
-StoredBookings loadStoredBookings(const QString& dataDir, const QString& kfzNr);
+StoredBookings loadStoredBookings(const QString& dataDir, const QString& vehicleNumber);
 
 // The date of a booking as the program reads it, a date without a year lying in
 // `currentYear`; none when it cannot be read.

@@ -8,6 +8,8 @@
 
 namespace {
 
+// Named as the export's header names its columns: date, odometer, cost category,
+// amount, litres, comment and the year of the booking file.
 enum Column { Datum, Kmstand, Kostenart, Betrag, Liter, Kommentar, Jahr };
 
 } // namespace
@@ -59,7 +61,7 @@ ImportReading readTarvoloExport(const CsvTable& table, int referenceYear)
             markFaulty(row, QStringLiteral("Jahr „%1“ nicht lesbar").arg(year));
         const QString category = cell(Kostenart);
         row.categoryKey =
-            categories.add(QStringLiteral("cat:") + category, category, StoredCategory(category));
+            categories.add(QStringLiteral("cat:") + category, category, storedCategory(category));
         row.comment = cell(Kommentar);
         reading.rows.append(row);
     }

@@ -3,7 +3,7 @@
 #include "common/conversions.h"
 #include "store/vehicle_file.h"
 
-bool raiseStoredMileage(const QString& vehicleFilePath, const QString& kfzNr, int km,
+bool raiseStoredMileage(const QString& vehicleFilePath, const QString& vehicleNumber, int km,
                         QString* error)
 {
     VehicleFile file;
@@ -11,8 +11,8 @@ bool raiseStoredMileage(const QString& vehicleFilePath, const QString& kfzNr, in
     if (!file.read(error))
         return false;
     for (int index = 0; index < file.count(); ++index) {
-        KfzRecord record = parseVehicleLine(file.lines()[index]);
-        if (record[KfzNr] != kfzNr)
+        VehicleRecord record = parseVehicleLine(file.lines()[index]);
+        if (record[KfzNr] != vehicleNumber)
             continue;
         if (kmValue(record[AktuellerKm]) >= km)
             return true;

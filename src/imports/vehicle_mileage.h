@@ -10,5 +10,5 @@
 // false with the message naming the file and the system's reason when it
 // cannot be read or written. Throws ConversionError for a
 // mileage text that is no number, as a save does.
-bool raiseStoredMileage(const QString& vehicleFilePath, const QString& kfzNr, int km,
+bool raiseStoredMileage(const QString& vehicleFilePath, const QString& vehicleNumber, int km,
                         QString* error = nullptr);

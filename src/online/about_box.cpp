@@ -28,7 +28,7 @@ QLabel* boxLabel(const QString& objectName, const QString& text, QWidget* parent
 
 } // namespace
 
-TAboutBox::TAboutBox(Prompts& prompts, QWidget* parent)
+AboutBox::AboutBox(Prompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("TAboutBox"));
@@ -36,7 +36,7 @@ TAboutBox::TAboutBox(Prompts& prompts, QWidget* parent)
     buildForm();
 }
 
-void TAboutBox::buildForm()
+void AboutBox::buildForm()
 {
     auto* background = new GradientWidget(Qt::white, QColor(205, 214, 232), this);
     background->setObjectName(QStringLiteral("AboutBackground"));
@@ -79,7 +79,7 @@ void TAboutBox::buildForm()
     ok->setFlat(true);
     ok->setDefault(true);
     ok->setMinimumWidth(80);
-    connect(ok, &QPushButton::clicked, this, &TAboutBox::accept);
+    connect(ok, &QPushButton::clicked, this, &AboutBox::accept);
 
     auto* layout = new QVBoxLayout(background);
     layout->setContentsMargins(16, 18, 16, 14);
@@ -92,12 +92,12 @@ void TAboutBox::buildForm()
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
 
-void TAboutBox::setVersion(const QString& version)
+void AboutBox::setVersion(const QString& version)
 {
     m_version->setText(version);
 }
 
-void TAboutBox::showEvent(QShowEvent* event)
+void AboutBox::showEvent(QShowEvent* event)
 {
     setWindowTitle(QStringLiteral("Über..."));
     if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
@@ -105,7 +105,7 @@ void TAboutBox::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TAboutBox::mousePressEvent(QMouseEvent* event)
+void AboutBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         accept();
@@ -113,7 +113,7 @@ void TAboutBox::mousePressEvent(QMouseEvent* event)
         QDialog::mousePressEvent(event);
 }
 
-void TAboutBox::openHomePageAndClose()
+void AboutBox::openHomePageAndClose()
 {
     openHomePage(m_prompts);
     accept();

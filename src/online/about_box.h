@@ -8,10 +8,10 @@
 class Prompts;
 class QLabel;
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(Prompts& prompts, QWidget* parent = nullptr);
+    explicit AboutBox(Prompts& prompts, QWidget* parent = nullptr);
 
     // The program version shown after "Release", set before each showing.
     void setVersion(const QString& version);

@@ -16,7 +16,7 @@
 #include <shellapi.h>
 #endif
 
-void OpenWebPage(Prompts& prompts, const QString& address)
+void openWebPage(Prompts& prompts, const QString& address)
 {
     prompts.openUrl(QUrl::fromUserInput(address));
 }
@@ -75,14 +75,14 @@ bool startElevated(const QString& program, const QStringList& items)
 #endif
 }
 
-void StartHelper(Prompts& prompts, QWidget* parent, const QString& progDir, const QString& path,
+void startHelper(Prompts& prompts, QWidget* parent, const QString& progDir, const QString& path,
                  const QString& command, const ElevatedStarter& start)
 {
     const QString helper = progDir + helperFileName();
     if (!QFileInfo(helper).isFile())
         return;
     const QString programFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    const QStringList items = helperItems(GetFileVersion(), programFile, path, command);
+    const QStringList items = helperItems(programVersion(), programFile, path, command);
     if (!start(helper, items))
         prompts.error(parent, QStringLiteral("Online update nicht verfügbar!"));
 }

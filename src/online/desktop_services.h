@@ -10,7 +10,7 @@ class Prompts;
 class QWidget;
 
 // Hands the address to the desktop's default handler; failures go unreported.
-void OpenWebPage(Prompts& prompts, const QString& address);
+void openWebPage(Prompts& prompts, const QString& address);
 
 // The helper executable beside the program: "Install.exe" on Windows,
 // "tarvo-helper" elsewhere.
@@ -32,5 +32,5 @@ bool startElevated(const QString& program, const QStringList& items);
 // Starts the helper from `progDir` to carry out `command` on `path`. Nothing
 // happens when the helper is missing; a failed start shows
 // "Online update nicht verfügbar!".
-void StartHelper(Prompts& prompts, QWidget* parent, const QString& progDir, const QString& path,
+void startHelper(Prompts& prompts, QWidget* parent, const QString& progDir, const QString& path,
                  const QString& command, const ElevatedStarter& start = startElevated);

@@ -12,19 +12,19 @@
 #include <QFileInfo>
 #include <QLabel>
 
-OnlineFront::OnlineFront(AppContext& context, TFormKfz& kfz)
-    : m_context(context), m_about(new TAboutBox(context.prompts, &kfz)),
-      m_startScreen(new TFormFreeware(context.prompts, &kfz)),
-      m_updateCheck(new UpdateCheck(context.prompts, &kfz, this))
+OnlineFront::OnlineFront(AppContext& context, VehicleWindow& vehicleWindow)
+    : m_context(context), m_about(new AboutBox(context.prompts, &vehicleWindow)),
+      m_startScreen(new StartScreen(context.prompts, &vehicleWindow)),
+      m_updateCheck(new UpdateCheck(context.prompts, &vehicleWindow, this))
 {
-    const auto wire = [&kfz, this](const char* name, auto&& command) {
-        QAction* act = kfz.action(QLatin1String(name));
+    const auto wire = [&vehicleWindow, this](const char* name, auto&& command) {
+        QAction* act = vehicleWindow.action(QLatin1String(name));
         act->setEnabled(true);
         connect(act, &QAction::triggered, this, command);
     };
-    wire("ActionUpdates", [this] { Updates1Click(); });
+    wire("ActionUpdates", [this] { searchForUpdates(); });
     wire("ActionUeber", [this] { showAboutBox(); });
-    if (auto* banner = kfz.findChild<QLabel*>(QStringLiteral("Banner")))
+    if (auto* banner = vehicleWindow.findChild<QLabel*>(QStringLiteral("Banner")))
         setUpPartnerBanner(*banner, context.prompts);
 }
 
@@ -37,16 +37,16 @@ void OnlineFront::showStartScreen()
 void OnlineFront::startUpdateCheck()
 {
     const QString programFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    m_updateCheck->start(GetFileVersion(), programFile);
+    m_updateCheck->start(programVersion(), programFile);
 }
 
-void OnlineFront::Updates1Click()
+void OnlineFront::searchForUpdates()
 {
     openHomePage(m_context.prompts);
 }
 
 void OnlineFront::showAboutBox()
 {
-    m_about->setVersion(GetFileVersion());
+    m_about->setVersion(programVersion());
     m_context.prompts.execModal(*m_about);
 }

@@ -7,16 +7,16 @@
 
 #include <QObject>
 
-class TAboutBox;
-class TFormFreeware;
-class TFormKfz;
+class AboutBox;
+class StartScreen;
 class UpdateCheck;
+class VehicleWindow;
 
 class OnlineFront : public QObject {
     Q_OBJECT
 public:
     // The windows become children of the vehicle window.
-    OnlineFront(AppContext& context, TFormKfz& kfz);
+    OnlineFront(AppContext& context, VehicleWindow& vehicleWindow);
 
     // Start-up: the start screen, shown modally until it closes by itself.
     void showStartScreen();
@@ -25,11 +25,11 @@ public:
     // "Über...": the About box with the program version.
     void showAboutBox();
     // "Nach Updates suchen": the maker's home page in the browser.
-    void Updates1Click();
+    void searchForUpdates();
 
 private:
     AppContext& m_context;
-    TAboutBox* m_about;
-    TFormFreeware* m_startScreen;
+    AboutBox* m_about;
+    StartScreen* m_startScreen;
     UpdateCheck* m_updateCheck;
 };

@@ -27,5 +27,5 @@ void setUpPartnerBanner(QLabel& banner, Prompts& prompts)
     banner.setStyleSheet(kBandStyle);
     banner.setPixmap(renderPicture(QStringLiteral(":/pictures/partner_banner.svg"),
                                    QSize(kPictureWidth, kBannerHeight)));
-    LinkClick::attach(&banner, [&prompts] { OpenWebPage(prompts, partnerPageAddress()); });
+    LinkClick::attach(&banner, [&prompts] { openWebPage(prompts, partnerPageAddress()); });
 }

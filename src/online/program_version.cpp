@@ -34,7 +34,7 @@ QString versionTextFrom(const QString& stamp)
     return numbers.join(u'.');
 }
 
-QString GetFileVersion()
+QString programVersion()
 {
 #ifdef TARVO_VERSION
     return versionTextFrom(QStringLiteral(TARVO_VERSION));

@@ -12,4 +12,4 @@ inline constexpr char kNoVersionText[] = "Nix eingetragen";
 QString versionTextFrom(const QString& stamp);
 
 // The version of this build.
-QString GetFileVersion();
+QString programVersion();

@@ -44,7 +44,7 @@ QFont fontOf(const QString& family, int pointSize, bool bold = false)
 
 } // namespace
 
-TFormFreeware::TFormFreeware(Prompts& prompts, QWidget* parent)
+StartScreen::StartScreen(Prompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_prompts(prompts),
       m_background(QStringLiteral(":/pictures/start_screen.svg"))
 {
@@ -55,13 +55,13 @@ TFormFreeware::TFormFreeware(Prompts& prompts, QWidget* parent)
     cutRoundedCorners();
 
     m_ticker.setInterval(60);
-    connect(&m_ticker, &QTimer::timeout, this, &TFormFreeware::tick);
+    connect(&m_ticker, &QTimer::timeout, this, &StartScreen::tick);
     m_pause.setSingleShot(true);
     m_pause.setInterval(700);
-    connect(&m_pause, &QTimer::timeout, this, &TFormFreeware::finishAfterPause);
+    connect(&m_pause, &QTimer::timeout, this, &StartScreen::finishAfterPause);
 }
 
-void TFormFreeware::buildForm()
+void StartScreen::buildForm()
 {
     m_title = whiteLabel(QStringLiteral("LabelTitle"), QString(),
                          fontOf(QStringLiteral("Century Gothic"), 22, true), this);
@@ -71,7 +71,7 @@ void TFormFreeware::buildForm()
     linkFont.setUnderline(true);
     m_link = whiteLabel(QStringLiteral("Label3"), homePageHost(), linkFont, this);
     LinkClick::attach(
-        m_link, [this] { OpenWebPage(m_prompts, QStringLiteral("https://") + m_link->text()); });
+        m_link, [this] { openWebPage(m_prompts, QStringLiteral("https://") + m_link->text()); });
 
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("ProgressFrame"));
@@ -96,7 +96,7 @@ void TFormFreeware::buildForm()
 // The corners are cut by a rounded rectangle with 40 × 40 corner ellipses. A
 // drop shadow is the window system's to give: Qt has no portable way to ask
 // for one, and compositing window managers draw their own.
-void TFormFreeware::cutRoundedCorners()
+void StartScreen::cutRoundedCorners()
 {
     QPainterPath outline;
     outline.addRoundedRect(QRectF(0, 0, kWidth, kHeight), kCornerDiameter / 2.0,
@@ -104,18 +104,18 @@ void TFormFreeware::cutRoundedCorners()
     setMask(QRegion(outline.toFillPolygon().toPolygon()));
 }
 
-void TFormFreeware::setTitle(const QString& title)
+void StartScreen::setTitle(const QString& title)
 {
     m_title->setText(title);
 }
 
-void TFormFreeware::setTimings(int tickMs, int pauseMs)
+void StartScreen::setTimings(int tickMs, int pauseMs)
 {
     m_ticker.setInterval(tickMs);
     m_pause.setInterval(pauseMs);
 }
 
-int TFormFreeware::barWidth() const
+int StartScreen::barWidth() const
 {
     return m_bar->width();
 }
@@ -123,7 +123,7 @@ int TFormFreeware::barWidth() const
 // Counting starts when the screen is shown rather than when it becomes active:
 // without a window manager (or with one that refuses focus to a start-up
 // screen) it might never become active and the program would never start.
-void TFormFreeware::showEvent(QShowEvent* event)
+void StartScreen::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (const QScreen* screen = this->screen())
@@ -135,14 +135,14 @@ void TFormFreeware::showEvent(QShowEvent* event)
     m_ticker.start();
 }
 
-void TFormFreeware::hideEvent(QHideEvent* event)
+void StartScreen::hideEvent(QHideEvent* event)
 {
     m_ticker.stop();
     m_pause.stop();
     QDialog::hideEvent(event);
 }
 
-void TFormFreeware::tick()
+void StartScreen::tick()
 {
     m_counter = qMin(m_counter + 1, kStartScreenTicks);
     if (m_counter < kStartScreenTicks) {
@@ -154,7 +154,7 @@ void TFormFreeware::tick()
         m_pause.start();
 }
 
-void TFormFreeware::finishAfterPause()
+void StartScreen::finishAfterPause()
 {
     m_finished = true;
     accept();
@@ -163,7 +163,7 @@ void TFormFreeware::finishAfterPause()
 // The user cannot close the screen early: F4 (Alt+F4) and Escape are swallowed,
 // and a close request from the window system is refused until the end. The
 // program itself may still close it.
-void TFormFreeware::keyPressEvent(QKeyEvent* event)
+void StartScreen::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F4 || event->key() == Qt::Key_Escape) {
         event->accept();
@@ -172,7 +172,7 @@ void TFormFreeware::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TFormFreeware::closeEvent(QCloseEvent* event)
+void StartScreen::closeEvent(QCloseEvent* event)
 {
     if (event->spontaneous() && !m_finished)
         event->ignore();
@@ -180,7 +180,7 @@ void TFormFreeware::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
 }
 
-void TFormFreeware::paintEvent(QPaintEvent*)
+void StartScreen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(128, 128, 128));

@@ -10,10 +10,10 @@ class Prompts;
 class QFrame;
 class QLabel;
 
-class TFormFreeware : public QDialog {
+class StartScreen : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormFreeware(Prompts& prompts, QWidget* parent = nullptr);
+    explicit StartScreen(Prompts& prompts, QWidget* parent = nullptr);
 
     // The product name shown large ("Tarvolo"), set by the caller before showing.
     void setTitle(const QString& title);

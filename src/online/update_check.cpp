@@ -8,7 +8,7 @@
 
 void openHomePage(Prompts& prompts)
 {
-    OpenWebPage(prompts, homePageAddress());
+    openWebPage(prompts, homePageAddress());
 }
 
 UpdateCheck::UpdateCheck(Prompts& prompts, QWidget* window, QObject* parent)

@@ -3,7 +3,7 @@
 #include "bookings/booking_list_window.h"
 #include "printing/print_job.h"
 
-bool printBookingList(AppContext& context, TFormBuchListe& list)
+bool printBookingList(AppContext& context, BookingListWindow& list)
 {
-    return PrintListview(context, &list, listTableOf(list.table()), ListKind::Bookings);
+    return printListview(context, &list, listTableOf(list.table()), ListKind::Bookings);
 }

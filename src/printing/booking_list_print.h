@@ -4,6 +4,6 @@
 
 #include "common/app_context.h"
 
-class TFormBuchListe;
+class BookingListWindow;
 
-bool printBookingList(AppContext& context, TFormBuchListe& list);
+bool printBookingList(AppContext& context, BookingListWindow& list);

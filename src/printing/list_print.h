@@ -4,7 +4,7 @@
 // the order the window shows them. Paper column widths are the window's
 // column widths scaled to the page.
 //
-// The windows call PrintListview (print_job.h); layoutListview computes the
+// The windows call printListview (print_job.h); layoutListview computes the
 // pages alone.
 
 #include "printing/page_metrics.h"

@@ -23,7 +23,7 @@ bool runPrintJob(AppContext& context, QWidget* parent, const QString& jobName,
     return false;
 }
 
-bool PrintRecordSheet(AppContext& context, QWidget* parent, const RecordSheet& sheet)
+bool printRecordSheet(AppContext& context, QWidget* parent, const RecordSheet& sheet)
 {
     const QDate today = context.clock.today();
     return runPrintJob(context, parent, sheet.jobName,
@@ -32,7 +32,7 @@ bool PrintRecordSheet(AppContext& context, QWidget* parent, const RecordSheet& s
                        });
 }
 
-bool PrintListview(AppContext& context, QWidget* parent, const ListTable& table, ListKind kind)
+bool printListview(AppContext& context, QWidget* parent, const ListTable& table, ListKind kind)
 {
     const QDate today = context.clock.today();
     return runPrintJob(context, parent, QStringLiteral("Listview Print"),

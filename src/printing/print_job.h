@@ -24,10 +24,10 @@ bool runPrintJob(AppContext& context, QWidget* parent, const QString& jobName,
                  const PageLayoutFunction& layout);
 
 // Prints a record sheet (record_sheet.h) under its job name.
-bool PrintRecordSheet(AppContext& context, QWidget* parent, const RecordSheet& sheet);
+bool printRecordSheet(AppContext& context, QWidget* parent, const RecordSheet& sheet);
 
 // Prints a list under the job name "Listview Print".
-bool PrintListview(AppContext& context, QWidget* parent, const ListTable& table, ListKind kind);
+bool printListview(AppContext& context, QWidget* parent, const ListTable& table, ListKind kind);
 
 // The columns (caption, current width) and rows of a table window, in the order
 // shown; the printed lists take their content from here.

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-RecordSheet kfzdatenSheet(const QString& title, const QList<QStringList>& rows,
-                          double closingRuleOffset)
+RecordSheet twoColumnSheet(const QString& title, const QList<QStringList>& rows,
+                           double closingRuleOffset)
 {
     RecordSheet sheet;
     sheet.jobName = QStringLiteral("Kfzdaten");

@@ -2,8 +2,8 @@
 // A record sheet: a one-table printout of what a window shows. The first
 // column names each item, the other one or two hold the values.
 //
-// The windows that print one build a RecordSheet (usually with kfzdatenSheet or
-// tyreSheet) and hand it to PrintRecordSheet (print_job.h), which shows the
+// The windows that print one build a RecordSheet (usually with twoColumnSheet or
+// tyreSheet) and hand it to printRecordSheet (print_job.h), which shows the
 // print dialog and prints it. layoutRecordSheet computes the pages alone.
 
 #include "printing/page_metrics.h"
@@ -32,8 +32,8 @@ struct RecordSheet {
 
 // The two-column sheets "Rubrik" / "Eintrag" spooled as "Kfzdaten": the vehicle
 // data, the tax and CO2 sheet (closing rule 0.01) and the residual value sheet.
-RecordSheet kfzdatenSheet(const QString& title, const QList<QStringList>& rows,
-                          double closingRuleOffset = 0.05);
+RecordSheet twoColumnSheet(const QString& title, const QList<QStringList>& rows,
+                           double closingRuleOffset = 0.05);
 // The three-column tyre sheet "Reifendaten": label, summer and winter value.
 RecordSheet tyreSheet(const QList<QStringList>& rows);
 

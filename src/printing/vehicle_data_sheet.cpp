@@ -1,6 +1,6 @@
 #include "printing/vehicle_data_sheet.h"
 
-RecordSheet vehicleDataSheet(const KfzRecord& shown)
+RecordSheet vehicleDataSheet(const VehicleRecord& shown)
 {
     const auto row = [](const char* label, const QString& value) {
         return QStringList{QString::fromUtf8(label), value};
@@ -24,5 +24,5 @@ RecordSheet vehicleDataSheet(const KfzRecord& shown)
         row("Aktueller Kmstand:", shown[AktuellerKm]),
         row("Nächste Wartung bei Km:", shown[WartungKm]),
     };
-    return kfzdatenSheet(QStringLiteral("Kfzdaten"), rows);
+    return twoColumnSheet(QStringLiteral("Kfzdaten"), rows);
 }

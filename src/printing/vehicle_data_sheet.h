@@ -5,4 +5,4 @@
 #include "printing/record_sheet.h"
 #include "store/vehicle_record.h"
 
-RecordSheet vehicleDataSheet(const KfzRecord& shown);
+RecordSheet vehicleDataSheet(const VehicleRecord& shown);

@@ -73,7 +73,7 @@ QString calendarUid(const DueItem& item)
     // The vehicle number ties the vehicle's files together and stays when its
     // plate changes; the item is named by its own word.
     return QStringLiteral("kfz%1-%2@tarvolo")
-        .arg(QString::fromLatin1(QUrl::toPercentEncoding(item.kfzNr)),
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(item.vehicleNumber)),
              QString::fromLatin1(QUrl::toPercentEncoding(item.what.toLower())));
 }
 

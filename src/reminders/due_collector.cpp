@@ -19,18 +19,18 @@ constexpr int kYearsBack = 3;
 const QString kInspection = QStringLiteral("HU");
 const QString kService = QStringLiteral("Wartung");
 
-DueItem itemFor(int line, const KfzRecord& vehicle, DueKind kind, const QString& what)
+DueItem itemFor(int line, const VehicleRecord& vehicle, DueKind kind, const QString& what)
 {
     DueItem item;
     item.vehicleLine = line;
-    item.kfzNr = vehicle[KfzNr];
+    item.vehicleNumber = vehicle[KfzNr];
     item.plate = vehicle[Kennzeichen];
     item.kind = kind;
     item.what = what;
     return item;
 }
 
-std::optional<DueItem> inspectionItem(int line, const KfzRecord& vehicle)
+std::optional<DueItem> inspectionItem(int line, const VehicleRecord& vehicle)
 {
     const QString text = vehicle[NaechsteHU].trimmed();
     if (text.isEmpty())
@@ -44,7 +44,7 @@ std::optional<DueItem> inspectionItem(int line, const KfzRecord& vehicle)
 
 // A km field as the vehicle window reads it; when it cannot, the reason goes
 // into `problem` unless that holds one already.
-std::optional<int> kmField(const KfzRecord& vehicle, KfzField field, const QString& caption,
+std::optional<int> kmField(const VehicleRecord& vehicle, VehicleField field, const QString& caption,
                            QString& problem)
 {
     try {
@@ -57,7 +57,7 @@ std::optional<int> kmField(const KfzRecord& vehicle, KfzField field, const QStri
     }
 }
 
-std::optional<DueItem> serviceItem(int line, const KfzRecord& vehicle,
+std::optional<DueItem> serviceItem(int line, const VehicleRecord& vehicle,
                                    const VehicleBookings& bookings, const QDate& today)
 {
     DueItem item = itemFor(line, vehicle, DueKind::Service, kService);
@@ -78,12 +78,12 @@ std::optional<DueItem> serviceItem(int line, const KfzRecord& vehicle,
     return item;
 }
 
-QList<DueItem> recurringItems(int line, const KfzRecord& vehicle, const VehicleBookings& bookings,
-                              const QDate& today)
+QList<DueItem> recurringItems(int line, const VehicleRecord& vehicle,
+                              const VehicleBookings& bookings, const QDate& today)
 {
     QList<DueItem> items;
-    for (const QString& category : CostCategories()) {
-        if (!RemembersLastAmount(category))
+    for (const QString& category : costCategories()) {
+        if (!remembersLastAmount(category))
             continue;
         const auto next = expectedPayment(bookings.payments.value(category), today);
         if (!next)
@@ -107,7 +107,7 @@ bool hasOwnNumber(const QString& line)
 QList<DueItem> vehicleItems(const QString& dataDir, int line, const QString& text,
                             const QDate& today)
 {
-    const KfzRecord vehicle = parseVehicleLine(text);
+    const VehicleRecord vehicle = parseVehicleLine(text);
     const VehicleBookings bookings =
         hasOwnNumber(text)
             ? readVehicleBookings(dataDir, vehicle[KfzNr], today.year() - kYearsBack, today)

@@ -11,7 +11,7 @@ enum class DueKind { Inspection, Service, Recurring };
 
 struct DueItem {
     int vehicleLine = -1; // 0-based line of the vehicle file, as the vehicle window counts
-    QString kfzNr;
+    QString vehicleNumber;
     QString plate; // "Kennzeichen"
     DueKind kind = DueKind::Inspection;
     QString what; // "HU", "Wartung" or the cost category

@@ -26,11 +26,12 @@ QString cannotCreateMessage(const QString& path, const QString& reason)
 
 } // namespace
 
-ReminderFront::ReminderFront(AppContext& context, TFormKfz& kfz)
-    : m_context(context), m_kfz(kfz), m_window(new ReminderWindow(&kfz))
+ReminderFront::ReminderFront(AppContext& context, VehicleWindow& vehicleWindow)
+    : m_context(context), m_vehicleWindow(vehicleWindow),
+      m_window(new ReminderWindow(&vehicleWindow))
 {
-    const auto wire = [&kfz, this](const char* name, void (ReminderFront::*command)()) {
-        QAction* act = kfz.action(QLatin1String(name));
+    const auto wire = [&vehicleWindow, this](const char* name, void (ReminderFront::*command)()) {
+        QAction* act = vehicleWindow.action(QLatin1String(name));
         act->setEnabled(true);
         connect(act, &QAction::triggered, this, command);
     };
@@ -52,16 +53,16 @@ void ReminderFront::openWindow()
 void ReminderFront::openWith(const QList<DueItem>& items, const ReminderSettings& settings)
 {
     // The settings file is shared data: a read-only instance leaves it alone.
-    const bool editable = !m_kfz.readOnlyMode();
+    const bool editable = !m_vehicleWindow.readOnlyMode();
     m_window->setItems(items, m_context.clock.today());
     m_window->setSettings(settings, editable);
     m_context.prompts.execModal(*m_window);
     const ReminderSettings chosen = m_window->settings();
     QString error;
     if (editable && chosen != settings && !writeReminderSettings(settingsPath(), chosen, &error))
-        m_context.prompts.error(&m_kfz, cannotCreateMessage(settingsPath(), error));
+        m_context.prompts.error(&m_vehicleWindow, cannotCreateMessage(settingsPath(), error));
     if (m_window->chosenVehicleLine() >= 0)
-        m_kfz.showVehicle(m_window->chosenVehicleLine());
+        m_vehicleWindow.showVehicle(m_window->chosenVehicleLine());
 }
 
 ReminderFront::~ReminderFront()
@@ -105,12 +106,12 @@ void ReminderFront::exportCalendar()
 {
     const QList<DueItem> items = collectDueItems(m_context.paths.dataDir, m_context.clock.today());
     if (std::none_of(items.begin(), items.end(), hasCalendarDate)) {
-        m_context.prompts.information(&m_kfz,
+        m_context.prompts.information(&m_vehicleWindow,
                                       QStringLiteral("Es gibt keine Termine zum Exportieren."));
         return;
     }
     const QString path =
-        m_context.prompts.saveFileName(&m_kfz, QStringLiteral("Termine exportieren"),
+        m_context.prompts.saveFileName(&m_vehicleWindow, QStringLiteral("Termine exportieren"),
                                        QDir::home().filePath(QStringLiteral("Tarvolo-Termine.ics")),
                                        QStringLiteral("iCalendar-Dateien (*.ics)"));
     if (path.trimmed().isEmpty())
@@ -119,5 +120,5 @@ void ReminderFront::exportCalendar()
     QString error;
     if (!writeBytesAtomically(path, calendarText(items, warningDays, m_context.clock.now()),
                               &error))
-        m_context.prompts.error(&m_kfz, cannotCreateMessage(path, error));
+        m_context.prompts.error(&m_vehicleWindow, cannotCreateMessage(path, error));
 }

@@ -13,13 +13,13 @@
 
 class QThread;
 class ReminderWindow;
-class TFormKfz;
+class VehicleWindow;
 
 class ReminderFront : public QObject {
     Q_OBJECT
 public:
     // The window becomes a child of the vehicle window; the menu entries are wired.
-    ReminderFront(AppContext& context, TFormKfz& kfz);
+    ReminderFront(AppContext& context, VehicleWindow& vehicleWindow);
     ~ReminderFront() override;
 
     // "Fälligkeiten": the window, modally; afterwards its settings are saved
@@ -44,7 +44,7 @@ private:
     QString settingsPath() const;
 
     AppContext& m_context;
-    TFormKfz& m_kfz;
+    VehicleWindow& m_vehicleWindow;
     ReminderWindow* m_window;
     std::unique_ptr<QThread> m_startCollector;
 };

@@ -21,10 +21,10 @@ std::optional<QDate> bookingDate(const QString& text, int currentYear)
 
 // Only what the reminders use is converted: most bookings are neither a
 // payment of a recurring cost nor in a year the km rate looks at.
-void addBooking(const BuchRecord& booking, bool readingsWanted, const QDate& today,
+void addBooking(const BookingRecord& booking, bool readingsWanted, const QDate& today,
                 VehicleBookings& result)
 {
-    const bool payment = RemembersLastAmount(booking.Kostenart);
+    const bool payment = remembersLastAmount(booking.Kostenart);
     int km = 0;
     const bool reading = readingsWanted && tryStrToInt(booking.Km, km) && km > 0;
     if (!payment && !reading)
@@ -41,25 +41,25 @@ void addBooking(const BuchRecord& booking, bool readingsWanted, const QDate& tod
 
 } // namespace
 
-VehicleBookings readVehicleBookings(const QString& dataDir, const QString& kfzNr, int firstYear,
-                                    const QDate& today)
+VehicleBookings readVehicleBookings(const QString& dataDir, const QString& vehicleNumber,
+                                    int firstYear, const QDate& today)
 {
     VehicleBookings result;
-    if (!isPlainPositiveInteger(kfzNr))
+    if (!isPlainPositiveInteger(vehicleNumber))
         return result;
-    QStringList years = FindBookingYears(dataDir, BookingYearMask(kfzNr));
+    QStringList years = findBookingYears(dataDir, bookingYearMask(vehicleNumber));
     // Names that differ only in case are one booking file to the program.
     years.removeDuplicates();
     for (const QString& year : years) {
         if (!isFourDigitYear(year) || year.toInt() < firstYear)
             continue;
         TextFile file;
-        ReadBookingLines(ExistingBookingFile(dataDir, year, kfzNr), file);
+        readBookingLines(existingBookingFile(dataDir, year, vehicleNumber), file);
         // The km rate looks back one year, into this year's file and the one before.
         const bool readingsWanted = year.toInt() >= today.year() - 1;
         for (const QString& line : file.lines)
-            if (!IsBlankLine(line))
-                addBooking(ParseBooking(line), readingsWanted, today, result);
+            if (!isBlankLine(line))
+                addBooking(parseBooking(line), readingsWanted, today, result);
     }
     return result;
 }

@@ -27,5 +27,5 @@ struct VehicleBookings {
 // only from last year's and this year's files, as far back as the km rate looks.
 // A booking whose date, odometer reading or amount is no valid value leaves out
 // just that value; a file that cannot be read counts as empty. Nothing is written.
-VehicleBookings readVehicleBookings(const QString& dataDir, const QString& kfzNr, int firstYear,
-                                    const QDate& today);
+VehicleBookings readVehicleBookings(const QString& dataDir, const QString& vehicleNumber,
+                                    int firstYear, const QDate& today);

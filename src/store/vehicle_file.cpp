@@ -52,7 +52,7 @@ QString VehicleFile::currentLine() const
                                                                   : QString();
 }
 
-KfzRecord VehicleFile::parse(const QString& line)
+VehicleRecord VehicleFile::parse(const QString& line)
 {
     m_lastParsed = parseVehicleLine(line);
     return m_lastParsed;
@@ -90,7 +90,7 @@ VehicleFile::ScanResult VehicleFile::scan(const QString& search)
     // from handing out a number that another vehicle still uses.
     int highest = 0;
     for (int i = 0; i < m_lines.size(); ++i) {
-        const KfzRecord record = parse(m_lines[i]);
+        const VehicleRecord record = parse(m_lines[i]);
         result.rows.append(record);
         if (record[Kennzeichen] == search) {
             result.matchIndex = i;
@@ -108,12 +108,12 @@ VehicleFile::ScanResult VehicleFile::scan(const QString& search)
     return result;
 }
 
-void retireBookingFiles(const QString& dataDir, const QString& kfzNr)
+void retireBookingFiles(const QString& dataDir, const QString& vehicleNumber)
 {
-    if (!isPlainPositiveInteger(kfzNr))
+    if (!isPlainPositiveInteger(vehicleNumber))
         return;
     const QRegularExpression pattern(
-        QStringLiteral("^buch.*kfz%1\\.csv$").arg(QRegularExpression::escape(kfzNr)),
+        QStringLiteral("^buch.*kfz%1\\.csv$").arg(QRegularExpression::escape(vehicleNumber)),
         QRegularExpression::CaseInsensitiveOption);
     QDir dir(dataDir);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {

@@ -36,7 +36,7 @@ public:
     // The line at the current index; a missing index reads as an empty line.
     QString currentLine() const;
     // Parses a line and remembers it as the vehicle parsed last.
-    KfzRecord parse(const QString& line);
+    VehicleRecord parse(const QString& line);
 
     // Puts the line of the vehicle shown into the list: appended when it is new,
     // replacing the current line otherwise.
@@ -47,9 +47,9 @@ public:
     bool dropBlankLines();
 
     struct ScanResult {
-        QList<KfzRecord> rows; // one per vehicle, up to the match
-        int matchIndex = -1;   // line of the vehicle whose plate equals the search text
-        int lastNumber = 0;    // the highest vehicle number learned, without a match
+        QList<VehicleRecord> rows; // one per vehicle, up to the match
+        int matchIndex = -1;       // line of the vehicle whose plate equals the search text
+        int lastNumber = 0;        // the highest vehicle number learned, without a match
     };
     // Parses every line in order; stops at the first plate equal to `search`
     // (case-sensitive). Throws ConversionError for a non-numeric last KfzNr.
@@ -61,10 +61,10 @@ private:
     bool m_readFailed = false;
     int m_currentIndex = 0;
     bool m_newPending = false;
-    KfzRecord m_lastParsed;
+    VehicleRecord m_lastParsed;
 };
 
 // Renames every booking file of the vehicle ("buch*kfz<nr>.csv", matched without
 // regard to case) to "Old_" + its name; a rename whose target exists is skipped.
 // Only a plain positive vehicle number is used, so no other vehicle's files match.
-void retireBookingFiles(const QString& dataDir, const QString& kfzNr);
+void retireBookingFiles(const QString& dataDir, const QString& vehicleNumber);

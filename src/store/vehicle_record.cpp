@@ -2,20 +2,20 @@
 
 #include "common/conversions.h"
 
-KfzRecord parseVehicleLine(const QString& line)
+VehicleRecord parseVehicleLine(const QString& line)
 {
-    KfzRecord record;
+    VehicleRecord record;
     if (line.isEmpty())
         return record;
     const QStringList parts = line.split(u';');
-    for (int i = 0; i < kKfzFieldCount && i < parts.size(); ++i)
+    for (int i = 0; i < kVehicleFieldCount && i < parts.size(); ++i)
         record.fields[size_t(i)] = parts[i];
     if (record[KfzNr].isEmpty())
         record[KfzNr] = QStringLiteral("1");
     return record;
 }
 
-QString formatVehicleLine(const KfzRecord& record)
+QString formatVehicleLine(const VehicleRecord& record)
 {
     QStringList parts;
     for (const QString& field : record.fields)
@@ -23,7 +23,7 @@ QString formatVehicleLine(const KfzRecord& record)
     return parts.join(u';');
 }
 
-void applyStartKmRule(KfzRecord& record)
+void applyStartKmRule(VehicleRecord& record)
 {
     const int start = kmValue(record[StartKm]);
     if (!record[StartKm].trimmed().isEmpty())

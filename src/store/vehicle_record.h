@@ -5,46 +5,47 @@
 #include <QStringList>
 #include <array>
 
-// 1-based positions of the fields in a vehicle line.
-enum KfzField {
-    Kennzeichen = 1,
-    ErstzulMonat = 2,
-    SchlNr21 = 3,
-    Hersteller = 4,
-    Abgasnorm = 5,
-    NaechsteHU = 6,
-    Plakette = 7,
-    AktuellerKm = 8,
-    WartungKm = 9,
-    KfzNr = 10,
-    SchlNr22 = 11,
-    StartKm = 12,
-    Typ = 13,
-    ErstzulJahr = 14,
-    CO2Emission = 15,
-    LeistungKW = 16,
-    LeistungPS = 17,
-    Kraftstoff = 18,
-    Hubraum = 19,
+// 1-based positions of the fields in a vehicle line, each named like its
+// column in the file.
+enum VehicleField {
+    Kennzeichen = 1,  // plate
+    ErstzulMonat = 2, // month of first registration
+    SchlNr21 = 3,     // key number 2.1 (maker code)
+    Hersteller = 4,   // maker
+    Abgasnorm = 5,    // emission class
+    NaechsteHU = 6,   // next general inspection
+    Plakette = 7,     // emission sticker
+    AktuellerKm = 8,  // current odometer reading
+    WartungKm = 9,    // km of the next service
+    KfzNr = 10,       // vehicle number
+    SchlNr22 = 11,    // key number 2.2 (type code)
+    StartKm = 12,     // odometer reading at the start
+    Typ = 13,         // model
+    ErstzulJahr = 14, // year of first registration
+    CO2Emission = 15, // CO2 emission in g/km
+    LeistungKW = 16,  // power in kW
+    LeistungPS = 17,  // power in PS (metric horsepower)
+    Kraftstoff = 18,  // fuel
+    Hubraum = 19,     // displacement in ccm
 };
 
-inline constexpr int kKfzFieldCount = 19;
+inline constexpr int kVehicleFieldCount = 19;
 inline constexpr int kMaxVehicles = 10;
 
-struct KfzRecord {
-    std::array<QString, kKfzFieldCount> fields;
+struct VehicleRecord {
+    std::array<QString, kVehicleFieldCount> fields;
 
-    QString& operator[](KfzField pos) { return fields[size_t(pos) - 1]; }
-    const QString& operator[](KfzField pos) const { return fields[size_t(pos) - 1]; }
+    QString& operator[](VehicleField pos) { return fields[size_t(pos) - 1]; }
+    const QString& operator[](VehicleField pos) const { return fields[size_t(pos) - 1]; }
 };
 
 // Splits a vehicle line: up to 19 fields, later ones empty when the line is
 // shorter, surplus fields dropped; an empty KfzNr becomes "1".
-KfzRecord parseVehicleLine(const QString& line);
+VehicleRecord parseVehicleLine(const QString& line);
 // Joins the 19 fields, each trimmed, by ";".
-QString formatVehicleLine(const KfzRecord& record);
+QString formatVehicleLine(const VehicleRecord& record);
 
 // Before a vehicle is saved: the start km keeps its digits-and-commas form, a
 // blank current km becomes "0", and a start km of 0 or above the current km
 // takes the current km. Throws ConversionError for a km text that is no number.
-void applyStartKmRule(KfzRecord& record);
+void applyStartKmRule(VehicleRecord& record);

@@ -3,30 +3,31 @@
 #include "tyres/tyre_window.h"
 #include "ui/vehicle_window.h"
 
-void openTyreWindow(AppContext& context, TFormReifen& window, const QString& kfzNr,
+void openTyreWindow(AppContext& context, TyreWindow& window, const QString& vehicleNumber,
                     const QString& dataPath, const std::optional<QString>& currentKm)
 {
-    window.setVehicle(kfzNr.trimmed(), dataPath);
+    window.setVehicle(vehicleNumber.trimmed(), dataPath);
     if (currentKm)
         window.setCurrentKm(*currentKm);
     context.prompts.execModal(window);
 }
 
-void openTyresFromVehicleWindow(AppContext& context, TFormKfz& vehicleWindow, TFormReifen& window)
+void openTyresFromVehicleWindow(AppContext& context, VehicleWindow& vehicleWindow,
+                                TyreWindow& window)
 {
-    openTyreWindow(context, window, vehicleWindow.fieldText(KfzField::KfzNr), context.paths.dataDir,
-                   vehicleWindow.fieldText(KfzField::AktuellerKm));
+    openTyreWindow(context, window, vehicleWindow.fieldText(VehicleField::KfzNr),
+                   context.paths.dataDir, vehicleWindow.fieldText(VehicleField::AktuellerKm));
 }
 
-void openTyresFromBookings(AppContext& context, TFormReifen& window, const QString& kfzNr,
-                           const QString& dataPath, int kmStand)
+void openTyresFromBookings(AppContext& context, TyreWindow& window, const QString& vehicleNumber,
+                           const QString& dataPath, int mileage)
 {
-    openTyreWindow(context, window, kfzNr, dataPath,
-                   kmStand != 0 ? std::optional(QString::number(kmStand)) : std::nullopt);
+    openTyreWindow(context, window, vehicleNumber, dataPath,
+                   mileage != 0 ? std::optional(QString::number(mileage)) : std::nullopt);
 }
 
-void openTyresFromEvaluation(AppContext& context, TFormReifen& window, const QString& kfzNr,
-                             int aktKm, const QString& dataPath)
+void openTyresFromEvaluation(AppContext& context, TyreWindow& window, const QString& vehicleNumber,
+                             int highestKm, const QString& dataPath)
 {
-    openTyreWindow(context, window, kfzNr, dataPath, QString::number(aktKm));
+    openTyreWindow(context, window, vehicleNumber, dataPath, QString::number(highestKm));
 }

@@ -6,18 +6,19 @@
 
 #include <optional>
 
-class TFormKfz;
-class TFormReifen;
+class TyreWindow;
+class VehicleWindow;
 
 // Shows the tyre window modally; without a current km the boxes keep what they held.
-void openTyreWindow(AppContext& context, TFormReifen& window, const QString& kfzNr,
+void openTyreWindow(AppContext& context, TyreWindow& window, const QString& vehicleNumber,
                     const QString& dataPath, const std::optional<QString>& currentKm);
 
 // "Auswertung" > "Reifen": the vehicle's number and its odometer box as they stand.
-void openTyresFromVehicleWindow(AppContext& context, TFormKfz& vehicleWindow, TFormReifen& window);
+void openTyresFromVehicleWindow(AppContext& context, VehicleWindow& vehicleWindow,
+                                TyreWindow& window);
 // The booking window knows the reading it ended with; 0 means none.
-void openTyresFromBookings(AppContext& context, TFormReifen& window, const QString& kfzNr,
-                           const QString& dataPath, int kmStand);
+void openTyresFromBookings(AppContext& context, TyreWindow& window, const QString& vehicleNumber,
+                           const QString& dataPath, int mileage);
 // The evaluation window hands the highest reading of the year shown.
-void openTyresFromEvaluation(AppContext& context, TFormReifen& window, const QString& kfzNr,
-                             int aktKm, const QString& dataPath);
+void openTyresFromEvaluation(AppContext& context, TyreWindow& window, const QString& vehicleNumber,
+                             int highestKm, const QString& dataPath);

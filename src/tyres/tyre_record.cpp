@@ -11,14 +11,14 @@ QString tyrePositionName(int position)
     return names.at(size_t(position));
 }
 
-QString tyreFileName(const QString& kfzNr)
+QString tyreFileName(const QString& vehicleNumber)
 {
-    if (!isSafeFileNamePart(kfzNr))
+    if (!isSafeFileNamePart(vehicleNumber))
         return QString();
-    return QStringLiteral("Reifen") + kfzNr + QStringLiteral(".csv");
+    return QStringLiteral("Reifen") + vehicleNumber + QStringLiteral(".csv");
 }
 
-QStringList formatTyreLines(const ReifenRecord& record)
+QStringList formatTyreLines(const TyreRecord& record)
 {
     QStringList lines;
     for (const TyreSet& set : record.sets) {
@@ -32,9 +32,9 @@ QStringList formatTyreLines(const ReifenRecord& record)
     return lines;
 }
 
-ReifenRecord parseTyreLines(const QStringList& lines)
+TyreRecord parseTyreLines(const QStringList& lines)
 {
-    ReifenRecord record;
+    TyreRecord record;
     for (int line = 0; line < kTyreSetCount * kTyresPerSet && line < lines.size(); ++line) {
         const QStringList fields = lines.at(line).split(u';');
         Tyre& tyre = record.sets[size_t(line / kTyresPerSet)][size_t(line % kTyresPerSet)];

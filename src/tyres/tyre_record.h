@@ -26,7 +26,7 @@ enum TyreField {
 using Tyre = std::array<QString, kTyreFieldCount>;
 using TyreSet = std::array<Tyre, kTyresPerSet>;
 
-struct ReifenRecord {
+struct TyreRecord {
     // Set 0 is the summer set, set 1 the winter set.
     std::array<TyreSet, kTyreSetCount> sets;
 };
@@ -36,13 +36,13 @@ QString tyrePositionName(int position);
 
 // The file name of a vehicle's tyres; empty when the number cannot be part of a
 // file name (it would lead out of the data folder).
-QString tyreFileName(const QString& kfzNr);
+QString tyreFileName(const QString& vehicleNumber);
 
 // Eight lines, summer tyres 1 to 4, then winter tyres 1 to 4; fields trimmed and
 // joined by ";", an empty tyre being seven semicolons.
-QStringList formatTyreLines(const ReifenRecord& record);
+QStringList formatTyreLines(const TyreRecord& record);
 // Lines 1 to 8; a missing line or field is empty, text after an eighth ";" is ignored.
-ReifenRecord parseTyreLines(const QStringList& lines);
+TyreRecord parseTyreLines(const QStringList& lines);
 
 // A tyre's mileage: current km minus km at purchase, both strict integers.
 // Nothing when either text is blank. Throws ConversionError.

@@ -22,7 +22,7 @@ const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
 
 } // namespace
 
-TFormReifen::TFormReifen(AppContext& context, QWidget* parent)
+TyreWindow::TyreWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_dataPath(context.paths.dataDir)
 {
     setObjectName(QStringLiteral("TFormReifen"));
@@ -43,7 +43,7 @@ TFormReifen::TFormReifen(AppContext& context, QWidget* parent)
             [this] { m_context.prompts.showHelp(this, kHelpTopic); });
 }
 
-void TFormReifen::buildMenu(QVBoxLayout& layout)
+void TyreWindow::buildMenu(QVBoxLayout& layout)
 {
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
@@ -75,7 +75,7 @@ void TFormReifen::buildMenu(QVBoxLayout& layout)
     openFirstMenuOnF10(*this, *bar);
 }
 
-void TFormReifen::buildButtons(QVBoxLayout& layout)
+void TyreWindow::buildButtons(QVBoxLayout& layout)
 {
     auto* row = new QHBoxLayout;
     auto* saveButton = new QPushButton(QStringLiteral("Speichern"), this);
@@ -93,7 +93,7 @@ void TFormReifen::buildButtons(QVBoxLayout& layout)
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFormReifen::wireSet(int set)
+void TyreWindow::wireSet(int set)
 {
     TyreSetPanel* panel = m_sets[size_t(set)];
     connect(panel, &TyreSetPanel::selectorEntered, this, [this, set] { storeShown(set); });
@@ -105,39 +105,39 @@ void TFormReifen::wireSet(int set)
     });
 }
 
-void TFormReifen::setVehicle(const QString& kfzNr, const QString& dataPath)
+void TyreWindow::setVehicle(const QString& vehicleNumber, const QString& dataPath)
 {
-    m_kfzNr = kfzNr;
+    m_vehicleNumber = vehicleNumber;
     m_dataPath = dataPath;
 }
 
-void TFormReifen::setCurrentKm(const QString& km)
+void TyreWindow::setCurrentKm(const QString& km)
 {
     for (TyreSetPanel* panel : m_sets)
         panel->setCurrentKm(km);
 }
 
-void TFormReifen::showEvent(QShowEvent* event)
+void TyreWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         openWindow();
 }
 
-void TFormReifen::openWindow()
+void TyreWindow::openWindow()
 {
-    m_record = ReifenRecord{};
+    m_record = TyreRecord{};
     m_encoding = TextEncoding::Windows1252;
     for (int set = 0; set < kTyreSetCount; ++set) {
         m_sets[size_t(set)]->setMileage(QString());
         display(set, 0);
     }
-    const QString name = tyreFileName(m_kfzNr);
+    const QString name = tyreFileName(m_vehicleNumber);
     m_tyreFile = name.isEmpty() ? QString() : m_dataPath + name;
     load(m_tyreFile);
 }
 
-void TFormReifen::load(const QString& path)
+void TyreWindow::load(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
@@ -154,7 +154,7 @@ void TFormReifen::load(const QString& path)
         display(set, 0);
 }
 
-void TFormReifen::display(int set, int position)
+void TyreWindow::display(int set, int position)
 {
     TyreSetPanel* panel = m_sets[size_t(set)];
     panel->setPosition(position);
@@ -162,7 +162,7 @@ void TFormReifen::display(int set, int position)
     runGuarded(m_context.prompts, this, [this, set] { showMileage(set); });
 }
 
-void TFormReifen::showMileage(int set)
+void TyreWindow::showMileage(int set)
 {
     TyreSetPanel* panel = m_sets[size_t(set)];
     // Without both readings there is no mileage; an old value would belong to another tyre.
@@ -170,20 +170,20 @@ void TFormReifen::showMileage(int set)
     panel->setMileage(mileage ? QString::number(*mileage) : QString());
 }
 
-void TFormReifen::storeShown(int set)
+void TyreWindow::storeShown(int set)
 {
     TyreSetPanel* panel = m_sets[size_t(set)];
     m_record.sets[size_t(set)][size_t(panel->position())] = panel->shownTyre();
 }
 
-void TFormReifen::copyToWholeSet(int set)
+void TyreWindow::copyToWholeSet(int set)
 {
     const Tyre shown = m_sets[size_t(set)]->shownTyre();
     for (Tyre& tyre : m_record.sets[size_t(set)])
         tyre = shown;
 }
 
-bool TFormReifen::writeLines(const QString& path, const QStringList& lines)
+bool TyreWindow::writeLines(const QString& path, const QStringList& lines)
 {
     if (!path.isEmpty() && writeTextLines(path, lines, m_encoding))
         return true;
@@ -191,7 +191,7 @@ bool TFormReifen::writeLines(const QString& path, const QStringList& lines)
     return false;
 }
 
-void TFormReifen::save()
+void TyreWindow::save()
 {
     for (int set = 0; set < kTyreSetCount; ++set)
         storeShown(set);
@@ -205,7 +205,7 @@ void TFormReifen::save()
     }
 }
 
-void TFormReifen::saveAs()
+void TyreWindow::saveAs()
 {
     for (int set = 0; set < kTyreSetCount; ++set)
         storeShown(set);
@@ -220,7 +220,7 @@ void TFormReifen::saveAs()
     writeLines(path, lines);
 }
 
-void TFormReifen::openFile()
+void TyreWindow::openFile()
 {
     const QString path =
         m_context.prompts.openFileName(this, QStringLiteral("Öffnen"), m_dataPath, kCsvFilter);
@@ -230,7 +230,7 @@ void TFormReifen::openFile()
     load(path);
 }
 
-RecordSheet TFormReifen::recordSheet() const
+RecordSheet TyreWindow::recordSheet() const
 {
     static const char* const labels[] = {"Hersteller",   "Typ",         "Reifengrösse",
                                          "Felge",        "Kaufdatum",   "Kmstand bei Kauf",
@@ -243,7 +243,7 @@ RecordSheet TFormReifen::recordSheet() const
     return tyreSheet(rows);
 }
 
-void TFormReifen::printSheet()
+void TyreWindow::printSheet()
 {
-    PrintRecordSheet(m_context, this, recordSheet());
+    printRecordSheet(m_context, this, recordSheet());
 }

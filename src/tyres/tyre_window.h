@@ -12,13 +12,13 @@
 class QVBoxLayout;
 class TyreSetPanel;
 
-class TFormReifen : public QDialog {
+class TyreWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormReifen(AppContext& context, QWidget* parent = nullptr);
+    explicit TyreWindow(AppContext& context, QWidget* parent = nullptr);
 
     // Set by the opener before showing; the current km fill both sets' boxes.
-    void setVehicle(const QString& kfzNr, const QString& dataPath);
+    void setVehicle(const QString& vehicleNumber, const QString& dataPath);
     void setCurrentKm(const QString& km);
 
     void save();       // "Speichern"
@@ -47,10 +47,10 @@ private:
     bool writeLines(const QString& path, const QStringList& lines);
 
     AppContext& m_context;
-    QString m_kfzNr;
+    QString m_vehicleNumber;
     QString m_dataPath;
     QString m_tyreFile;
     TextEncoding m_encoding = TextEncoding::Windows1252;
-    ReifenRecord m_record;
+    TyreRecord m_record;
     std::array<TyreSetPanel*, kTyreSetCount> m_sets{};
 };

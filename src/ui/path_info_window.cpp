@@ -25,7 +25,7 @@ const QColor kCreamBottom(240, 232, 200);
 
 } // namespace
 
-TFormSettings::TFormSettings(AppContext& context, QWidget* parent)
+PathInfoWindow::PathInfoWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("TFormSettings"));
@@ -67,8 +67,8 @@ TFormSettings::TFormSettings(AppContext& context, QWidget* parent)
     setMinimumWidth(460);
 }
 
-void TFormSettings::addFolderRow(QFormLayout* form, const QString& caption, QLineEdit*& edit,
-                                 const QString& editName, const QString& buttonName)
+void PathInfoWindow::addFolderRow(QFormLayout* form, const QString& caption, QLineEdit*& edit,
+                                  const QString& editName, const QString& buttonName)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -90,35 +90,35 @@ void TFormSettings::addFolderRow(QFormLayout* form, const QString& caption, QLin
     form->addRow(label, row);
 }
 
-void TFormSettings::setChoice(int choice)
+void PathInfoWindow::setChoice(int choice)
 {
     (choice == 1 ? m_multi : m_single)->setChecked(true);
 }
 
-int TFormSettings::choice() const
+int PathInfoWindow::choice() const
 {
     return m_multi->isChecked() ? 1 : 0;
 }
 
-bool TFormSettings::chooseMultiUser(const QString& dataDir, const QString& progDir, bool multiUser)
+bool PathInfoWindow::chooseMultiUser(const QString& dataDir, const QString& progDir, bool multiUser)
 {
-    DataPath = dataDir;
-    Programmpfad = progDir;
+    dataPath = dataDir;
+    programPath = progDir;
     setChoice(multiUser ? 1 : 0);
     m_context.prompts.execModal(*this);
     return choice() == 1;
 }
 
-void TFormSettings::showEvent(QShowEvent* event)
+void PathInfoWindow::showEvent(QShowEvent* event)
 {
-    m_programBox->setText(Programmpfad);
-    m_dataBox->setText(DataPath);
+    m_programBox->setText(programPath);
+    m_dataBox->setText(dataPath);
     QDialog::showEvent(event);
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
 }
 
-void TFormSettings::keyPressEvent(QKeyEvent* event)
+void PathInfoWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         m_context.prompts.showHelp(this, kHelpTopic);
@@ -129,14 +129,14 @@ void TFormSettings::keyPressEvent(QKeyEvent* event)
 
 // The data folder is fixed for the program's run; the folder chosen here is
 // deliberately not taken over anywhere.
-void TFormSettings::chooseFolder()
+void PathInfoWindow::chooseFolder()
 {
-    const QString start = QDir(DataPath).exists() ? DataPath : QString();
+    const QString start = QDir(dataPath).exists() ? dataPath : QString();
     m_context.prompts.chooseFolder(this, kFolderHint, start);
 }
 
-void TFormSettings::okClick()
+void PathInfoWindow::okClick()
 {
-    DataPath = m_dataBox->text();
+    dataPath = m_dataBox->text();
     accept();
 }

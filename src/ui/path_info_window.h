@@ -10,14 +10,14 @@ class QFormLayout;
 class QLineEdit;
 class QRadioButton;
 
-class TFormSettings : public QDialog {
+class PathInfoWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormSettings(AppContext& context, QWidget* parent = nullptr);
+    explicit PathInfoWindow(AppContext& context, QWidget* parent = nullptr);
 
     // Set by the opener before showing; the boxes show them.
-    QString DataPath;
-    QString Programmpfad;
+    QString dataPath;
+    QString programPath;
 
     // 0 "Einzelplatz", 1 "Multiuser". The choice holds however the window closes.
     void setChoice(int choice);

@@ -10,7 +10,7 @@
 // Negative when `a` comes first, 0 when equal, positive otherwise.
 int compareTextAsciiFold(const QString& a, const QString& b);
 
-class ListSortState {
+class VehicleListSort {
 public:
     // A click on the sort column reverses the order; any other column becomes
     // the sort column, ascending.

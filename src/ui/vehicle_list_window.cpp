@@ -22,7 +22,8 @@ const QColor kCreamBottom(240, 232, 200);
 
 } // namespace
 
-TFormKfzListe::TFormKfzListe(AppContext& context, TFormKfz& vehicleWindow, QWidget* parent)
+VehicleListWindow::VehicleListWindow(AppContext& context, VehicleWindow& vehicleWindow,
+                                     QWidget* parent)
     : QDialog(parent), m_context(context), m_vehicleWindow(vehicleWindow)
 {
     setObjectName(QStringLiteral("TFormKfzListe"));
@@ -42,7 +43,7 @@ TFormKfzListe::TFormKfzListe(AppContext& context, TFormKfz& vehicleWindow, QWidg
     layout->addWidget(area);
 }
 
-void TFormKfzListe::buildToolbar(QWidget* area)
+void VehicleListWindow::buildToolbar(QWidget* area)
 {
     auto* toolbar = new QToolBar(area);
     toolbar->setObjectName(QStringLiteral("ToolBar1"));
@@ -68,7 +69,7 @@ void TFormKfzListe::buildToolbar(QWidget* area)
     area->layout()->addWidget(toolbar);
 }
 
-void TFormKfzListe::buildTable()
+void VehicleListWindow::buildTable()
 {
     m_table = new QTreeWidget;
     m_table->setObjectName(QStringLiteral("ListView1"));
@@ -97,7 +98,7 @@ void TFormKfzListe::buildTable()
             [this](int column) { headerClick(column); });
 }
 
-void TFormKfzListe::openList()
+void VehicleListWindow::openList()
 {
     m_table->clear();
     for (const QStringList& row : m_vehicleWindow.scanVehicles(QStringLiteral("***")))
@@ -105,7 +106,7 @@ void TFormKfzListe::openList()
     m_context.prompts.execModal(*this);
 }
 
-void TFormKfzListe::headerClick(int column)
+void VehicleListWindow::headerClick(int column)
 {
     m_sort.click(column);
     // The chosen vehicle stays chosen wherever its row moves.
@@ -124,7 +125,7 @@ void TFormKfzListe::headerClick(int column)
         m_table->setCurrentItem(chosen);
 }
 
-void TFormKfzListe::showInMainClick()
+void VehicleListWindow::showInMainClick()
 {
     const QList<QTreeWidgetItem*> selected = m_table->selectedItems();
     const QString plate = selected.isEmpty() ? QString() : selected.first()->text(kPlateColumn);
@@ -132,12 +133,12 @@ void TFormKfzListe::showInMainClick()
     accept();
 }
 
-void TFormKfzListe::printClick()
+void VehicleListWindow::printClick()
 {
-    PrintListview(m_context, this, listTableOf(*m_table), ListKind::Vehicles);
+    printListview(m_context, this, listTableOf(*m_table), ListKind::Vehicles);
 }
 
-void TFormKfzListe::keyPressEvent(QKeyEvent* event)
+void VehicleListWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         m_context.prompts.showHelp(this, kHelpTopic);

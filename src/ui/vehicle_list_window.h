@@ -9,12 +9,12 @@
 #include <QDialog>
 
 class QTreeWidget;
-class TFormKfz;
+class VehicleWindow;
 
-class TFormKfzListe : public QDialog {
+class VehicleListWindow : public QDialog {
     Q_OBJECT
 public:
-    TFormKfzListe(AppContext& context, TFormKfz& vehicleWindow, QWidget* parent = nullptr);
+    VehicleListWindow(AppContext& context, VehicleWindow& vehicleWindow, QWidget* parent = nullptr);
 
     // Empties the table, fills it by the vehicle window's scan in file order and
     // shows the window modally.
@@ -31,7 +31,7 @@ private:
     void printClick();
 
     AppContext& m_context;
-    TFormKfz& m_vehicleWindow;
+    VehicleWindow& m_vehicleWindow;
     QTreeWidget* m_table = nullptr;
-    ListSortState m_sort;
+    VehicleListSort m_sort;
 };

@@ -34,31 +34,31 @@ void setTextOf(QWidget* field, const QString& text)
 
 } // namespace
 
-KfzRecord TFormKfz::shownRecord() const
+VehicleRecord VehicleWindow::shownRecord() const
 {
-    KfzRecord record;
+    VehicleRecord record;
     for (const auto& [pos, field] : m_fields)
         record[pos] = textOf(field);
     return record;
 }
 
-QString TFormKfz::fieldText(KfzField pos) const
+QString VehicleWindow::fieldText(VehicleField pos) const
 {
     return textOf(m_fields.at(pos));
 }
 
-void TFormKfz::setFieldText(KfzField pos, const QString& text)
+void VehicleWindow::setFieldText(VehicleField pos, const QString& text)
 {
     setTextOf(m_fields.at(pos), text);
 }
 
-void TFormKfz::showRecord(const KfzRecord& record)
+void VehicleWindow::showRecord(const VehicleRecord& record)
 {
     for (auto& [pos, field] : m_fields)
         setTextOf(field, record[pos]);
 }
 
-void TFormKfz::startRun()
+void VehicleWindow::startRun()
 {
     m_dataChanged = false;
     m_readOnly = false;
@@ -70,22 +70,22 @@ void TFormKfz::startRun()
     m_currentMonth = today.month();
 }
 
-void TFormKfz::setReadOnlyMode(bool on)
+void VehicleWindow::setReadOnlyMode(bool on)
 {
     m_readOnly = on;
     for (const char* name : {"ToolNew", "ToolSave", "ToolDelete", "ActionBuchenNeu"})
         action(QString::fromLatin1(name))->setEnabled(!on);
 }
 
-template <typename Operation> void TFormKfz::guarded(Operation&& operation)
+template <typename Operation> void VehicleWindow::guarded(Operation&& operation)
 {
     runGuarded(m_context.prompts, this, std::forward<Operation>(operation));
 }
 
-void TFormKfz::loadVehicles()
+void VehicleWindow::loadVehicles()
 {
     if (!m_vehicles.exists()) {
-        m_kfzNr->setText(QStringLiteral("1"));
+        m_vehicleNumber->setText(QStringLiteral("1"));
         m_vehicles.setNewPending(true);
         return;
     }
@@ -95,25 +95,25 @@ void TFormKfz::loadVehicles()
         return;
     }
     const QString line = m_vehicles.currentLine();
-    const KfzRecord record = m_vehicles.parse(line);
+    const VehicleRecord record = m_vehicles.parse(line);
     if (!line.isEmpty())
         showRecord(record);
-    if (m_kfzNr->text().isEmpty())
-        m_kfzNr->setText(QStringLiteral("1"));
-    for (KfzField pos : {WartungKm, AktuellerKm})
+    if (m_vehicleNumber->text().isEmpty())
+        m_vehicleNumber->setText(QStringLiteral("1"));
+    for (VehicleField pos : {WartungKm, AktuellerKm})
         if (fieldText(pos).trimmed().isEmpty())
             setFieldText(pos, QStringLiteral("0"));
     colourService();
 }
 
-bool TFormKfz::saveVehicle()
+bool VehicleWindow::saveVehicle()
 {
     bool saved = false;
     guarded([this, &saved] { saved = storeVehicle(); });
     return saved;
 }
 
-bool TFormKfz::mayWriteVehicleFile()
+bool VehicleWindow::mayWriteVehicleFile()
 {
     QString refusal;
     if (m_vehicles.writable(&refusal))
@@ -122,11 +122,11 @@ bool TFormKfz::mayWriteVehicleFile()
     return false;
 }
 
-bool TFormKfz::storeVehicle()
+bool VehicleWindow::storeVehicle()
 {
     if (m_readOnly || !mayWriteVehicleFile())
         return false;
-    KfzRecord record = shownRecord();
+    VehicleRecord record = shownRecord();
     applyStartKmRule(record);
     setFieldText(StartKm, record[StartKm]);
     setFieldText(AktuellerKm, record[AktuellerKm]);
@@ -143,7 +143,7 @@ bool TFormKfz::storeVehicle()
     return true;
 }
 
-void TFormKfz::saveCommand()
+void VehicleWindow::saveCommand()
 {
     if (m_readOnly) {
         m_context.prompts.warning(this, kReadOnlyModeWarning);
@@ -155,7 +155,7 @@ void TFormKfz::saveCommand()
     });
 }
 
-void TFormKfz::newVehicle()
+void VehicleWindow::newVehicle()
 {
     guarded([this] {
         if (m_vehicles.count() >= kMaxVehicles) {
@@ -172,7 +172,7 @@ void TFormKfz::newVehicle()
             return;
         m_vehicles.setNewPending(true);
         const int lastNumber = m_vehicles.scan(QStringLiteral("***")).lastNumber;
-        KfzRecord fresh;
+        VehicleRecord fresh;
         fresh[KfzNr] = QString::number(lastNumber + 1);
         fresh[Kennzeichen] = QStringLiteral("N-EU 111");
         showRecord(fresh);
@@ -181,7 +181,7 @@ void TFormKfz::newVehicle()
     });
 }
 
-void TFormKfz::deleteVehicle()
+void VehicleWindow::deleteVehicle()
 {
     if (m_readOnly) {
         m_context.prompts.warning(this, kReadOnlyModeWarning);
@@ -195,7 +195,7 @@ void TFormKfz::deleteVehicle()
                 "Fahrzeug wirklich löschen? Auf Buchungsdaten kann nicht mehr zugegriffen werden!"),
             QString(), MessageKind::Warning))
         return;
-    retireBookingFiles(m_context.paths.dataDir, m_kfzNr->text());
+    retireBookingFiles(m_context.paths.dataDir, m_vehicleNumber->text());
     guarded([this] {
         if (m_vehicles.count() > 0)
             m_vehicles.removeCurrent();
@@ -213,7 +213,7 @@ void TFormKfz::deleteVehicle()
     });
 }
 
-bool TFormKfz::askSaveBeforeStep()
+bool VehicleWindow::askSaveBeforeStep()
 {
     const bool newPending = m_vehicles.newPending();
     m_vehicles.setNewPending(false);
@@ -231,7 +231,7 @@ bool TFormKfz::askSaveBeforeStep()
     return true;
 }
 
-Answer TFormKfz::askSaveOrKeep(const QString& question)
+Answer VehicleWindow::askSaveOrKeep(const QString& question)
 {
     if (!m_dataChanged)
         return Answer::No;
@@ -239,12 +239,12 @@ Answer TFormKfz::askSaveOrKeep(const QString& question)
                                      MessageButtons::YesNoCancel);
 }
 
-void TFormKfz::firstVehicle()
+void VehicleWindow::firstVehicle()
 {
     showVehicle(0);
 }
 
-void TFormKfz::showVehicle(int index)
+void VehicleWindow::showVehicle(int index)
 {
     guarded([this, index] {
         if (!askSaveBeforeStep())
@@ -255,7 +255,7 @@ void TFormKfz::showVehicle(int index)
     });
 }
 
-void TFormKfz::previousVehicle()
+void VehicleWindow::previousVehicle()
 {
     guarded([this] {
         if (!askSaveBeforeStep())
@@ -270,7 +270,7 @@ void TFormKfz::previousVehicle()
     });
 }
 
-void TFormKfz::nextVehicle()
+void VehicleWindow::nextVehicle()
 {
     guarded([this] {
         if (!askSaveBeforeStep())
@@ -285,18 +285,18 @@ void TFormKfz::nextVehicle()
     });
 }
 
-void TFormKfz::lastVehicle()
+void VehicleWindow::lastVehicle()
 {
     // The save question keeps the line count: the vehicle shown replaces its line.
     showVehicle(std::max(0, m_vehicles.count() - 1));
 }
 
-QList<QStringList> TFormKfz::scanVehicles(const QString& search)
+QList<QStringList> VehicleWindow::scanVehicles(const QString& search)
 {
     QList<QStringList> rows;
     guarded([this, &search, &rows] {
         const VehicleFile::ScanResult result = m_vehicles.scan(search);
-        for (const KfzRecord& r : result.rows)
+        for (const VehicleRecord& r : result.rows)
             rows.append({QString(), r[Kennzeichen], r[Hersteller], r[Typ]});
         if (result.matchIndex >= 0) {
             m_vehicles.setCurrentIndex(result.matchIndex);
@@ -306,25 +306,25 @@ QList<QStringList> TFormKfz::scanVehicles(const QString& search)
     return rows;
 }
 
-void TFormKfz::colourInspection()
+void VehicleWindow::colourInspection()
 {
-    const bool red = inspectionDue(m_hu->text(), m_currentYear, m_currentMonth);
-    QPalette pal = m_hu->palette();
+    const bool red = inspectionDue(m_nextInspection->text(), m_currentYear, m_currentMonth);
+    QPalette pal = m_nextInspection->palette();
     pal.setColor(QPalette::Text, red ? kWarningColour : Qt::black);
-    m_hu->setPalette(pal);
+    m_nextInspection->setPalette(pal);
 }
 
-void TFormKfz::colourService()
+void VehicleWindow::colourService()
 {
     const int service = kmValue(fieldText(WartungKm));
     const int current = kmValue(fieldText(AktuellerKm));
-    QPalette pal = m_wartung->palette();
+    QPalette pal = m_serviceKm->palette();
     pal.setColor(QPalette::Text, service < current ? QColor(kWarningColour)
                                                    : QApplication::palette().color(QPalette::Text));
-    m_wartung->setPalette(pal);
+    m_serviceKm->setPalette(pal);
 }
 
-void TFormKfz::compactVehicleFile()
+void VehicleWindow::compactVehicleFile()
 {
     if (m_readOnly || m_vehicles.count() == 0)
         return;
@@ -332,7 +332,7 @@ void TFormKfz::compactVehicleFile()
     m_vehicles.write();
 }
 
-void TFormKfz::exitCommand()
+void VehicleWindow::exitCommand()
 {
     switch (askSaveOrKeep(QStringLiteral("Daten vor dem Beenden speichern?"))) {
     case Answer::Cancel:
@@ -346,14 +346,14 @@ void TFormKfz::exitCommand()
     close();
 }
 
-void TFormKfz::convertPower(QLineEdit* target, QLineEdit* source, float factor)
+void VehicleWindow::convertPower(QLineEdit* target, QLineEdit* source, float factor)
 {
     if (source->text().trimmed().isEmpty())
         return;
     guarded([&] { target->setText(convertedPower(source->text(), factor)); });
 }
 
-void TFormKfz::showEvent(QShowEvent* event)
+void VehicleWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
@@ -362,13 +362,13 @@ void TFormKfz::showEvent(QShowEvent* event)
     }
 }
 
-void TFormKfz::closeEvent(QCloseEvent* event)
+void VehicleWindow::closeEvent(QCloseEvent* event)
 {
     Q_EMIT closing();
     QMainWindow::closeEvent(event);
 }
 
-bool TFormKfz::eventFilter(QObject* watched, QEvent* event)
+bool VehicleWindow::eventFilter(QObject* watched, QEvent* event)
 {
     QWidget* field = qobject_cast<QWidget*>(watched);
     if (auto* combo = field ? qobject_cast<QComboBox*>(field->parentWidget()) : nullptr)
@@ -376,7 +376,7 @@ bool TFormKfz::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            static const std::map<KfzField, KfzField> next = {
+            static const std::map<VehicleField, VehicleField> next = {
                 {Kennzeichen, ErstzulMonat}, {ErstzulMonat, ErstzulJahr}, {ErstzulJahr, SchlNr21},
                 {SchlNr21, SchlNr22},        {SchlNr22, Hersteller},      {Hersteller, Typ},
                 {Typ, LeistungKW},           {LeistungKW, LeistungPS},    {LeistungPS, Abgasnorm},

@@ -14,16 +14,16 @@ class QComboBox;
 class QLineEdit;
 class QLabel;
 
-class TFormKfz : public QMainWindow {
+class VehicleWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFormKfz(AppContext& context, QWidget* parent = nullptr);
+    explicit VehicleWindow(AppContext& context, QWidget* parent = nullptr);
 
     // The 19 window fields as a record, and one field by position.
-    KfzRecord shownRecord() const;
-    QString fieldText(KfzField pos) const;
-    void setFieldText(KfzField pos, const QString& text);
-    void showRecord(const KfzRecord& record);
+    VehicleRecord shownRecord() const;
+    QString fieldText(VehicleField pos) const;
+    void setFieldText(VehicleField pos, const QString& text);
+    void showRecord(const VehicleRecord& record);
 
     // Reads the vehicle file and shows the vehicle at the current index. A file
     // that cannot be read is reported and changes nothing shown; a km text that
@@ -96,10 +96,10 @@ private:
 
     AppContext& m_context;
     VehicleFile m_vehicles;
-    std::map<KfzField, QWidget*> m_fields;
-    QLineEdit* m_kfzNr = nullptr;
-    QLineEdit* m_hu = nullptr;
-    QLineEdit* m_wartung = nullptr;
+    std::map<VehicleField, QWidget*> m_fields;
+    QLineEdit* m_vehicleNumber = nullptr;
+    QLineEdit* m_nextInspection = nullptr;
+    QLineEdit* m_serviceKm = nullptr;
     QLineEdit* m_kw = nullptr;
     QLineEdit* m_ps = nullptr;
     QLabel* m_banner = nullptr;

@@ -47,7 +47,8 @@ QComboBox* makeChoice(const QString& objectName, const QStringList& items)
 
 } // namespace
 
-TFormKfz::TFormKfz(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context)
+VehicleWindow::VehicleWindow(AppContext& context, QWidget* parent)
+    : QMainWindow(parent), m_context(context)
 {
     setObjectName(QStringLiteral("TFormKfz"));
     setWindowTitle(QStringLiteral("Fahrzeugdaten"));
@@ -68,19 +69,19 @@ TFormKfz::TFormKfz(AppContext& context, QWidget* parent) : QMainWindow(parent), 
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QAction* TFormKfz::makeAction(const QString& objectName, const QString& text)
+QAction* VehicleWindow::makeAction(const QString& objectName, const QString& text)
 {
     auto* act = new QAction(text, this);
     act->setObjectName(objectName);
     return act;
 }
 
-QAction* TFormKfz::action(const QString& objectName) const
+QAction* VehicleWindow::action(const QString& objectName) const
 {
     return findChild<QAction*>(objectName);
 }
 
-void TFormKfz::buildToolbar()
+void VehicleWindow::buildToolbar()
 {
     auto* bar = addToolBar(QStringLiteral("Werkzeuge"));
     bar->setObjectName(QStringLiteral("ToolBar"));
@@ -89,18 +90,19 @@ void TFormKfz::buildToolbar()
         const char* name;
         const char* tip;
         QStyle::StandardPixmap icon;
-        void (TFormKfz::*handler)();
+        void (VehicleWindow::*handler)();
     };
     const Button buttons[] = {
-        {"ToolFirst", "Erster Datensatz", QStyle::SP_MediaSkipBackward, &TFormKfz::firstVehicle},
-        {"ToolBack", "Zurück", QStyle::SP_MediaSeekBackward, &TFormKfz::previousVehicle},
+        {"ToolFirst", "Erster Datensatz", QStyle::SP_MediaSkipBackward,
+         &VehicleWindow::firstVehicle},
+        {"ToolBack", "Zurück", QStyle::SP_MediaSeekBackward, &VehicleWindow::previousVehicle},
         {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-        {"ToolForward", "Vor", QStyle::SP_MediaSeekForward, &TFormKfz::nextVehicle},
-        {"ToolLast", "Letzter Datensatz", QStyle::SP_MediaSkipForward, &TFormKfz::lastVehicle},
+        {"ToolForward", "Vor", QStyle::SP_MediaSeekForward, &VehicleWindow::nextVehicle},
+        {"ToolLast", "Letzter Datensatz", QStyle::SP_MediaSkipForward, &VehicleWindow::lastVehicle},
         {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-        {"ToolNew", "Neues Kfz anlegen", QStyle::SP_FileIcon, &TFormKfz::newVehicle},
-        {"ToolSave", "Daten speichern", QStyle::SP_DialogSaveButton, &TFormKfz::saveCommand},
-        {"ToolDelete", "Kfz löschen", QStyle::SP_TrashIcon, &TFormKfz::deleteVehicle},
+        {"ToolNew", "Neues Kfz anlegen", QStyle::SP_FileIcon, &VehicleWindow::newVehicle},
+        {"ToolSave", "Daten speichern", QStyle::SP_DialogSaveButton, &VehicleWindow::saveCommand},
+        {"ToolDelete", "Kfz löschen", QStyle::SP_TrashIcon, &VehicleWindow::deleteVehicle},
         {"ToolList", "Kfzliste anzeigen", QStyle::SP_FileDialogDetailedView, nullptr},
     };
     for (const Button& b : buttons) {
@@ -121,7 +123,7 @@ void TFormKfz::buildToolbar()
     }
 }
 
-void TFormKfz::buildMenus()
+void VehicleWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     QMenu* daten = bar->addMenu(QStringLiteral("&Daten"));
@@ -197,20 +199,20 @@ void TFormKfz::buildMenus()
     for (QAction* act : findChildren<QAction*>())
         if (act->objectName().startsWith(QLatin1String("Action")))
             act->setEnabled(false);
-    const auto wire = [this](const char* name, void (TFormKfz::*handler)()) {
+    const auto wire = [this](const char* name, void (VehicleWindow::*handler)()) {
         QAction* act = action(QString::fromLatin1(name));
         act->setEnabled(true);
         connect(act, &QAction::triggered, this, handler);
     };
-    wire("ActionDatenNeu", &TFormKfz::newVehicle);
-    wire("ActionDatenSpeichern", &TFormKfz::saveCommand);
-    wire("ActionBeenden", &TFormKfz::exitCommand);
+    wire("ActionDatenNeu", &VehicleWindow::newVehicle);
+    wire("ActionDatenSpeichern", &VehicleWindow::saveCommand);
+    wire("ActionBeenden", &VehicleWindow::exitCommand);
     QAction* help = action(QStringLiteral("ActionHilfeInhalt"));
     help->setEnabled(true);
     connect(help, &QAction::triggered, this, [this] { m_context.prompts.showHelp(this, 70); });
 }
 
-void TFormKfz::buildForm()
+void VehicleWindow::buildForm()
 {
     auto* area = new GradientWidget(Qt::white, QColor(189, 191, 202));
     area->setObjectName(QStringLiteral("FieldArea"));
@@ -218,13 +220,13 @@ void TFormKfz::buildForm()
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-    m_kfzNr = makeEdit(QStringLiteral("EditKfzNr"), 60);
-    m_kfzNr->setReadOnly(true);
-    m_kfzNr->setAlignment(Qt::AlignCenter);
-    m_kfzNr->setToolTip(QStringLiteral("Wird automatisch angelegt"));
-    QPalette grey = m_kfzNr->palette();
+    m_vehicleNumber = makeEdit(QStringLiteral("EditKfzNr"), 60);
+    m_vehicleNumber->setReadOnly(true);
+    m_vehicleNumber->setAlignment(Qt::AlignCenter);
+    m_vehicleNumber->setToolTip(QStringLiteral("Wird automatisch angelegt"));
+    QPalette grey = m_vehicleNumber->palette();
     grey.setColor(QPalette::Base, QColor(212, 208, 200));
-    m_kfzNr->setPalette(grey);
+    m_vehicleNumber->setPalette(grey);
 
     auto* kennzeichen = makeEdit(QStringLiteral("EditKennzeichen"));
     auto* monat = makeEdit(QStringLiteral("EditMonat"), 40);
@@ -251,22 +253,22 @@ void TFormKfz::buildForm()
     auto* plakette =
         makeChoice(QStringLiteral("ComboPlakette"),
                    {QStringLiteral("Grün"), QStringLiteral("Gelb"), QStringLiteral("Rot")});
-    m_hu = makeEdit(QStringLiteral("EditHU"));
+    m_nextInspection = makeEdit(QStringLiteral("EditHU"));
     auto* km = makeEdit(QStringLiteral("EditKmStand"));
-    m_wartung = makeEdit(QStringLiteral("EditWartung"));
+    m_serviceKm = makeEdit(QStringLiteral("EditWartung"));
     auto* startKm = makeEdit(QStringLiteral("EditStartKm"));
     startKm->setParent(area);
     startKm->hide();
 
-    m_fields = {{KfzNr, m_kfzNr},         {Kennzeichen, kennzeichen},
+    m_fields = {{KfzNr, m_vehicleNumber}, {Kennzeichen, kennzeichen},
                 {ErstzulMonat, monat},    {ErstzulJahr, jahr},
                 {SchlNr21, schl21},       {SchlNr22, schl22},
                 {Hersteller, hersteller}, {Typ, typ},
                 {Hubraum, hubraum},       {LeistungKW, m_kw},
                 {LeistungPS, m_ps},       {Abgasnorm, abgas},
                 {CO2Emission, co2},       {Kraftstoff, fuel},
-                {Plakette, plakette},     {NaechsteHU, m_hu},
-                {AktuellerKm, km},        {WartungKm, m_wartung},
+                {Plakette, plakette},     {NaechsteHU, m_nextInspection},
+                {AktuellerKm, km},        {WartungKm, m_serviceKm},
                 {StartKm, startKm}};
 
     const auto pair = [](QWidget* first, const QString& caption, QWidget* second) {
@@ -294,7 +296,7 @@ void TFormKfz::buildForm()
         second->setAccessibleName(caption2);
         form->addRow(label, pair(first, caption2, second));
     };
-    add(QStringLiteral("Fahrzeugnr."), m_kfzNr);
+    add(QStringLiteral("Fahrzeugnr."), m_vehicleNumber);
     add(QStringLiteral("Amtl. Kennzeichen"), kennzeichen);
     addPair(QStringLiteral("Erstzulassung Monat"), monat, QStringLiteral("Jahr"), jahr);
     add(QStringLiteral("Schlüsselnummer 2.1"), schl21);
@@ -307,9 +309,9 @@ void TFormKfz::buildForm()
     add(QStringLiteral("CO2 Emission g/Km"), co2);
     add(QStringLiteral("Kraftstoffart"), fuel);
     add(QStringLiteral("Plakette"), plakette);
-    add(QStringLiteral("Nächste HU"), m_hu);
+    add(QStringLiteral("Nächste HU"), m_nextInspection);
     add(QStringLiteral("Aktueller Kmstand"), km);
-    add(QStringLiteral("Nächste Wartung bei Km"), m_wartung);
+    add(QStringLiteral("Nächste Wartung bei Km"), m_serviceKm);
     startKm->setAccessibleName(QStringLiteral("Start-Kmstand"));
 
     QPalette navy;
@@ -330,7 +332,7 @@ void TFormKfz::buildForm()
 
     // Typing into these boxes marks the vehicle as changed; the choices and the
     // displacement do not.
-    for (KfzField pos :
+    for (VehicleField pos :
          {Kennzeichen, ErstzulMonat, ErstzulJahr, SchlNr21, SchlNr22, Hersteller, Typ, LeistungKW,
           LeistungPS, CO2Emission, NaechsteHU, AktuellerKm, WartungKm, StartKm})
         connect(static_cast<QLineEdit*>(m_fields[pos]), &QLineEdit::textEdited, this,
@@ -354,9 +356,9 @@ void TFormKfz::buildForm()
     layout->addWidget(m_banner);
     setCentralWidget(central);
 
-    const QList<QWidget*> tabOrder = {kennzeichen, monat,    jahr, schl21, schl22,   hersteller,
-                                      typ,         hubraum,  m_kw, m_ps,   abgas,    co2,
-                                      fuel,        plakette, m_hu, km,     m_wartung};
+    const QList<QWidget*> tabOrder = {
+        kennzeichen, monat, jahr, schl21, schl22,   hersteller,       typ, hubraum,    m_kw,
+        m_ps,        abgas, co2,  fuel,   plakette, m_nextInspection, km,  m_serviceKm};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     VehicleFile vehicles;
     vehicles.setPath(dataDir + QStringLiteral("Kfz.csv"));
     const QString bookingPath =
-        BookingFilePath(dataDir, QStringLiteral("2024"), QStringLiteral("1"));
+        bookingFilePath(dataDir, QStringLiteral("2024"), QStringLiteral("1"));
     const QString settingsPath = dataDir + QLatin1String(kSettingsFileName);
     // Tell the test that the first round is about to start.
     QFile ready(dataDir + QStringLiteral("ready"));
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         vehicles.write();
         TextFile bookings;
         bookings.lines = crashBookingLines(which);
-        WriteBookingLines(bookingPath, bookings);
+        writeBookingLines(bookingPath, bookings);
         writeSettings(settingsPath, dataDir, crashSettings(which), [] {});
     }
 }

@@ -47,19 +47,21 @@ public:
     int execModal(QDialog&) override { return QDialog::Rejected; }
 };
 
-void runCommand(TFormKfz& kfz, const QString& line)
+void runCommand(VehicleWindow& vehicleWindow, const QString& line)
 {
     const QString command = line.section(u' ', 0, 0);
     if (command == QLatin1String("set")) {
-        kfz.setFieldText(KfzField(line.section(u' ', 1, 1).toInt()), line.section(u' ', 2));
+        vehicleWindow.setFieldText(VehicleField(line.section(u' ', 1, 1).toInt()),
+                                   line.section(u' ', 2));
     } else if (command == QLatin1String("save")) {
-        kfz.action(QStringLiteral("ActionDatenSpeichern"))->trigger();
+        vehicleWindow.action(QStringLiteral("ActionDatenSpeichern"))->trigger();
     } else if (command == QLatin1String("show")) {
         say(QStringLiteral("shown|%1|%2")
-                .arg(kfz.fieldText(Kennzeichen), kfz.readOnlyMode() ? QStringLiteral("read-only")
-                                                                    : QStringLiteral("editable")));
+                .arg(vehicleWindow.fieldText(Kennzeichen), vehicleWindow.readOnlyMode()
+                                                               ? QStringLiteral("read-only")
+                                                               : QStringLiteral("editable")));
     } else if (command == QLatin1String("close")) {
-        kfz.close();
+        vehicleWindow.close();
     }
 }
 
@@ -80,16 +82,17 @@ int main(int argc, char** argv)
     SystemClock clock;
     AppContext context{prompts, clock, Paths::below(args.value(1))};
     TarvoApp tarvo(context);
-    TFormKfz& kfz = tarvo.vehicleWindow();
-    QObject::connect(&instance, &SingleInstance::activationRequested, &kfz, [&kfz] {
-        bringToFront(kfz);
-        say(QStringLiteral("activated"));
-    });
+    VehicleWindow& vehicleWindow = tarvo.vehicleWindow();
+    QObject::connect(&instance, &SingleInstance::activationRequested, &vehicleWindow,
+                     [&vehicleWindow] {
+                         bringToFront(vehicleWindow);
+                         say(QStringLiteral("activated"));
+                     });
 
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
     commands.setEnabled(false);
     QByteArray pending;
-    QObject::connect(&commands, &QSocketNotifier::activated, &kfz, [&] {
+    QObject::connect(&commands, &QSocketNotifier::activated, &vehicleWindow, [&] {
         char buffer[1024];
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (got <= 0) {
@@ -98,11 +101,11 @@ int main(int argc, char** argv)
         }
         pending.append(buffer, got);
         for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1))
-            runCommand(kfz, QString::fromUtf8(pending.left(end)));
+            runCommand(vehicleWindow, QString::fromUtf8(pending.left(end)));
     });
     tarvo.show();
     // Queued behind the start-up sequence, which the first showing started.
-    QTimer::singleShot(0, &kfz, [&commands] {
+    QTimer::singleShot(0, &vehicleWindow, [&commands] {
         commands.setEnabled(true);
         say(QStringLiteral("ready"));
     });

@@ -48,7 +48,7 @@ void TestCrashSafety::killedWriterLeavesOldOrNewContent()
     const auto isOneOf = [](const QByteArray& bytes, const QByteArray(&options)[2]) {
         return bytes == options[0] || bytes == options[1];
     };
-    const QString bookingPath = BookingFilePath(dir, QStringLiteral("2024"), QStringLiteral("1"));
+    const QString bookingPath = bookingFilePath(dir, QStringLiteral("2024"), QStringLiteral("1"));
     // Every file exists whole from the start, so any read that is not one of
     // the two contents (an empty or a partial file) is a broken save.
     writeFileBytes(dir + QStringLiteral("Kfz.csv"), vehicles[0]);
@@ -80,7 +80,7 @@ void TestCrashSafety::fullDiskKeepsOldFileAndChange()
     QStringList lines = crashVehicleLines(0);
     env.writeData(QStringLiteral("Kfz.csv"), contentOf(lines));
     const QByteArray before = env.readData(QStringLiteral("Kfz.csv"));
-    TFormKfz window(env.context);
+    VehicleWindow window(env.context);
     window.startRun();
     window.loadVehicles();
     auto* maker = window.findChild<QLineEdit*>(QStringLiteral("EditHersteller"));

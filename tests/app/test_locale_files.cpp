@@ -11,11 +11,11 @@
 #include "calculators/power_conversion.h"
 #include "evaluation/annual_evaluation.h"
 #include "evaluation/evaluation_export.h"
+#include "fixed_clock.h"
 #include "store/backup.h"
 #include "store/settings_file.h"
 #include "store/shared_lock.h"
 #include "store/vehicle_file.h"
-#include "fixed_clock.h"
 #include "test_env.h"
 #include "tyres/tyre_record.h"
 
@@ -50,7 +50,7 @@ QString checked(const std::optional<QString>& value)
 // window does when the power field is left.
 QStringList saveVehicles(const QString& dir)
 {
-    KfzRecord golf;
+    VehicleRecord golf;
     golf[Kennzeichen] = QStringLiteral("M-AB 123");
     golf[ErstzulMonat] = QStringLiteral("3");
     golf[SchlNr21] = QStringLiteral("0603");
@@ -71,7 +71,7 @@ QStringList saveVehicles(const QString& dir)
     golf[Kraftstoff] = QStringLiteral("Benzin");
     golf[Hubraum] = QStringLiteral("1498");
 
-    KfzRecord polo = golf;
+    VehicleRecord polo = golf;
     polo[Kennzeichen] = QStringLiteral("M-CD 45");
     polo[KfzNr] = QStringLiteral("2");
     polo[Typ] = QStringLiteral("Polo");
@@ -80,7 +80,7 @@ QStringList saveVehicles(const QString& dir)
 
     VehicleFile vehicles;
     vehicles.setPath(dir + QStringLiteral("Kfz.csv"));
-    for (KfzRecord record : {golf, polo}) {
+    for (VehicleRecord record : {golf, polo}) {
         applyStartKmRule(record);
         vehicles.setNewPending(true);
         vehicles.store(formatVehicleLine(record));
@@ -91,27 +91,27 @@ QStringList saveVehicles(const QString& dir)
     return vehicles.lines();
 }
 
-BuchRecord booking(const QString& buchNr, const QString& datum, const QString& kostenart,
-                   const QString& typedAmount, const QString& typedLitres, const QString& km,
-                   const QString& altKm)
+BookingRecord booking(const QString& bookingNumber, const QString& date, const QString& category,
+                      const QString& typedAmount, const QString& typedLitres, const QString& km,
+                      const QString& previousKm)
 {
     return {QStringLiteral("1"),
             QStringLiteral("M-AB 123"),
-            datum,
-            kostenart,
-            checked(CheckedAmount(typedAmount)),
+            date,
+            category,
+            checked(checkedAmount(typedAmount)),
             QStringLiteral("Tankstelle Müller"),
-            buchNr,
-            checked(CheckedLitres(kostenart, typedLitres)),
+            bookingNumber,
+            checked(checkedLitres(category, typedLitres)),
             km,
-            altKm};
+            previousKm};
 }
 
 // Amounts and litres as typed into the booking window, stored as it stores
 // them: the exact value of the 32-bit float rounded half away from zero.
 QString saveBookings(const QString& dir)
 {
-    const BuchRecord bookings[] = {
+    const BookingRecord bookings[] = {
         // 131072.01 is 131072.015625 as a float.
         booking("1", "05.01.2024", "Kraftstoff", "131072,01", "45,25", "12500", "12000"),
         // 0.125 is exact: a half, rounded up.
@@ -123,12 +123,12 @@ QString saveBookings(const QString& dir)
         booking("5", "30.06.2024", "Sonstiges", "-12,345", "", "13000", "13000"),
     };
     TextFile file;
-    for (const BuchRecord& record : bookings)
-        file.lines << FormatBooking(record);
-    const QString path = BookingFilePath(dir, QStringLiteral("2024"), QStringLiteral("1"));
+    for (const BookingRecord& record : bookings)
+        file.lines << formatBooking(record);
+    const QString path = bookingFilePath(dir, QStringLiteral("2024"), QStringLiteral("1"));
     QString error;
-    if (!WriteBookingLines(path, file, &error) ||
-        !SaveLastAmount(dir, QStringLiteral("Versicherung"), QStringLiteral("1"),
+    if (!writeBookingLines(path, file, &error) ||
+        !saveLastAmount(dir, QStringLiteral("Versicherung"), QStringLiteral("1"),
                         bookings[2].Betrag, &error))
         QTest::qFail(qPrintable(error), __FILE__, __LINE__);
     return path;
@@ -148,7 +148,7 @@ void exportEvaluation(const QString& dir, const QString& bookingFile)
 
 void saveTyres(const QString& dir)
 {
-    ReifenRecord tyres;
+    TyreRecord tyres;
     for (Tyre& tyre : tyres.sets[0])
         tyre = {QStringLiteral("Michelin"),   QStringLiteral("Primacy 4"), QStringLiteral("205"),
                 QStringLiteral("55"),         QStringLiteral("16"),        QStringLiteral("Alu"),

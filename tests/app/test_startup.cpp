@@ -268,22 +268,22 @@ void TestStartup::kmTextOpensForCorrection()
     vehicles[line][field - 1] = text;
     env.writeData(QStringLiteral("Kfz.csv"), fileOfFields(vehicles));
     TarvoApp app(env.context);
-    TFormKfz& kfz = app.vehicleWindow();
+    VehicleWindow& vehicleWindow = app.vehicleWindow();
     env.prompts.expectModal(QStringLiteral("TFormFreeware"));
     if (line == 0)
         env.prompts.expectMessage(MessageKind::Error, message);
     app.runStartUp();
     if (line == 1) {
         env.prompts.expectMessage(MessageKind::Error, message);
-        trigger(kfz, "ToolForward");
+        trigger(vehicleWindow, "ToolForward");
     }
-    QCOMPARE(kfz.fieldText(Kennzeichen), vehicles[line][0]);
-    QCOMPARE(kfz.fieldText(KfzField(field)), text);
+    QCOMPARE(vehicleWindow.fieldText(Kennzeichen), vehicles[line][0]);
+    QCOMPARE(vehicleWindow.fieldText(VehicleField(field)), text);
 
-    QLineEdit* box = edit(kfz, field == AktuellerKm ? "EditKmStand" : "EditWartung");
+    QLineEdit* box = edit(vehicleWindow, field == AktuellerKm ? "EditKmStand" : "EditWartung");
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("12000"));
-    trigger(kfz, "ToolSave");
+    trigger(vehicleWindow, "ToolSave");
     vehicles[line][field - 1] = QStringLiteral("12000");
     QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), fileOfFields(vehicles));
     QVERIFY_PROMPTS(env.prompts);
@@ -328,21 +328,21 @@ void TestStartup::unreadableVehicleFileRefusesEverySave()
     const QString path = env.dataFile(QStringLiteral("Kfz.csv"));
     QVERIFY(QDir().mkpath(path));
     TarvoApp app(env.context);
-    TFormKfz& kfz = app.vehicleWindow();
+    VehicleWindow& vehicleWindow = app.vehicleWindow();
     env.prompts.expectModal(QStringLiteral("TFormFreeware"));
     env.prompts.expectMessage(MessageKind::Error, openFailure(path));
     app.runStartUp();
 
     QVERIFY(QDir(path).removeRecursively());
     env.writeData(QStringLiteral("Kfz.csv"), threeVehicles());
-    QTest::keyClicks(edit(kfz, "EditKennzeichen"), QStringLiteral("NEU-1"));
+    QTest::keyClicks(edit(vehicleWindow, "EditKennzeichen"), QStringLiteral("NEU-1"));
     if (command == QLatin1String("ActionBeenden"))
         env.prompts.expectMessage(MessageKind::Confirmation,
                                   QStringLiteral("Daten vor dem Beenden speichern?"), Answer::Yes);
     env.prompts.expectMessage(MessageKind::Error, saveRefusal(path));
-    trigger(kfz, qPrintable(command));
+    trigger(vehicleWindow, qPrintable(command));
     QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), threeVehicles());
-    kfz.close();
+    vehicleWindow.close();
     QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), threeVehicles());
     QVERIFY_PROMPTS(env.prompts);
 }
@@ -355,29 +355,29 @@ void TestStartup::vehicleFileUnreadableLaterRefusesSaves()
     env.writeData(QStringLiteral("Kfz.csv"), threeVehicles());
     const QString path = env.dataFile(QStringLiteral("Kfz.csv"));
     TarvoApp app(env.context);
-    TFormKfz& kfz = app.vehicleWindow();
+    VehicleWindow& vehicleWindow = app.vehicleWindow();
     env.prompts.expectModal(QStringLiteral("TFormFreeware"));
     app.runStartUp();
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkpath(path));
     env.prompts.expectMessage(MessageKind::Error, openFailure(path));
-    trigger(kfz, "ToolForward");
+    trigger(vehicleWindow, "ToolForward");
 
     QVERIFY(QDir(path).removeRecursively());
     env.writeData(QStringLiteral("Kfz.csv"), threeVehicles());
-    QTest::keyClicks(edit(kfz, "EditHersteller"), QStringLiteral("x"));
+    QTest::keyClicks(edit(vehicleWindow, "EditHersteller"), QStringLiteral("x"));
     env.prompts.expectMessage(MessageKind::Error, saveRefusal(path));
-    trigger(kfz, "ToolSave");
+    trigger(vehicleWindow, "ToolSave");
     QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), threeVehicles());
 
     // Read whole again, the file still is not written in this run.
     env.prompts.expectMessage(MessageKind::Confirmation,
                               QStringLiteral("Geänderte Daten speichern?"), Answer::No);
-    trigger(kfz, "ToolFirst");
-    QCOMPARE(kfz.fieldText(Hersteller), QStringLiteral("VW"));
-    QTest::keyClicks(edit(kfz, "EditHersteller"), QStringLiteral("x"));
+    trigger(vehicleWindow, "ToolFirst");
+    QCOMPARE(vehicleWindow.fieldText(Hersteller), QStringLiteral("VW"));
+    QTest::keyClicks(edit(vehicleWindow, "EditHersteller"), QStringLiteral("x"));
     env.prompts.expectMessage(MessageKind::Error, saveRefusal(path));
-    trigger(kfz, "ToolSave");
+    trigger(vehicleWindow, "ToolSave");
     QCOMPARE(env.readData(QStringLiteral("Kfz.csv")), threeVehicles());
     QVERIFY_PROMPTS(env.prompts);
 }
@@ -391,18 +391,18 @@ void TestStartup::bookingMenuImportsAndExports()
     env.writeData(QStringLiteral("Buch2024Kfz1.csv"),
                   ansi(QStringLiteral("1;A-1;05.01.2024;Wartung;99,90;Öl;1;;1100;1000\r\n")));
     TarvoApp app(env.context);
-    TFormKfz& kfz = app.vehicleWindow();
+    VehicleWindow& vehicleWindow = app.vehicleWindow();
     env.prompts.expectModal(QStringLiteral("TFormFreeware"));
     app.runStartUp();
     env.prompts.expectModal(QStringLiteral("ImportWindow"), [](QDialog& window) {
         QCOMPARE(window.windowTitle(), QStringLiteral("Buchungen importieren"));
         QCOMPARE(combo(window, "ComboVehicle")->currentText(), QStringLiteral("A-1"));
     });
-    trigger(kfz, "ActionBuchenImportieren");
+    trigger(vehicleWindow, "ActionBuchenImportieren");
     const QString target = env.root.filePath(QStringLiteral("export.csv"));
     env.prompts.expectSaveFile(target);
     env.prompts.expectMessage(MessageKind::Information, QStringLiteral("1 Buchungen exportiert."));
-    trigger(kfz, "ActionBuchenExportieren");
+    trigger(vehicleWindow, "ActionBuchenExportieren");
     QCOMPARE(readFileBytes(target),
              QByteArray("\xEF\xBB\xBF"
                         "Datum;Kmstand;Kostenart;Betrag;Liter;Kommentar;Jahr;BuchungsNr\r\n"

@@ -16,14 +16,15 @@
 
 struct BookingWindowDriver {
     TestEnv env;
-    TFormBuchen window{env.context};
+    BookingWindow window{env.context};
 
     // Shows the window modally for vehicle 3 "AB-CD 123"; `steps` run while it is open.
     int open(const std::function<void()>& steps, const QString& km = QStringLiteral("47650"),
-             const QString& kfzNr = QStringLiteral("3"))
+             const QString& vehicleNumber = QStringLiteral("3"))
     {
         env.prompts.expectModal(QStringLiteral("TFormBuchen"), [&steps](QDialog&) { steps(); });
-        return window.bookFor(kfzNr, QStringLiteral("AB-CD 123"), km, env.context.paths.dataDir);
+        return window.bookFor(vehicleNumber, QStringLiteral("AB-CD 123"), km,
+                              env.context.paths.dataDir);
     }
 
     QLineEdit* edit(const char* name) const

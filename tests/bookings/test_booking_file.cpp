@@ -55,7 +55,7 @@ void TestBookingFile::parse()
 {
     QFETCH(QString, line);
     QFETCH(QStringList, fields);
-    const BuchRecord r = ParseBooking(line);
+    const BookingRecord r = parseBooking(line);
     QCOMPARE((QStringList{r.KfzNr, r.Kennzeichen, r.Datum, r.Kostenart, r.Betrag, r.Kommentar,
                           r.BuchNr, r.Liter, r.Km, r.AltKm}),
              fields);
@@ -63,26 +63,26 @@ void TestBookingFile::parse()
 
 void TestBookingFile::formatTrimsAndKeepsSeparatorsOut()
 {
-    const BuchRecord r{" 3 ", "AB;CD 1", "08.12.2023", "Kraftstoff", "65,50", "Tank; voll\r\n",
-                       "17",  "45,3",    "48210 ",     "47650"};
-    const QString line = FormatBooking(r);
+    const BookingRecord r{" 3 ", "AB;CD 1", "08.12.2023", "Kraftstoff", "65,50", "Tank; voll\r\n",
+                          "17",  "45,3",    "48210 ",     "47650"};
+    const QString line = formatBooking(r);
     QCOMPARE(line, QStringLiteral("3;AB,CD 1;08.12.2023;Kraftstoff;65,50;Tank, voll;17;45,3;"
                                   "48210;47650"));
-    QCOMPARE(ParseBooking(line).BuchNr, QStringLiteral("17"));
+    QCOMPARE(parseBooking(line).BuchNr, QStringLiteral("17"));
 }
 
 void TestBookingFile::pathAndCategories()
 {
-    QCOMPARE(BookingFilePath("/data/", "2023", "3"), QStringLiteral("/data/Buch2023Kfz3.csv"));
-    QCOMPARE(LastAmountPath("/data/", "Versicherung", "3"),
+    QCOMPARE(bookingFilePath("/data/", "2023", "3"), QStringLiteral("/data/Buch2023Kfz3.csv"));
+    QCOMPARE(lastAmountPath("/data/", "Versicherung", "3"),
              QStringLiteral("/data/VersicherungKfz3.dat"));
-    QCOMPARE(CostCategories(),
+    QCOMPARE(costCategories(),
              (QStringList{"Kraftstoff", "Betriebsstoffe", "Pflege/Waschen", "Wartung", "Reparatur",
                           "Versicherung", "Steuer", "Leasing", "Finanzierung", "Reifen", "Zubehör",
                           "Sonstiges"}));
-    QVERIFY(KeepsLitres("Kraftstoff") && KeepsLitres("Betriebsstoffe") && !KeepsLitres("Wartung"));
-    QVERIFY(RemembersLastAmount("Steuer") && RemembersLastAmount("Finanzierung") &&
-            !RemembersLastAmount("Reifen"));
+    QVERIFY(keepsLitres("Kraftstoff") && keepsLitres("Betriebsstoffe") && !keepsLitres("Wartung"));
+    QVERIFY(remembersLastAmount("Steuer") && remembersLastAmount("Finanzierung") &&
+            !remembersLastAmount("Reifen"));
 }
 
 void TestBookingFile::storedCategory_data()
@@ -103,7 +103,7 @@ void TestBookingFile::storedCategory()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    QCOMPARE(StoredCategory(typed), stored);
+    QCOMPARE(::storedCategory(typed), stored);
 }
 
 void TestBookingFile::readLineEnds_data()
@@ -126,7 +126,7 @@ void TestBookingFile::readLineEnds()
     TestEnv env;
     env.writeData("Buch2024Kfz1.csv", bytes);
     TextFile file;
-    QVERIFY(ReadBookingLines(env.dataFile("Buch2024Kfz1.csv"), file));
+    QVERIFY(readBookingLines(env.dataFile("Buch2024Kfz1.csv"), file));
     QCOMPARE(file.lines, lines);
 }
 
@@ -136,9 +136,9 @@ void TestBookingFile::byteOrderMarkKeptOnWriteBack()
     const QString path = env.dataFile("Buch2024Kfz1.csv");
     env.writeData("Buch2024Kfz1.csv", QByteArray("\xEF\xBB\xBF") + "1;K;d;Zubehör;5,00;k;1\n");
     TextFile file;
-    QVERIFY(ReadBookingLines(path, file));
+    QVERIFY(readBookingLines(path, file));
     file.lines << "1;K;d;Zubehör;6,00;k;2";
-    QVERIFY(WriteBookingLines(path, file));
+    QVERIFY(writeBookingLines(path, file));
     QCOMPARE(env.readData("Buch2024Kfz1.csv"),
              QByteArray("\xEF\xBB\xBF") + "1;K;d;Zubehör;5,00;k;1\r\n1;K;d;Zubehör;6,00;k;2\r\n");
 }
@@ -148,10 +148,10 @@ void TestBookingFile::missingFileIsEmptyYear()
     TestEnv env;
     TextFile file;
     file.lines << "stale";
-    QVERIFY(ReadBookingLines(env.dataFile("Buch2030Kfz1.csv"), file));
+    QVERIFY(readBookingLines(env.dataFile("Buch2030Kfz1.csv"), file));
     QVERIFY(file.lines.isEmpty());
-    QCOMPARE(HighestBuchNr(file.lines), 0);
-    QCOMPARE(FindBookingLine(file.lines, 1), -1);
+    QCOMPARE(highestBookingNumber(file.lines), 0);
+    QCOMPARE(findBookingLine(file.lines, 1), -1);
 }
 
 void TestBookingFile::unwritableFileReportsError()
@@ -160,7 +160,7 @@ void TestBookingFile::unwritableFileReportsError()
     TextFile file;
     file.lines << "1;K;d;Wartung;5,00;k;1;;0;0";
     QString error;
-    QVERIFY(!WriteBookingLines(env.dataFile("missing-folder/Buch2024Kfz1.csv"), file, &error));
+    QVERIFY(!writeBookingLines(env.dataFile("missing-folder/Buch2024Kfz1.csv"), file, &error));
     QVERIFY(!error.isEmpty());
 }
 
@@ -186,8 +186,8 @@ void TestBookingFile::numbering()
     QFETCH(int, highest);
     QFETCH(int, wanted);
     QFETCH(int, index);
-    QCOMPARE(HighestBuchNr(lines), highest);
-    QCOMPARE(FindBookingLine(lines, wanted), index);
+    QCOMPARE(highestBookingNumber(lines), highest);
+    QCOMPARE(findBookingLine(lines, wanted), index);
 }
 
 void TestBookingFile::nonIntegerNumberStops_data()
@@ -210,8 +210,8 @@ void TestBookingFile::nonIntegerNumberStops()
     QFETCH(QString, line);
     QFETCH(QString, message);
     const QStringList lines{"1;K;d;c;1,00;k;1", line};
-    for (const auto& operation : {std::function<void()>([&] { HighestBuchNr(lines); }),
-                                  std::function<void()>([&] { FindBookingLine(lines, 1); })}) {
+    for (const auto& operation : {std::function<void()>([&] { highestBookingNumber(lines); }),
+                                  std::function<void()>([&] { findBookingLine(lines, 1); })}) {
         try {
             operation();
             QFAIL("no conversion error");
@@ -233,23 +233,23 @@ void TestBookingFile::bigFileIsHandled()
     }
     env.writeData("Buch2024Kfz1.csv", bytes);
     TextFile file;
-    QVERIFY(ReadBookingLines(env.dataFile("Buch2024Kfz1.csv"), file));
+    QVERIFY(readBookingLines(env.dataFile("Buch2024Kfz1.csv"), file));
     QCOMPARE(file.lines.size(), count);
-    QCOMPARE(HighestBuchNr(file.lines), count);
-    QCOMPARE(FindBookingLine(file.lines, 1), 0);
+    QCOMPARE(highestBookingNumber(file.lines), count);
+    QCOMPARE(findBookingLine(file.lines, 1), 0);
 }
 
 void TestBookingFile::lastAmount()
 {
     TestEnv env;
     const QString dir = env.context.paths.dataDir;
-    QVERIFY(!LoadLastAmount(dir, "Versicherung", "3"));
-    QVERIFY(SaveLastAmount(dir, "Versicherung", "3", "480,00"));
+    QVERIFY(!loadLastAmount(dir, "Versicherung", "3"));
+    QVERIFY(saveLastAmount(dir, "Versicherung", "3", "480,00"));
     QCOMPARE(env.readData("VersicherungKfz3.dat"), QByteArray("480,00\r\n"));
-    QVERIFY(SaveLastAmount(dir, "Versicherung", "3", "495,00"));
+    QVERIFY(saveLastAmount(dir, "Versicherung", "3", "495,00"));
     QCOMPARE(env.readData("VersicherungKfz3.dat"), QByteArray("495,00\r\n"));
-    QCOMPARE(LoadLastAmount(dir, "Versicherung", "3"), std::optional<QString>("495,00"));
-    QVERIFY(!LoadLastAmount(dir, "Versicherung", "4"));
+    QCOMPARE(loadLastAmount(dir, "Versicherung", "3"), std::optional<QString>("495,00"));
+    QVERIFY(!loadLastAmount(dir, "Versicherung", "4"));
 }
 
 int runBookingFileTests(int argc, char** argv)

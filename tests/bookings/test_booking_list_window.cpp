@@ -42,7 +42,7 @@ QStringList column(QDialog& list, int c)
 void TestBookingListWindow::columnsAndToolbar()
 {
     TestEnv env;
-    TFormBuchListe list(env.context);
+    BookingListWindow list(env.context);
     QCOMPARE(list.windowTitle(), QStringLiteral("Buchungsliste"));
     QStringList captions;
     QList<int> widths;
@@ -73,7 +73,7 @@ void TestBookingListWindow::columnsAndToolbar()
     QAction* print = list.findChild<QAction*>("ToolPrint");
     QVERIFY(!print->isEnabled());
     int printed = 0;
-    list.setPrintHandler([&printed](TFormBuchListe&) { ++printed; });
+    list.setPrintHandler([&printed](BookingListWindow&) { ++printed; });
     QVERIFY(print->isEnabled());
     print->trigger();
     QCOMPARE(printed, 1);
@@ -103,7 +103,7 @@ void TestBookingListWindow::sortByColumnClicks()
     QFETCH(int, shown);
     QFETCH(QStringList, cells);
     TestEnv env;
-    TFormBuchListe list(env.context);
+    BookingListWindow list(env.context);
     list.setBookings(kLines);
     env.prompts.expectModal("TFormBuchListe", [&](QDialog& dialog) {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -118,7 +118,7 @@ void TestBookingListWindow::sortByColumnClicks()
 void TestBookingListWindow::reopenedListSortsAscendingFirst()
 {
     TestEnv env;
-    TFormBuchListe list(env.context);
+    BookingListWindow list(env.context);
     const QStringList oldestFirst{"31.01.2023", "03.02.2023", "15.01.2024"};
     for (int opening = 0; opening < 2; ++opening) {
         list.setBookings(kLines);
@@ -136,7 +136,7 @@ void TestBookingListWindow::reopenedListSortsAscendingFirst()
 void TestBookingListWindow::badDateStopsSort()
 {
     TestEnv env;
-    TFormBuchListe list(env.context);
+    BookingListWindow list(env.context);
     list.setBookings(
         {"3;K;15.01.2024;Wartung;65,50;a;1;;1;1", "3;K;gestern;Wartung;5,00;a;2;;1;1"});
     env.prompts.expectModal("TFormBuchListe", [&](QDialog& dialog) {
@@ -155,7 +155,7 @@ void TestBookingListWindow::datesAsPeopleTypeThemSort()
 {
     TestEnv env;
     env.clock.set(QDate(2024, 3, 15));
-    TFormBuchListe list(env.context);
+    BookingListWindow list(env.context);
     list.setBookings({"3;K;15.12;Wartung;1,00;a;1;;1;1", "3;K;1.2.5;Wartung;1,00;a;2;;1;1",
                       "3;K;20.3.;Wartung;1,00;a;3;;1;1", "3;K;02.01.24;Wartung;1,00;a;4;;1;1",
                       "3;K;31.12.2023;Wartung;1,00;a;5;;1;1"});
@@ -188,7 +188,7 @@ void TestBookingListWindow::takingABooking()
     QFETCH(bool, sortFirst);
     QFETCH(int, expected);
     TestEnv env;
-    TFormBuchListe list(env.context);
+    BookingListWindow list(env.context);
     list.setBookings(kLines);
     env.prompts.expectModal("TFormBuchListe", [&](QDialog& dialog) {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -199,7 +199,7 @@ void TestBookingListWindow::takingABooking()
         dialog.findChild<QAction*>(tool)->trigger();
     });
     env.prompts.execModal(list);
-    QCOMPARE(list.buchungsNr(), expected);
+    QCOMPARE(list.chosenBookingNumber(), expected);
     QVERIFY_PROMPTS(env.prompts);
 }
 

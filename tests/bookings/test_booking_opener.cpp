@@ -32,9 +32,9 @@ void TestBookingOpener::mileageRaisedAndSaved()
     const QByteArray vehicleLine = ansi("AB-CD 123;05;0603;VW;Euro 6;05/2025;Grün;47.650;60000;3;"
                                         "ABC;40000;Golf;2019;120;85;116;Diesel;1968\r\n");
     d.env.writeData("Kfz.csv", vehicleLine);
-    TFormKfz kfz(d.env.context);
-    kfz.startRun();
-    kfz.loadVehicles();
+    VehicleWindow vehicleWindow(d.env.context);
+    vehicleWindow.startRun();
+    vehicleWindow.loadVehicles();
     d.env.prompts.expectModal("TFormBuchen", [&](QDialog&) {
         QCOMPARE(d.text("EditKfzNr"), QStringLiteral("3"));
         QCOMPARE(d.text("EditKennzeichen"), QStringLiteral("AB-CD 123"));
@@ -42,12 +42,12 @@ void TestBookingOpener::mileageRaisedAndSaved()
         d.fill("Wartung", booked, "10");
         d.trigger("ToolSave");
     });
-    openBookingWindow(d.env.context, d.window, kfz);
-    QCOMPARE(kfz.fieldText(KfzField::AktuellerKm), vehicleKm);
-    const KfzRecord stored =
+    openBookingWindow(d.env.context, d.window, vehicleWindow);
+    QCOMPARE(vehicleWindow.fieldText(VehicleField::AktuellerKm), vehicleKm);
+    const VehicleRecord stored =
         parseVehicleLine(QString::fromLatin1(d.env.readData("Kfz.csv")).trimmed());
-    QCOMPARE(stored[KfzField::AktuellerKm], vehicleKm);
-    QCOMPARE(stored[KfzField::Kennzeichen], QStringLiteral("AB-CD 123"));
+    QCOMPARE(stored[VehicleField::AktuellerKm], vehicleKm);
+    QCOMPARE(stored[VehicleField::Kennzeichen], QStringLiteral("AB-CD 123"));
     QVERIFY_PROMPTS(d.env.prompts);
 }
 

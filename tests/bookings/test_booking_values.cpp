@@ -55,7 +55,7 @@ void TestBookingValues::amount()
 {
     QFETCH(QString, typed);
     QFETCH(OptionalText, stored);
-    QCOMPARE(CheckedAmount(typed), stored);
+    QCOMPARE(checkedAmount(typed), stored);
 }
 
 void TestBookingValues::litres_data()
@@ -82,7 +82,7 @@ void TestBookingValues::litres()
     QFETCH(QString, category);
     QFETCH(QString, typed);
     QFETCH(OptionalText, stored);
-    QCOMPARE(CheckedLitres(category, typed), stored);
+    QCOMPARE(checkedLitres(category, typed), stored);
 }
 
 void TestBookingValues::litrePrice_data()
@@ -111,15 +111,15 @@ void TestBookingValues::litrePrice()
     QFETCH(QString, amount);
     QFETCH(QString, litres);
     QFETCH(OptionalText, price);
-    QCOMPARE(LitrePrice(amount, litres), price);
+    QCOMPARE(::litrePrice(amount, litres), price);
 }
 
 void TestBookingValues::mileageJump()
 {
-    QVERIFY(!IsLargeMileageJump(11000, 10000));
-    QVERIFY(IsLargeMileageJump(11001, 10000));
-    QVERIFY(!IsLargeMileageJump(5000, 10000));
-    QVERIFY(IsLargeMileageJump(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()));
+    QVERIFY(!isLargeMileageJump(11000, 10000));
+    QVERIFY(isLargeMileageJump(11001, 10000));
+    QVERIFY(!isLargeMileageJump(5000, 10000));
+    QVERIFY(isLargeMileageJump(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()));
 }
 
 void TestBookingValues::sortOrder_data()
@@ -159,7 +159,7 @@ void TestBookingValues::sortOrder()
     QFETCH(QStringList, cells);
     QFETCH(QStringList, sorted);
     QStringList result;
-    for (int i : SortOrder(cells, KindOfColumn(column), descending, 2024))
+    for (int i : ::sortOrder(cells, kindOfColumn(column), descending, 2024))
         result << cells[i];
     QCOMPARE(result, sorted);
 }
@@ -179,7 +179,7 @@ void TestBookingValues::badCellStopsSort()
     QFETCH(int, column);
     QFETCH(QString, message);
     try {
-        SortOrder({"01.01.2024", "kaputt"}, KindOfColumn(column), false, 2024);
+        ::sortOrder({"01.01.2024", "kaputt"}, kindOfColumn(column), false, 2024);
         QFAIL("no conversion error");
     } catch (const ConversionError& e) {
         QCOMPARE(e.message(), message);
@@ -188,7 +188,7 @@ void TestBookingValues::badCellStopsSort()
 
 void TestBookingValues::sortStateStartsAscending()
 {
-    BookingSortState state;
+    BookingListSort state;
     state.reset();
     state.click(BookingColumn::Datum);
     QVERIFY(!state.descending());

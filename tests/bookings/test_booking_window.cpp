@@ -98,7 +98,7 @@ void TestBookingWindow::controlsMenusAndToolbar()
     QStringList entries;
     for (int i = 0; i < d.category()->count(); ++i)
         entries << d.category()->itemText(i);
-    QCOMPARE(entries, CostCategories());
+    QCOMPARE(entries, costCategories());
 
     // Tab visits the fields as they stand on screen: date, odometer, category, amount, litres,
     // comment.
@@ -144,7 +144,7 @@ void TestBookingWindow::controlsMenusAndToolbar()
 void TestBookingWindow::firstFuelBookingCreatesFile()
 {
     BookingWindowDriver d;
-    const int kmStand = d.open(
+    const int mileage = d.open(
         [&] {
             QCOMPARE(d.status(), QStringLiteral("Neueingabe"));
             QCOMPARE(d.yearShown(), QStringLiteral("2024"));
@@ -174,7 +174,7 @@ void TestBookingWindow::firstFuelBookingCreatesFile()
             QCOMPARE(d.text("EditDatum"), QStringLiteral("15.03.2024"));
         },
         "47.650 km");
-    QCOMPARE(kmStand, 48210);
+    QCOMPARE(mileage, 48210);
     QVERIFY_PROMPTS(d.env.prompts);
 }
 
@@ -252,7 +252,7 @@ void TestBookingWindow::distanceQuestion()
     QFETCH(Answer, answer);
     QFETCH(bool, saved);
     BookingWindowDriver d;
-    const int kmStand = d.open(
+    const int mileage = d.open(
         [&] {
             d.fill("Wartung", km, "100");
             if (asked)
@@ -266,7 +266,7 @@ void TestBookingWindow::distanceQuestion()
         },
         "10000");
     QCOMPARE(QFileInfo::exists(d.bookingFile()), saved);
-    QCOMPARE(kmStand, saved ? km.toInt() : 10000);
+    QCOMPARE(mileage, saved ? km.toInt() : 10000);
     QVERIFY_PROMPTS(d.env.prompts);
 }
 
@@ -506,8 +506,8 @@ void TestBookingWindow::tyreBookingOffersTyreData()
         d.trigger("ToolSave");
     });
     QStringList opened;
-    d.window.setTyreOpener([&opened](const QString& kfzNr, const QString& dir, int km) {
-        opened << kfzNr << dir << QString::number(km);
+    d.window.setTyreOpener([&opened](const QString& vehicleNumber, const QString& dir, int km) {
+        opened << vehicleNumber << dir << QString::number(km);
     });
     QVERIFY(d.action("ActionReifendaten")->isEnabled());
     d.open(
@@ -907,7 +907,7 @@ void TestBookingWindow::openingInEditModeShowsLastBooking()
                      "3;AB-CD 123;20.01.2024;Kraftstoff;65,50;zweite;2;45,4;47500;47000", ""});
     // The first opening of a run is in edit mode: the last booking is shown and
     // its reading becomes the mileage.
-    const int kmStand = d.open(
+    const int mileage = d.open(
         [&] {
             QCOMPARE(d.text("EditKm"), QStringLiteral("47500"));
             QCOMPARE(d.text("EditDatum"), QStringLiteral("15.03.2024"));
@@ -915,7 +915,7 @@ void TestBookingWindow::openingInEditModeShowsLastBooking()
             QVERIFY(d.text("EditBetrag").isEmpty());
         },
         "46000");
-    QCOMPARE(kmStand, 47500);
+    QCOMPARE(mileage, 47500);
     // Left in new-entry mode, the next opening keeps the vehicle's mileage.
     QCOMPARE(d.open([] {}, "46000"), 46000);
     QVERIFY_PROMPTS(d.env.prompts);
@@ -1097,7 +1097,7 @@ void TestBookingWindow::pickFromOpenListChooses()
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
-        QVERIFY(CostCategories().contains(d.category()->currentText()));
+        QVERIFY(costCategories().contains(d.category()->currentText()));
         QCOMPARE(d.text("EditComment"), d.category()->currentText());
         QTRY_COMPARE(d.focusName(), QStringLiteral("EditKm"));
     });

@@ -164,7 +164,7 @@ void TestBookingWindowYears::loadProposesDateAndEmptiesOdometer()
             d.trigger("ToolSave");
         },
         "48000");
-    QCOMPARE(ParseBooking(d.bookingBytes(year).split('\n').value(2)).AltKm.trimmed(),
+    QCOMPARE(parseBooking(d.bookingBytes(year).split('\n').value(2)).AltKm.trimmed(),
              QStringLiteral("48000"));
     QVERIFY_PROMPTS(d.env.prompts);
 }

@@ -39,27 +39,27 @@ void TestBookingYears::yearsFoundWithoutRegardToCase()
 {
     TestEnv env;
     writeYearFiles(env);
-    QCOMPARE(BookingYearMask("3"), QStringLiteral("buch*kfz3.csv"));
-    QCOMPARE(FindBookingYears(env.context.paths.dataDir, BookingYearMask("3")),
+    QCOMPARE(bookingYearMask("3"), QStringLiteral("buch*kfz3.csv"));
+    QCOMPARE(findBookingYears(env.context.paths.dataDir, bookingYearMask("3")),
              (QStringList{"2022", "2023"}));
-    QCOMPARE(FindBookingYears(env.context.paths.dataDir, BookingYearMask("13")),
+    QCOMPARE(findBookingYears(env.context.paths.dataDir, bookingYearMask("13")),
              QStringList{"2023"});
-    QVERIFY(FindBookingYears(env.context.paths.dataDir, BookingYearMask("4")).isEmpty());
+    QVERIFY(findBookingYears(env.context.paths.dataDir, bookingYearMask("4")).isEmpty());
 }
 
 void TestBookingYears::proposals()
 {
-    QCOMPARE(ProposedNewYear("2023"), QStringLiteral("2024"));
-    QCOMPARE(StartDateOfLoadedYear("2022", "2023"), QStringLiteral("31.12.2022"));
-    QCOMPARE(StartDateOfLoadedYear("2024", "2023"), QStringLiteral("01.01.2024"));
-    QCOMPARE(StartDateOfLoadedYear("2023", "2023"), QStringLiteral("01.01.2023"));
-    QVERIFY(IsEarlierYear("2021", "2023") && !IsEarlierYear("2023", "2023"));
+    QCOMPARE(proposedNewYear("2023"), QStringLiteral("2024"));
+    QCOMPARE(startDateOfLoadedYear("2022", "2023"), QStringLiteral("31.12.2022"));
+    QCOMPARE(startDateOfLoadedYear("2024", "2023"), QStringLiteral("01.01.2024"));
+    QCOMPARE(startDateOfLoadedYear("2023", "2023"), QStringLiteral("01.01.2023"));
+    QVERIFY(isEarlierYear("2021", "2023") && !isEarlierYear("2023", "2023"));
 }
 
 void TestBookingYears::nonNumericOpenYearStopsProposal()
 {
     try {
-        ProposedNewYear("20x3");
+        proposedNewYear("20x3");
         QFAIL("no conversion error");
     } catch (const ConversionError& e) {
         QCOMPARE(e.message(), QStringLiteral("''20x3'' ist kein gültiger Integer-Wert"));
@@ -70,7 +70,7 @@ void TestBookingYears::chooserReturnsSelectedYear()
 {
     TestEnv env;
     writeYearFiles(env);
-    TFormJahre chooser(env.prompts);
+    YearChooser chooser(env.prompts);
     QCOMPARE(chooser.windowTitle(), QStringLiteral("Jahr"));
     QStringList listed;
     env.prompts.expectModal("TFormJahre", [&](QDialog& dialog) {
@@ -84,7 +84,7 @@ void TestBookingYears::chooserReturnsSelectedYear()
     });
     QCOMPARE(chooser.chooseBookingYear(env.context.paths.dataDir, "3"), QStringLiteral("2023"));
     QCOMPARE(listed, (QStringList{"2022", "2023"}));
-    QCOMPARE(chooser.buchJahr(), QStringLiteral("2023"));
+    QCOMPARE(chooser.chosenYear(), QStringLiteral("2023"));
     QVERIFY_PROMPTS(env.prompts);
 }
 
@@ -106,7 +106,7 @@ void TestBookingYears::chooserWithoutChoice()
     QFETCH(QString, buttonName);
     TestEnv env;
     writeYearFiles(env);
-    TFormJahre chooser(env.prompts);
+    YearChooser chooser(env.prompts);
     // A year chosen earlier must not come back from a later opening.
     env.prompts.expectModal("TFormJahre", [](QDialog& dialog) {
         dialog.findChild<QListWidget*>("ListBoxJahre")->setCurrentRow(0);

@@ -2,7 +2,7 @@
 // kW/PS, fuel and emission class, the file and the sheet.
 
 #include "calculators/calculator_openers.h"
-#include "calculators/residual_window.h"
+#include "calculators/residual_value_window.h"
 #include "common/text_file.h"
 #include "test_env.h"
 #include "ui/vehicle_window.h"
@@ -14,20 +14,20 @@
 
 namespace {
 
-KfzRecord passat()
+VehicleRecord passat()
 {
-    KfzRecord v;
-    v[KfzField::Kennzeichen] = "HH X 77";
-    v[KfzField::ErstzulMonat] = "6";
-    v[KfzField::ErstzulJahr] = "2020";
-    v[KfzField::Hersteller] = "VW";
-    v[KfzField::Typ] = "Passat";
-    v[KfzField::AktuellerKm] = "39000";
-    v[KfzField::Kraftstoff] = "Super E10";
-    v[KfzField::LeistungKW] = "110";
-    v[KfzField::LeistungPS] = "150";
-    v[KfzField::Abgasnorm] = "Euro 6";
-    v[KfzField::KfzNr] = " 7 ";
+    VehicleRecord v;
+    v[VehicleField::Kennzeichen] = "HH X 77";
+    v[VehicleField::ErstzulMonat] = "6";
+    v[VehicleField::ErstzulJahr] = "2020";
+    v[VehicleField::Hersteller] = "VW";
+    v[VehicleField::Typ] = "Passat";
+    v[VehicleField::AktuellerKm] = "39000";
+    v[VehicleField::Kraftstoff] = "Super E10";
+    v[VehicleField::LeistungKW] = "110";
+    v[VehicleField::LeistungPS] = "150";
+    v[VehicleField::Abgasnorm] = "Euro 6";
+    v[VehicleField::KfzNr] = " 7 ";
     return v;
 }
 
@@ -37,7 +37,7 @@ const QByteArray kSavedPassat = "HH X 77\r\n6\r\n2020\r\nVW\r\nPassat\r\n39000\r
 // A window filled from the example car, as shown, with today in May 2023.
 struct Shown {
     TestEnv env;
-    TFormrestwert window{env.context};
+    ResidualValueWindow window{env.context};
     Shown()
     {
         env.clock.set(QDate(2023, 5, 10));
@@ -76,7 +76,7 @@ private Q_SLOTS:
 void TestResidualWindow::handOverFillsTheFields()
 {
     TestEnv env;
-    TFormrestwert window(env.context);
+    ResidualValueWindow window(env.context);
     window.takeVehicle(passat(), env.context.paths.dataDir);
     QCOMPARE(edit(window, "EditKennzeichen")->text(), QString("HH X 77"));
     QCOMPARE(edit(window, "EditMonat")->text(), QString("6"));
@@ -92,7 +92,7 @@ void TestResidualWindow::handOverFillsTheFields()
 void TestResidualWindow::showingClearsPriceConditionsAndResult()
 {
     TestEnv env;
-    TFormrestwert window(env.context);
+    ResidualValueWindow window(env.context);
     window.takeVehicle(passat(), env.context.paths.dataDir);
     edit(window, "EditNeupreis")->setText("30000");
     combo(window, "ComboBoxTechnik")->setCurrentText("Topzustand");
@@ -420,8 +420,8 @@ void TestResidualWindow::recordSheetRows()
 void TestResidualWindow::openedFromTheVehicleWindow()
 {
     TestEnv env;
-    TFormKfz vehicleWindow(env.context);
-    TFormrestwert calculator(env.context);
+    VehicleWindow vehicleWindow(env.context);
+    ResidualValueWindow calculator(env.context);
     vehicleWindow.showRecord(passat());
     env.prompts.expectModal("TFormrestwert", [](QDialog& shown) {
         QCOMPARE(edit(shown, "EditKennzeichen")->text(), QString("HH X 77"));

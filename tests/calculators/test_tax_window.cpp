@@ -2,7 +2,7 @@
 // messages, the file and the sheet.
 
 #include "calculators/calculator_openers.h"
-#include "calculators/tax_window.h"
+#include "calculators/tax_calculator_window.h"
 #include "test_env.h"
 #include "ui/vehicle_window.h"
 #include "widget_access.h"
@@ -12,18 +12,18 @@
 
 namespace {
 
-KfzRecord golf()
+VehicleRecord golf()
 {
-    KfzRecord v;
-    v[KfzField::Kennzeichen] = "M AB 12";
-    v[KfzField::ErstzulMonat] = "3";
-    v[KfzField::ErstzulJahr] = "2021";
-    v[KfzField::Hersteller] = "VW";
-    v[KfzField::Typ] = "Golf";
-    v[KfzField::Hubraum] = " 1498 ";
-    v[KfzField::CO2Emission] = " 140 ";
-    v[KfzField::Kraftstoff] = "Super E10";
-    v[KfzField::Abgasnorm] = "Euro 6";
+    VehicleRecord v;
+    v[VehicleField::Kennzeichen] = "M AB 12";
+    v[VehicleField::ErstzulMonat] = "3";
+    v[VehicleField::ErstzulJahr] = "2021";
+    v[VehicleField::Hersteller] = "VW";
+    v[VehicleField::Typ] = "Golf";
+    v[VehicleField::Hubraum] = " 1498 ";
+    v[VehicleField::CO2Emission] = " 140 ";
+    v[VehicleField::Kraftstoff] = "Super E10";
+    v[VehicleField::Abgasnorm] = "Euro 6";
     return v;
 }
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
 void TestTaxWindow::handOverFillsTheFields()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.takeVehicle(golf(), env.context.paths.dataDir);
     QCOMPARE(edit(window, "EditKennzeichen")->text(), QString("M AB 12"));
     QCOMPARE(edit(window, "EditMonat")->text(), QString("3"));
@@ -84,14 +84,14 @@ void TestTaxWindow::handOverFillsTheFields()
 void TestTaxWindow::handOverKeepsUnknownChoices()
 {
     TestEnv env;
-    TFormRechner window(env.context);
-    KfzRecord diesel = golf();
-    diesel[KfzField::Kraftstoff] = "Diesel";
-    diesel[KfzField::Abgasnorm] = "Euro5";
+    TaxCalculatorWindow window(env.context);
+    VehicleRecord diesel = golf();
+    diesel[VehicleField::Kraftstoff] = "Diesel";
+    diesel[VehicleField::Abgasnorm] = "Euro5";
     window.takeVehicle(diesel, env.context.paths.dataDir);
-    KfzRecord unknown = golf();
-    unknown[KfzField::Kraftstoff] = "Wasserstoff";
-    unknown[KfzField::Abgasnorm] = "";
+    VehicleRecord unknown = golf();
+    unknown[VehicleField::Kraftstoff] = "Wasserstoff";
+    unknown[VehicleField::Abgasnorm] = "";
     window.takeVehicle(unknown, env.context.paths.dataDir);
     QCOMPARE(combo(window, "ComboBox1")->currentText(), QString("Diesel"));
     QCOMPARE(combo(window, "ComboBox2")->currentText(), QString("Euro 5"));
@@ -102,15 +102,15 @@ void TestTaxWindow::handOverKeepsUnknownChoices()
 void TestTaxWindow::handOverTakesTextsAsTheyStand()
 {
     TestEnv env;
-    TFormKfz vehicleWindow(env.context);
-    TFormRechner calculator(env.context);
-    KfzRecord car = golf();
-    car[KfzField::Kennzeichen] = "M-AB 1234 (Zweitwagen Familie Bauer)";
-    car[KfzField::ErstzulMonat] = " 07";
-    car[KfzField::ErstzulJahr] = " 2009 ";
-    car[KfzField::Hubraum] = "1598";
-    car[KfzField::CO2Emission] = "139";
-    car[KfzField::Abgasnorm] = "Euro 4";
+    VehicleWindow vehicleWindow(env.context);
+    TaxCalculatorWindow calculator(env.context);
+    VehicleRecord car = golf();
+    car[VehicleField::Kennzeichen] = "M-AB 1234 (Zweitwagen Familie Bauer)";
+    car[VehicleField::ErstzulMonat] = " 07";
+    car[VehicleField::ErstzulJahr] = " 2009 ";
+    car[VehicleField::Hubraum] = "1598";
+    car[VehicleField::CO2Emission] = "139";
+    car[VehicleField::Abgasnorm] = "Euro 4";
     vehicleWindow.showRecord(car);
     env.prompts.expectModal("TFormRechner", [](QDialog& shown) {
         QCOMPARE(edit(shown, "EditKennzeichen")->text(),
@@ -137,7 +137,7 @@ void TestTaxWindow::handOverTakesTextsAsTheyStand()
 void TestTaxWindow::showingClearsMileageConsumptionAndTotal()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     edit(window, "EditLauf")->setText("15000");
     edit(window, "EditVerbrauch")->setText("5,5");
     edit(window, "EditCOtotal")->setText("2");
@@ -157,7 +157,7 @@ void TestTaxWindow::showingClearsMileageConsumptionAndTotal()
 void TestTaxWindow::digitFieldsRefuseLetters()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.show();
     QLineEdit* ccm = edit(window, "EditCcm");
     ccm->clear();
@@ -177,7 +177,7 @@ void TestTaxWindow::digitFieldsRefuseLetters()
 void TestTaxWindow::taxOfAHandedOverCar()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.takeVehicle(golf(), env.context.paths.dataDir);
     click(window, "BitBtn1");
     QCOMPARE(edit(window, "Edit1")->text(), QString("126,00"));
@@ -187,7 +187,7 @@ void TestTaxWindow::taxOfAHandedOverCar()
 void TestTaxWindow::electricTaxShowsTheExemption()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.takeVehicle(golf(), env.context.paths.dataDir);
     combo(window, "ComboBox1")->setCurrentText("Elektro");
     edit(window, "EditGewicht")->setText("2400");
@@ -227,7 +227,7 @@ void TestTaxWindow::refusalsKeepTheTax()
     QFETCH(int, kind);
     QFETCH(QString, message);
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.takeVehicle(golf(), env.context.paths.dataDir);
     edit(window, "Edit1")->setText("99,00");
     window.findChild<QLineEdit*>(field)->setText(text);
@@ -240,7 +240,7 @@ void TestTaxWindow::refusalsKeepTheTax()
 void TestTaxWindow::co2FromConsumption()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     combo(window, "ComboBox1")->setCurrentText("Benzin");
     edit(window, "EditVerbrauch")->setText("5,5");
     edit(window, "EditLauf")->setText("15000");
@@ -254,7 +254,7 @@ void TestTaxWindow::co2FromConsumption()
 void TestTaxWindow::co2WhenEnteringTheEmptyTotal()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
@@ -284,7 +284,7 @@ void TestTaxWindow::co2WhenEnteringTheEmptyTotal()
 void TestTaxWindow::co2RefusesLettersInTheConsumption()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     combo(window, "ComboBox1")->setCurrentText("Benzin");
     edit(window, "EditCO2")->setText("140");
     edit(window, "EditVerbrauch")->setText("abc");
@@ -297,7 +297,7 @@ void TestTaxWindow::co2RefusesLettersInTheConsumption()
 void TestTaxWindow::newClearsTheResults()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.takeVehicle(golf(), env.context.paths.dataDir);
     edit(window, "EditCOtotal")->setText("2");
     edit(window, "Edit1")->setText("126,00");
@@ -311,7 +311,7 @@ void TestTaxWindow::newClearsTheResults()
 void TestTaxWindow::saveWritesTwelveLines()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.takeVehicle(golf(), env.context.paths.dataDir);
     edit(window, "EditVerbrauch")->setText("5,5");
     edit(window, "EditLauf")->setText("15000");
@@ -331,7 +331,7 @@ void TestTaxWindow::saveWritesTwelveLines()
 void TestTaxWindow::saveRefusesWithoutPlate()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     edit(window, "EditKennzeichen")->setText("   ");
     env.prompts.expectMessage(MessageKind::Error, "Keine Daten angegeben!");
     trigger(window, "Speichern1");
@@ -341,7 +341,7 @@ void TestTaxWindow::saveRefusesWithoutPlate()
 void TestTaxWindow::saveReportsAFailedWrite()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.takeVehicle(golf(), env.context.paths.dataDir);
     const QString path = env.dataFile("missing/golf.txt");
     env.prompts.expectSaveFile(path);
@@ -356,7 +356,7 @@ void TestTaxWindow::saveReportsAFailedWrite()
 void TestTaxWindow::openReadsTheFile()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     env.writeData("golf.txt", ansi("K ÄB 1\r\n7\r\n2009\r\nVW\r\nPolo\r\nDiesel\r\nEuro 4\r\n"
                                    "4,0\r\n1200\r\n\r\n1422\r\n5,0\r\n"));
     env.prompts.expectOpenFile(env.dataFile("golf.txt"));
@@ -374,7 +374,7 @@ void TestTaxWindow::openReadsTheFile()
 void TestTaxWindow::openIgnoresAOneLineFile()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.takeVehicle(golf(), env.context.paths.dataDir);
     edit(window, "EditLauf")->setText("15000");
     env.writeData("one.txt", "X Y 1\r\n");
@@ -388,7 +388,7 @@ void TestTaxWindow::openIgnoresAOneLineFile()
 void TestTaxWindow::openTakesTheFirstTwelveOfManyLines()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     QByteArray lines = "B X 9\nabc\n2015\n\x01\x02\n\n\xFF\n\n1\n";
     for (int i = 9; i <= 1000; ++i)
         lines += QByteArray::number(i) + '\n';
@@ -410,7 +410,7 @@ void TestTaxWindow::openTakesTheFirstTwelveOfManyLines()
 void TestTaxWindow::cancelledOpenStillCalculatesCo2()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     combo(window, "ComboBox1")->setCurrentText("Benzin");
     combo(window, "ComboBox2")->setCurrentText("Euro 5");
     edit(window, "EditVerbrauch")->setText("5,5");
@@ -427,7 +427,7 @@ void TestTaxWindow::cancelledOpenStillCalculatesCo2()
 void TestTaxWindow::recordSheetRows()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.takeVehicle(golf(), env.context.paths.dataDir);
     edit(window, "EditVerbrauch")->setText("5,5");
     edit(window, "EditLauf")->setText("15000");
@@ -450,7 +450,7 @@ void TestTaxWindow::recordSheetRows()
 void TestTaxWindow::printsToPdf()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.takeVehicle(golf(), env.context.paths.dataDir);
     const QString pdf = env.dataFile("co2.pdf");
     env.prompts.expectPrinter(true, [&](QPrinter& printer) {
@@ -467,7 +467,7 @@ void TestTaxWindow::printsToPdf()
 void TestTaxWindow::helpKeyAndMenu()
 {
     TestEnv env;
-    TFormRechner window(env.context);
+    TaxCalculatorWindow window(env.context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
@@ -482,8 +482,8 @@ void TestTaxWindow::helpKeyAndMenu()
 void TestTaxWindow::co2GoesBackToTheVehicleWindow()
 {
     TestEnv env;
-    TFormKfz vehicleWindow(env.context);
-    TFormRechner calculator(env.context);
+    VehicleWindow vehicleWindow(env.context);
+    TaxCalculatorWindow calculator(env.context);
     vehicleWindow.showRecord(golf());
     env.prompts.expectModal("TFormRechner", [](QDialog& shown) {
         QCOMPARE(edit(shown, "EditCO2")->text(), QString("140"));
@@ -492,11 +492,11 @@ void TestTaxWindow::co2GoesBackToTheVehicleWindow()
         click(shown, "BitBtn4");
     });
     openTaxCalculator(env.context, vehicleWindow, calculator);
-    QCOMPARE(vehicleWindow.fieldText(KfzField::CO2Emission), QString("111"));
+    QCOMPARE(vehicleWindow.fieldText(VehicleField::CO2Emission), QString("111"));
 
     env.prompts.expectModal("TFormRechner", [](QDialog& shown) { click(shown, "ButtonNeu"); });
     openTaxCalculator(env.context, vehicleWindow, calculator);
-    QCOMPARE(vehicleWindow.fieldText(KfzField::CO2Emission), QString("111"));
+    QCOMPARE(vehicleWindow.fieldText(VehicleField::CO2Emission), QString("111"));
     QVERIFY(!QFile::exists(env.dataFile("Kfz.csv")));
     QVERIFY_PROMPTS(env.prompts);
 }

@@ -4,10 +4,10 @@
 
 QString booking(const QString& date, const QString& category, const QString& amount,
                 const QString& litres, const QString& km, const QString& previousKm,
-                const QString& kfzNr)
+                const QString& vehicleNumber)
 {
-    return QStringList{kfzNr,  "AB-C 123", date,   category, amount,
-                       "test", "1",        litres, km,       previousKm}
+    return QStringList{vehicleNumber, "AB-C 123", date,   category, amount,
+                       "test",        "1",        litres, km,       previousKm}
         .join(u';');
 }
 
@@ -19,11 +19,11 @@ QByteArray fileLines(const QStringList& lines)
     return bytes;
 }
 
-QString vehicleLine(const QString& plate, const QString& kfzNr)
+QString vehicleLine(const QString& plate, const QString& vehicleNumber)
 {
     QStringList fields(19);
     fields[0] = plate;
-    fields[9] = kfzNr;
+    fields[9] = vehicleNumber;
     return fields.join(u';');
 }
 

@@ -5,15 +5,15 @@
 #include <QString>
 #include <QStringList>
 
-// A booking line of vehicle `kfzNr` with the given date, category, amount,
+// A booking line of vehicle `vehicleNumber` with the given date, category, amount,
 // litres and odometer readings (after and before the booking).
 QString booking(const QString& date, const QString& category, const QString& amount,
                 const QString& litres, const QString& km, const QString& previousKm,
-                const QString& kfzNr = QStringLiteral("3"));
+                const QString& vehicleNumber = QStringLiteral("3"));
 // The lines as Windows-1252 bytes, each ended by CR LF.
 QByteArray fileLines(const QStringList& lines);
 // A line of "Kfz.csv" with plate and vehicle number.
-QString vehicleLine(const QString& plate, const QString& kfzNr);
+QString vehicleLine(const QString& plate, const QString& vehicleNumber);
 
 // The hand-worked year of vehicle 3 ("AB-C 123") in 2024 that several tests share:
 //   10.01. Kraftstoff  60,00 €  40,0 l  km 10600 (before 10000)

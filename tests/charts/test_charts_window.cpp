@@ -206,14 +206,14 @@ void TestChartsWindow::evaluationWindowOpensItForWhatItShows()
 {
     Fixture f;
     f.writeFleet();
-    TFormAuswertung evaluation(f.env.context);
-    evaluation.FKennzeich = QStringLiteral("AB-C 123");
-    evaluation.FNr = QStringLiteral("3");
-    evaluation.DatenDir = f.env.context.paths.dataDir;
+    EvaluationWindow evaluation(f.env.context);
+    evaluation.plate = QStringLiteral("AB-C 123");
+    evaluation.vehicleNumber = QStringLiteral("3");
+    evaluation.dataDir = f.env.context.paths.dataDir;
     QVERIFY(!evaluation.action("ActionDiagramme")->isEnabled());
     evaluation.setChartOpener(
-        [&f](const QString& kfzNr, const QString& plate, const QString& year) {
-            openChartsWindowFor(f.env.context, f.window, kfzNr, plate, year);
+        [&f](const QString& vehicleNumber, const QString& plate, const QString& year) {
+            openChartsWindowFor(f.env.context, f.window, vehicleNumber, plate, year);
         });
     evaluation.show();
     f.env.prompts.expectModal("ChartsWindow", [&f](QDialog&) {

@@ -23,7 +23,7 @@ struct Fixture {
     Fixture()
     {
         window.dataDir = env.context.paths.dataDir;
-        window.kfzNr = QStringLiteral("3");
+        window.vehicleNumber = QStringLiteral("3");
         window.plate = QStringLiteral("AB-C 123");
         env.writeData(
             "Buch2023Kfz3.csv",
@@ -175,7 +175,7 @@ void TestTotalCostWindow::withoutBookingFiles()
     TestEnv env;
     TotalCostWindow window(env.context);
     window.dataDir = env.context.paths.dataDir;
-    window.kfzNr = QStringLiteral("5");
+    window.vehicleNumber = QStringLiteral("5");
     window.plate = QStringLiteral("NEU-1");
     window.show();
     auto* table = window.findChild<QTableWidget*>("TableGesamtkosten");

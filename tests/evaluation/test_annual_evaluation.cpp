@@ -223,7 +223,7 @@ void TestAnnualEvaluation::missingFileLeavesEverythingAtReset()
     evaluation.runVehicle({env.dataFile("Buch2024Kfz3.csv"), "150"});
     verifyAllValueCells(evaluation, QStringLiteral("0,00"));
     QCOMPARE(figuresOf(evaluation), (QStringList{"", "", "", "", "", "", "kg"}));
-    QCOMPARE(evaluation.aktKm(), 0);
+    QCOMPARE(evaluation.highestKm(), 0);
 }
 
 void TestAnnualEvaluation::missingFilePassChangesNothing()
@@ -238,7 +238,7 @@ void TestAnnualEvaluation::missingFilePassChangesNothing()
     evaluation.pass({env.dataFile("Buch2024Kfz4.csv"), "300"});
     QCOMPARE(figuresOf(evaluation), before);
     QCOMPARE(evaluation.cell(6, 4), QStringLiteral("5,00"));
-    QCOMPARE(evaluation.aktKm(), 1500);
+    QCOMPARE(evaluation.highestKm(), 1500);
 }
 
 void TestAnnualEvaluation::readsLfEndingsAndSkipsBlankLines()
@@ -348,7 +348,7 @@ void TestAnnualEvaluation::fleetRunSumsVehicles()
     // 1000 km × 100 g + 3000 km × 200 g = 700 kg.
     QCOMPARE(figuresOf(evaluation),
              (QStringList{"4000", "0,15", "6,0", "1,92", "240,0", "700,0", "kg"}));
-    QCOMPARE(evaluation.aktKm(), 8000);
+    QCOMPARE(evaluation.highestKm(), 8000);
 }
 
 void TestAnnualEvaluation::monthCarriesAcrossFilesAndRuns()

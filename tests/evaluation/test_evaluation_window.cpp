@@ -49,10 +49,10 @@ QString co2Vehicle(const QString& plate, int number, const QString& co2)
 struct Fixture {
     explicit Fixture(const QString& co2 = QString())
     {
-        window.FKennzeich = QStringLiteral("AB-C 123");
-        window.FNr = QStringLiteral("3");
-        window.DatenDir = env.context.paths.dataDir;
-        window.CO2 = co2;
+        window.plate = QStringLiteral("AB-C 123");
+        window.vehicleNumber = QStringLiteral("3");
+        window.dataDir = env.context.paths.dataDir;
+        window.co2 = co2;
     }
     ~Fixture() { window.close(); }
 
@@ -90,7 +90,7 @@ struct Fixture {
     }
 
     TestEnv env;
-    TFormAuswertung window{env.context};
+    EvaluationWindow window{env.context};
 };
 
 void verifyAllValueCells(const Fixture& f, const QString& text)
@@ -166,17 +166,17 @@ void TestEvaluationWindow::opensOnCurrentYearWithoutBookings()
 void TestEvaluationWindow::vehicleWindowOpensItForTheVehicleShown()
 {
     TestEnv env;
-    TFormKfz vehicles(env.context);
+    VehicleWindow vehicles(env.context);
     vehicles.setFieldText(Kennzeichen, QStringLiteral("M-XY 77"));
     vehicles.setFieldText(KfzNr, QStringLiteral("4"));
     vehicles.setFieldText(CO2Emission, QStringLiteral("110"));
     env.writeData("Buch2024Kfz4.csv",
                   lines({booking("10.01.2024", "Wartung", "80,00", "", 20100, 20000)}));
-    TFormAuswertung window(env.context);
+    EvaluationWindow window(env.context);
     env.prompts.expectModal("TFormAuswertung", [&window, &env](QDialog&) {
         QCOMPARE(window.findChild<QLineEdit*>("EditKennzeichen")->text(),
                  QStringLiteral("M-XY 77"));
-        QCOMPARE(window.DatenDir, env.context.paths.dataDir);
+        QCOMPARE(window.dataDir, env.context.paths.dataDir);
         QCOMPARE(window.findChild<QLineEdit*>("EditDiffKm")->text(), QStringLiteral("100"));
         QCOMPARE(window.findChild<QLineEdit*>("EditCO2")->text(), QStringLiteral("11,0"));
         QCOMPARE(window.findChild<QLabel*>("LabelCO2")->text(), QStringLiteral("kg"));
@@ -378,11 +378,12 @@ void TestEvaluationWindow::reopeningAfterFleetShowsVehicleAgain()
 void TestEvaluationWindow::tyreWindowGetsVehicleAndReading()
 {
     Fixture f;
-    f.window.FNr = QStringLiteral("3");
+    f.window.vehicleNumber = QStringLiteral("3");
     QStringList calls;
-    f.window.setTyreOpener([&calls](const QString& kfzNr, int aktKm, const QString& dataPath) {
-        calls << kfzNr + u'|' + QString::number(aktKm) + u'|' + dataPath;
-    });
+    f.window.setTyreOpener(
+        [&calls](const QString& vehicleNumber, int highestKm, const QString& dataPath) {
+            calls << vehicleNumber + u'|' + QString::number(highestKm) + u'|' + dataPath;
+        });
     f.env.writeData("Buch2024Kfz3.csv",
                     lines({booking("10.01.2024", "Reifen", "400,00", "", 10600, 10000),
                            booking("10.02.2024", "Wartung", "40,00", "", 10450, 10600)}));
@@ -575,8 +576,8 @@ void TestEvaluationWindow::menuOrderAndHelp()
     for (const QAction* entry : menu->actions())
         entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     QCOMPARE(entries, (QStringList{"&Jahr laden", "-", "&Fuhrpark", "-", "&Reifen", "-",
-                                   "Daten &exportieren...", "-", "&Drucken", "-", "D&iagramme",
-                                   "-", "&Beenden"}));
+                                   "Daten &exportieren...", "-", "&Drucken", "-", "D&iagramme", "-",
+                                   "&Beenden"}));
     QCOMPARE(f.window.action("ActionDrucken")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QTest::keyClick(&f.window, Qt::Key_F1);
     QCOMPARE(f.env.prompts.helpTopics, QList<int>{90});

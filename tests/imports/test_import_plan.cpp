@@ -135,7 +135,7 @@ void TestImportPlan::mileageBefore()
     const ImportPlan p = plan(env, reading(rows));
     QStringList found;
     for (qsizetype i = 0; i < p.rows.size(); ++i) {
-        const BuchRecord r = plannedBooking(p, i);
+        const BookingRecord r = plannedBooking(p, i);
         found << r.Km + u';' + r.AltKm;
     }
     QCOMPARE(found, kmAltKm);

@@ -50,18 +50,18 @@ struct Fixture {
     Fixture()
     {
         env.writeData("Kfz.csv", kVehicles);
-        kfz.startRun();
-        kfz.loadVehicles();
+        vehicleWindow.startRun();
+        vehicleWindow.loadVehicles();
     }
     TestEnv env;
-    TFormKfz kfz{env.context};
-    ImportWindow window{env.context, &kfz};
+    VehicleWindow vehicleWindow{env.context};
+    ImportWindow window{env.context, &vehicleWindow};
 
     // Opens the import window; `act` works inside it.
     void open(const std::function<void()>& act)
     {
         env.prompts.expectModal("ImportWindow", [&](QDialog&) { act(); });
-        openImportWindow(env.context, window, kfz);
+        openImportWindow(env.context, window, vehicleWindow);
     }
     void chooseFile(const QString& path)
     {
@@ -77,7 +77,7 @@ struct Fixture {
         return qobject_cast<QComboBox*>(
             window.findChild<QTableWidget*>("TableCategories")->cellWidget(row, 2));
     }
-    KfzRecord storedVehicle(int index)
+    VehicleRecord storedVehicle(int index)
     {
         return parseVehicleLine(fileLines(env.dataFile("Kfz.csv")).value(index));
     }
@@ -96,9 +96,9 @@ QStringList itemsOf(QComboBox* combo)
 void TestImportWindow::bookingMenuEntries()
 {
     TestEnv env;
-    TFormKfz kfz(env.context);
+    VehicleWindow vehicleWindow(env.context);
     QMenu* buchen = nullptr;
-    for (QAction* menu : kfz.menuBar()->actions())
+    for (QAction* menu : vehicleWindow.menuBar()->actions())
         if (menu->text() == "&Buchen")
             buchen = menu->menu();
     QVERIFY(buchen);
@@ -107,8 +107,8 @@ void TestImportWindow::bookingMenuEntries()
         entries << (act->isSeparator() ? QStringLiteral("—") : act->text());
     QCOMPARE(entries, (QStringList{"&Neu", "—", "&Importieren...", "&Exportieren..."}));
     // Read-only mode keeps them: the window can be looked at, and the export only reads.
-    kfz.setReadOnlyMode(true);
-    QVERIFY(!kfz.action("ActionBuchenNeu")->isEnabled());
+    vehicleWindow.setReadOnlyMode(true);
+    QVERIFY(!vehicleWindow.action("ActionBuchenNeu")->isEnabled());
 }
 
 void TestImportWindow::windowControls()
@@ -183,7 +183,7 @@ void TestImportWindow::importsChosenFileAndRaisesMileage()
         QVERIFY(!f.window.isVisible());
     });
     QCOMPARE(fileLines(f.env.dataFile("Buch2025Kfz1.csv")).size(), 4);
-    QCOMPARE(f.kfz.fieldText(KfzField::AktuellerKm), "12600");
+    QCOMPARE(f.vehicleWindow.fieldText(VehicleField::AktuellerKm), "12600");
     QCOMPARE(f.storedVehicle(0)[AktuellerKm], "12600");
 
     // The window starts afresh; the same file now is there already.
@@ -224,7 +224,7 @@ void TestImportWindow::categoryChoiceChangesPreview()
 void TestImportWindow::importIntoAnotherVehicle()
 {
     Fixture f;
-    edit(f.kfz, "EditHersteller")->setText("ungespeichert");
+    edit(f.vehicleWindow, "EditHersteller")->setText("ungespeichert");
     f.open([&] {
         combo(f.window, "ComboVehicle")->setCurrentIndex(1);
         f.chooseFile(fixturePath("lubelogger-gas-de.csv"));
@@ -236,8 +236,8 @@ void TestImportWindow::importIntoAnotherVehicle()
     QVERIFY(!QFile::exists(f.env.dataFile("Buch2025Kfz1.csv")));
     QCOMPARE(f.storedVehicle(1)[AktuellerKm], "41190");
     // The vehicle shown keeps its typing; saving it does not undo the other's mileage.
-    QCOMPARE(f.kfz.fieldText(KfzField::AktuellerKm), "12.000");
-    QVERIFY(f.kfz.saveVehicle());
+    QCOMPARE(f.vehicleWindow.fieldText(VehicleField::AktuellerKm), "12.000");
+    QVERIFY(f.vehicleWindow.saveVehicle());
     QCOMPARE(f.storedVehicle(0)[Hersteller], "ungespeichert");
     QCOMPARE(f.storedVehicle(1)[AktuellerKm], "41190");
     QVERIFY_PROMPTS(f.env.prompts);
@@ -251,10 +251,10 @@ void TestImportWindow::unreadableVehicleFileKeepsOtherMileage()
     const QString path = f.env.dataFile("Kfz.csv");
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkpath(path));
-    QVERIFY(!f.kfz.vehicles().read());
+    QVERIFY(!f.vehicleWindow.vehicles().read());
     QVERIFY(QDir(path).removeRecursively());
     f.env.writeData("Kfz.csv", kVehicles);
-    QVERIFY(f.kfz.vehicles().read());
+    QVERIFY(f.vehicleWindow.vehicles().read());
     f.open([&] {
         combo(f.window, "ComboVehicle")->setCurrentIndex(1);
         f.chooseFile(fixturePath("lubelogger-gas-de.csv"));
@@ -271,7 +271,7 @@ void TestImportWindow::unreadableVehicleFileKeepsOtherMileage()
 void TestImportWindow::readOnlyWritesNothing()
 {
     Fixture f;
-    f.kfz.setReadOnlyMode(true);
+    f.vehicleWindow.setReadOnlyMode(true);
     f.open([&] {
         f.chooseFile(fixturePath("lubelogger-tax-de.csv"));
         QVERIFY(f.importButton()->isEnabled());
@@ -304,7 +304,7 @@ void TestImportWindow::failedWriteKeepsWindowOpen()
         QCOMPARE(f.summary(), "4 neue Buchungen in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft");
     });
     QVERIFY_PROMPTS(f.env.prompts);
-    QCOMPARE(f.kfz.fieldText(KfzField::AktuellerKm), "12.000");
+    QCOMPARE(f.vehicleWindow.fieldText(VehicleField::AktuellerKm), "12.000");
     QCOMPARE(f.storedVehicle(0)[AktuellerKm], "12.000");
 }
 
@@ -369,7 +369,7 @@ void TestImportWindow::exportWritesTheFile()
     const QString target = f.env.root.filePath("export.csv");
     f.env.prompts.expectSaveFile(target);
     f.env.prompts.expectMessage(MessageKind::Information, "1 Buchungen exportiert.");
-    exportShownVehicleBookings(f.env.context, f.kfz);
+    exportShownVehicleBookings(f.env.context, f.vehicleWindow);
     QCOMPARE(f.env.prompts.lastDialogDir,
              QDir(QDir::homePath()).filePath("Buchungen_AB-CD 123.csv"));
     QCOMPARE(f.env.prompts.lastDialogFilter, "CSV-Dateien (*.csv);;Alle Dateien (*)");
@@ -383,7 +383,7 @@ void TestImportWindow::exportWritesTheFile()
                                 "Die Datei " + QDir::toNativeSeparators(f.env.root.path()) +
                                     " kann nicht geschrieben werden. Filename refers to a "
                                     "directory");
-    exportShownVehicleBookings(f.env.context, f.kfz);
+    exportShownVehicleBookings(f.env.context, f.vehicleWindow);
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
@@ -392,7 +392,7 @@ void TestImportWindow::exportWithoutBookings()
     Fixture f;
     f.env.prompts.expectMessage(MessageKind::Information,
                                 "Für dieses Fahrzeug gibt es keine Buchungen.");
-    exportShownVehicleBookings(f.env.context, f.kfz);
+    exportShownVehicleBookings(f.env.context, f.vehicleWindow);
     QVERIFY_PROMPTS(f.env.prompts);
 }
 

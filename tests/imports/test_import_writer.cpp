@@ -80,7 +80,7 @@ void TestImportWriter::raiseStoredMileage()
     QVERIFY(env.readData("Kfz.csv").startsWith(first));
     const QStringList lines = fileLines(env.dataFile("Kfz.csv"));
     QCOMPARE(lines.size(), 2);
-    const KfzRecord second = parseVehicleLine(lines[1]);
+    const VehicleRecord second = parseVehicleLine(lines[1]);
     QCOMPARE(second[AktuellerKm], current);
     QCOMPARE(second[StartKm], start);
 }

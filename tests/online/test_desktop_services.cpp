@@ -79,14 +79,14 @@ void TestDesktopServices::versionText()
 
 void TestDesktopServices::versionComesFromTheBuild()
 {
-    QCOMPARE(GetFileVersion(), versionTextFrom(QStringLiteral(PROJECT_VERSION_FROM_CMAKE)));
-    QVERIFY(GetFileVersion() != QLatin1String(kNoVersionText));
+    QCOMPARE(programVersion(), versionTextFrom(QStringLiteral(PROJECT_VERSION_FROM_CMAKE)));
+    QVERIFY(programVersion() != QLatin1String(kNoVersionText));
 }
 
 void TestDesktopServices::webPageGoesToTheDefaultHandler()
 {
     TestEnv env;
-    OpenWebPage(env.prompts, QStringLiteral("https://www.tarvolo.example/update"));
+    openWebPage(env.prompts, QStringLiteral("https://www.tarvolo.example/update"));
     QCOMPARE(env.prompts.openedUrls,
              QStringList{QStringLiteral("https://www.tarvolo.example/update")});
     QVERIFY_PROMPTS(env.prompts);
@@ -106,7 +106,7 @@ void TestDesktopServices::missingHelperDoesNothing()
 {
     TestEnv env;
     int starts = 0;
-    StartHelper(env.prompts, nullptr, env.context.paths.progDir, settingsFileOf(env),
+    startHelper(env.prompts, nullptr, env.context.paths.progDir, settingsFileOf(env),
                 QStringLiteral("del"), [&starts](const QString&, const QStringList&) {
                     ++starts;
                     return false;
@@ -122,7 +122,7 @@ void TestDesktopServices::helperStartedWithItsItems()
     writeFileBytes(helper, "helper");
     QString startedProgram;
     QStringList startedItems;
-    StartHelper(env.prompts, nullptr, env.context.paths.progDir, settingsFileOf(env),
+    startHelper(env.prompts, nullptr, env.context.paths.progDir, settingsFileOf(env),
                 QStringLiteral("del"), [&](const QString& program, const QStringList& items) {
                     startedProgram = program;
                     startedItems = items;
@@ -130,7 +130,7 @@ void TestDesktopServices::helperStartedWithItsItems()
                 });
     QCOMPARE(startedProgram, helper);
     const QString programFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    QCOMPARE(startedItems, helperItems(GetFileVersion(), programFile, settingsFileOf(env),
+    QCOMPARE(startedItems, helperItems(programVersion(), programFile, settingsFileOf(env),
                                        QStringLiteral("del")));
     QVERIFY_PROMPTS(env.prompts);
 }
@@ -140,7 +140,7 @@ void TestDesktopServices::refusedStartIsReportedOnce()
     TestEnv env;
     writeFileBytes(env.context.paths.progDir + helperFileName(), "helper");
     env.prompts.expectMessage(MessageKind::Error, kUnavailable);
-    StartHelper(env.prompts, nullptr, env.context.paths.progDir, settingsFileOf(env),
+    startHelper(env.prompts, nullptr, env.context.paths.progDir, settingsFileOf(env),
                 QStringLiteral("del"), [](const QString&, const QStringList&) { return false; });
     QVERIFY_PROMPTS(env.prompts);
 }
@@ -153,7 +153,7 @@ void TestDesktopServices::startedHelperDeletesTheSettingsFile()
     QVERIFY(QFile::copy(QStringLiteral(TARVO_HELPER_PATH),
                         env.context.paths.progDir + helperFileName()));
     env.writeData(QStringLiteral("kfzkosten.ini"), "settings");
-    StartHelper(env.prompts, nullptr, env.context.paths.progDir, settingsFileOf(env),
+    startHelper(env.prompts, nullptr, env.context.paths.progDir, settingsFileOf(env),
                 QStringLiteral("del"));
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(settingsFileOf(env)), 5000);
     QVERIFY_PROMPTS(env.prompts);

@@ -310,7 +310,7 @@ void TestOnlineUpdate::barWidthFollowsTheTicks()
 void TestOnlineUpdate::startScreenClosesAfterHundredTicksAndThePause()
 {
     TestEnv env;
-    TFormFreeware screen(env.prompts);
+    StartScreen screen(env.prompts);
     screen.setTitle(QStringLiteral("Tarvolo"));
     screen.setTimings(24 * 3600 * 1000, 150); // the test gives the ticks itself
     screen.show();
@@ -340,7 +340,7 @@ void TestOnlineUpdate::startScreenClosesAfterHundredTicksAndThePause()
 void TestOnlineUpdate::startScreenRunsByItself()
 {
     TestEnv env;
-    TFormFreeware screen(env.prompts);
+    StartScreen screen(env.prompts);
     screen.setTimings(1, 10);
     QTimer::singleShot(5000, &screen, [&screen] { screen.done(-1); }); // a hang fails, not blocks
     QCOMPARE(screen.exec(), int(QDialog::Accepted));
@@ -351,7 +351,7 @@ void TestOnlineUpdate::startScreenRunsByItself()
 void TestOnlineUpdate::startScreenCannotBeClosedEarly()
 {
     TestEnv env;
-    TFormFreeware screen(env.prompts);
+    StartScreen screen(env.prompts);
     screen.setTimings(24 * 3600 * 1000, 10);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
@@ -366,7 +366,7 @@ void TestOnlineUpdate::startScreenCannotBeClosedEarly()
 void TestOnlineUpdate::startScreenLinkOpensTheHomePage()
 {
     TestEnv env;
-    TFormFreeware screen(env.prompts);
+    StartScreen screen(env.prompts);
     screen.setTimings(24 * 3600 * 1000, 10);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
@@ -384,7 +384,7 @@ void TestOnlineUpdate::startScreenLinkOpensTheHomePage()
 void TestOnlineUpdate::aboutBoxShowsVersionAndTitle()
 {
     TestEnv env;
-    TAboutBox box(env.prompts);
+    AboutBox box(env.prompts);
     box.setVersion(QStringLiteral("Nix eingetragen"));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -412,7 +412,7 @@ void TestOnlineUpdate::aboutBoxLinksOpenTheHomePageAndClose()
 {
     QFETCH(QString, link);
     TestEnv env;
-    TAboutBox box(env.prompts);
+    AboutBox box(env.prompts);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     auto* label = box.findChild<QLabel*>(link);
@@ -425,7 +425,7 @@ void TestOnlineUpdate::aboutBoxLinksOpenTheHomePageAndClose()
 void TestOnlineUpdate::aboutBoxClosesOnOkAndBackgroundOnly()
 {
     TestEnv env;
-    TAboutBox box(env.prompts);
+    AboutBox box(env.prompts);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     clickAt(box.findChild<QLabel*>(QStringLiteral("Label1")));
@@ -477,8 +477,8 @@ void TestOnlineUpdate::partnerBannerOpensThePartnerPage()
 void TestOnlineUpdate::vehicleWindowReachesTheOnlineFront()
 {
     TestEnv env;
-    TFormKfz kfz(env.context);
-    OnlineFront front(env.context, kfz);
+    VehicleWindow vehicleWindow(env.context);
+    OnlineFront front(env.context, vehicleWindow);
 
     env.prompts.expectModal(QStringLiteral("TFormFreeware"), [](QDialog& dialog) {
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("LabelTitle"))->text(),
@@ -489,15 +489,15 @@ void TestOnlineUpdate::vehicleWindowReachesTheOnlineFront()
 
     env.prompts.expectModal(QStringLiteral("TAboutBox"), [](QDialog& dialog) {
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("LabelVersion"))->text(),
-                 GetFileVersion());
+                 programVersion());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Über..."));
     });
-    kfz.action(QStringLiteral("ActionUeber"))->trigger();
+    vehicleWindow.action(QStringLiteral("ActionUeber"))->trigger();
 
-    kfz.action(QStringLiteral("ActionUpdates"))->trigger();
+    vehicleWindow.action(QStringLiteral("ActionUpdates"))->trigger();
     QCOMPARE(env.prompts.openedUrls, QStringList{QStringLiteral("https://www.tarvolo.example")});
 
-    auto* banner = kfz.findChild<QLabel*>(QStringLiteral("Banner"));
+    auto* banner = vehicleWindow.findChild<QLabel*>(QStringLiteral("Banner"));
     QVERIFY(!banner->pixmap().isNull());
     QCOMPARE(banner->height(), 60);
     QVERIFY_PROMPTS(env.prompts);

@@ -113,7 +113,7 @@ void PrintJobTest::failingPrinterIsReported()
     // A PDF file in a folder that does not exist cannot be opened.
     expectPdfPrinter(env, env.dataFile("missing/folder/sheet.pdf"));
     env.prompts.expectMessage(MessageKind::Error, "Der gewählte Drucker ist ungültig.");
-    QVERIFY(!PrintRecordSheet(env.context, nullptr, vehicleDataSheet(KfzRecord())));
+    QVERIFY(!printRecordSheet(env.context, nullptr, vehicleDataSheet(VehicleRecord())));
     QVERIFY_PROMPTS(env.prompts);
 }
 
@@ -146,12 +146,12 @@ void PrintJobTest::sheetsAndListsReachThePdf()
     TestEnv env;
     env.clock.set(QDate(2023, 12, 8));
 
-    KfzRecord vehicle;
+    VehicleRecord vehicle;
     vehicle[KfzNr] = "2";
     vehicle[Kennzeichen] = "K-AB 123";
     vehicle[Hersteller] = "Volkswagen";
     expectPdfPrinter(env, env.dataFile("sheet.pdf"));
-    QVERIFY(PrintRecordSheet(env.context, nullptr, vehicleDataSheet(vehicle)));
+    QVERIFY(printRecordSheet(env.context, nullptr, vehicleDataSheet(vehicle)));
 
     QTreeWidget view;
     view.setHeaderLabels({"", "Kennzeichen", "Hersteller", "Typ"});
@@ -159,10 +159,10 @@ void PrintJobTest::sheetsAndListsReachThePdf()
         view.setColumnWidth(c, QList<int>{2, 85, 150, 100}[c]);
     new QTreeWidgetItem(&view, QStringList{"", "K-AB 123", "Volkswagen", "Golf"});
     expectPdfPrinter(env, env.dataFile("list.pdf"));
-    QVERIFY(PrintListview(env.context, nullptr, listTableOf(view), ListKind::Vehicles));
+    QVERIFY(printListview(env.context, nullptr, listTableOf(view), ListKind::Vehicles));
 
     expectPdfPrinter(env, env.dataFile("empty.pdf"));
-    QVERIFY(PrintListview(env.context, nullptr, ListTable(), ListKind::Bookings));
+    QVERIFY(printListview(env.context, nullptr, ListTable(), ListKind::Bookings));
 
     const QString sheet = pdfText(env.dataFile("sheet.pdf"));
     for (const QString expected :
@@ -185,10 +185,11 @@ void PrintJobTest::bookingListPrintsItsRows()
         QSKIP("pdftotext (poppler-utils) is not installed");
     TestEnv env;
     env.clock.set(QDate(2023, 12, 8));
-    TFormBuchListe list(env.context);
+    BookingListWindow list(env.context);
     list.setBookings({"1;K-AB 123;03.02.2023;Kraftstoff;65,50;;1;40,2;10200;9800",
                       "1;K-AB 123;15.01.2024;Wartung;-12,00;Rabatt;2;;10950;10200"});
-    list.setPrintHandler([&env](TFormBuchListe& shown) { printBookingList(env.context, shown); });
+    list.setPrintHandler(
+        [&env](BookingListWindow& shown) { printBookingList(env.context, shown); });
     expectPdfPrinter(env, env.dataFile("bookings.pdf"));
     list.findChild<QAction*>("ToolPrint")->trigger();
 
@@ -210,9 +211,10 @@ void PrintJobTest::bookingListPrintsTheColumnWidthsShown()
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     TestEnv env;
-    TFormBuchListe list(env.context);
+    BookingListWindow list(env.context);
     list.setBookings({"1;K-AB 123;03.02.2023;Kraftstoff;65,50;;1;40,2;10200;9800"});
-    list.setPrintHandler([&env](TFormBuchListe& shown) { printBookingList(env.context, shown); });
+    list.setPrintHandler(
+        [&env](BookingListWindow& shown) { printBookingList(env.context, shown); });
     auto* table = list.findChild<QTreeWidget*>("MyList");
 
     expectPdfPrinter(env, env.dataFile("as_opened.pdf"));

@@ -48,7 +48,7 @@ void RecordSheetTest::columnBorders()
     QFETCH(int, columns);
     QFETCH(int, secondColumnLeft);
     QFETCH(int, tableRight);
-    const RecordSheet sheet = columns == 2 ? kfzdatenSheet("Kfzdaten", numberedRows(3, 2))
+    const RecordSheet sheet = columns == 2 ? twoColumnSheet("Kfzdaten", numberedRows(3, 2))
                                            : tyreSheet(numberedRows(3, 3));
     const OpsPage page = pagesOf(layout(sheet)).first();
 
@@ -62,7 +62,7 @@ void RecordSheetTest::columnBorders()
 
 void RecordSheetTest::headingsStartLeftOfTheMiddleByTheMeasureText()
 {
-    const OpsPage page = pagesOf(layout(kfzdatenSheet("Kfzdaten", {}))).first();
+    const OpsPage page = pagesOf(layout(twoColumnSheet("Kfzdaten", {}))).first();
     // Column 0 runs from 350 to 1461; "++++Rubrik" in bold is 10 × 55 px wide.
     const PrintOp rubrik = textOp(page, "Rubrik");
     QCOMPARE(rubrik.at, QPoint(350 + 555 - 550, 480));
@@ -95,7 +95,7 @@ void RecordSheetTest::rowsFlowOntoFurtherPages()
     QFETCH(int, rows);
     QFETCH(QStringList, pageLines);
     QFETCH(int, lastRowY);
-    const QList<OpsPage> pages = pagesOf(layout(kfzdatenSheet("Kfzdaten", numberedRows(rows, 2))));
+    const QList<OpsPage> pages = pagesOf(layout(twoColumnSheet("Kfzdaten", numberedRows(rows, 2))));
 
     QCOMPARE(pages.size(), pageLines.size());
     for (int p = 0; p < pages.size(); ++p) {
@@ -112,7 +112,7 @@ void RecordSheetTest::rowsFlowOntoFurtherPages()
 
 void RecordSheetTest::pageLineEndsAtTheRightMargin()
 {
-    const OpsPage page = pagesOf(layout(kfzdatenSheet("Kfzdaten", numberedRows(1, 2)))).first();
+    const OpsPage page = pagesOf(layout(twoColumnSheet("Kfzdaten", numberedRows(1, 2)))).first();
     // 28 characters at 8 points: 1120 px, ending at 4700 - 350.
     const PrintOp pageLine = textOp(page, "Date: 08.12.2023 Page: 1 / 1");
     QCOMPARE(pageLine.at, QPoint(4700 - 350 - 1120, 100));
@@ -134,7 +134,7 @@ void RecordSheetTest::titlePlacement()
 {
     QFETCH(QString, title);
     QFETCH(int, x);
-    const OpsPage page = pagesOf(layout(kfzdatenSheet(title, numberedRows(1, 2)))).first();
+    const OpsPage page = pagesOf(layout(twoColumnSheet(title, numberedRows(1, 2)))).first();
     QCOMPARE(textOp(page, title).at, QPoint(x, 200));
 }
 
@@ -151,7 +151,7 @@ void RecordSheetTest::closingRuleOffset()
 {
     QFETCH(double, offset);
     QFETCH(int, ruleY);
-    const RecordSheet sheet = kfzdatenSheet("CO2 Emissionen", numberedRows(13, 2), offset);
+    const RecordSheet sheet = twoColumnSheet("CO2 Emissionen", numberedRows(13, 2), offset);
     const PrintOp rule = linesOn(pagesOf(layout(sheet)).first()).last();
     QCOMPARE(rule.at, QPoint(327, ruleY));
     QCOMPARE(rule.to, QPoint(2595, ruleY));
@@ -169,13 +169,13 @@ void RecordSheetTest::tyreSheetSeparatesSummerFromWinter()
     const QList<PrintOp> second = verticalLinesOn(pages[1]);
     QCOMPARE(second.size(), 1);
     QCOMPARE(second[0].to, QPoint(1832, 500 + 2 * 100));
-    QVERIFY(verticalLinesOn(pagesOf(layout(kfzdatenSheet("Kfzdaten", numberedRows(3, 2)))).first())
+    QVERIFY(verticalLinesOn(pagesOf(layout(twoColumnSheet("Kfzdaten", numberedRows(3, 2)))).first())
                 .isEmpty());
 }
 
 void RecordSheetTest::longPlateIsClippedAtItsCell()
 {
-    KfzRecord vehicle;
+    VehicleRecord vehicle;
     vehicle[Kennzeichen] = QString(80, u'W');
     const OpsPage page = pagesOf(layout(vehicleDataSheet(vehicle))).first();
     const PrintOp plate = textOp(page, vehicle[Kennzeichen]);
@@ -186,7 +186,7 @@ void RecordSheetTest::longPlateIsClippedAtItsCell()
 
 void RecordSheetTest::vehicleSheetRows()
 {
-    KfzRecord vehicle;
+    VehicleRecord vehicle;
     vehicle[KfzNr] = "3";
     vehicle[Kennzeichen] = "K-AB 123";
     vehicle[ErstzulMonat] = "05";

@@ -19,7 +19,8 @@ void writeVehicles(const TestEnv& env, const QStringList& lines)
     env.writeData(QStringLiteral("Kfz.csv"), vehicleFile(lines));
 }
 
-QString bookingLine(int nr, const QString& plate, const QString& dateCategoryAmountKm, int buchNr)
+QString bookingLine(int nr, const QString& plate, const QString& dateCategoryAmountKm,
+                    int bookingNumber)
 {
     const QStringList parts = dateCategoryAmountKm.split(u';');
     const QString km = parts.value(3);
@@ -29,7 +30,7 @@ QString bookingLine(int nr, const QString& plate, const QString& dateCategoryAmo
                        parts.value(1),
                        parts.value(2),
                        parts.value(1),
-                       QString::number(buchNr),
+                       QString::number(bookingNumber),
                        QString(),
                        km,
                        km}

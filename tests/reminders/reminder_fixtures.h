@@ -19,7 +19,8 @@ QString vehicleLine(const VehicleFields& v);
 void writeVehicles(const TestEnv& env, const QStringList& lines);
 
 // One booking line: "date;category;amount" or "date;category;amount;km".
-QString bookingLine(int nr, const QString& plate, const QString& dateCategoryAmountKm, int buchNr);
+QString bookingLine(int nr, const QString& plate, const QString& dateCategoryAmountKm,
+                    int bookingNumber);
 // Writes the booking file of the vehicle and year from "date;category;amount[;km]" entries.
 void writeBookings(const TestEnv& env, int nr, int year, const QStringList& entries,
                    const QString& plate = QStringLiteral("M-AB 123"));

@@ -12,7 +12,7 @@ DueItem item(DueKind kind, const char* what, const char* nr, const char* plate,
     DueItem i;
     i.kind = kind;
     i.what = QString::fromUtf8(what);
-    i.kfzNr = QString::fromLatin1(nr);
+    i.vehicleNumber = QString::fromLatin1(nr);
     i.plate = QString::fromUtf8(plate);
     i.date = date;
     i.amount = amount;

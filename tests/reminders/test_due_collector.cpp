@@ -76,7 +76,7 @@ void TestDueCollector::everyKindOfRowFromTheFiles()
     const QList<DueItem> items = collectDueItems(env.context.paths.dataDir, env.clock.today());
     QCOMPARE(items.first().vehicleLine, 0);
     QCOMPARE(items.last().vehicleLine, 4);
-    QCOMPARE(items.last().kfzNr, QStringLiteral("4"));
+    QCOMPARE(items.last().vehicleNumber, QStringLiteral("4"));
     QCOMPARE(dataFolderContents(env), before);
 }
 

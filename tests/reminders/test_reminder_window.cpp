@@ -58,7 +58,7 @@ struct Fixture {
     QString settingsFile() const { return env.dataFile(QStringLiteral("Faelligkeiten.ini")); }
 
     TestEnv env;
-    TFormKfz window{env.context};
+    VehicleWindow window{env.context};
     ReminderFront front{env.context, window};
 };
 

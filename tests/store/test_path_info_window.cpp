@@ -43,7 +43,7 @@ void TestPathInfoWindow::showsFoldersAndChoice()
 {
     QFETCH(bool, multiUser);
     TestEnv env;
-    TFormSettings window(env.context);
+    PathInfoWindow window(env.context);
     const Paths& paths = env.context.paths;
     env.prompts.expectModal(QStringLiteral("TFormSettings"), [&](QDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Pfadinfo"));
@@ -63,7 +63,7 @@ void TestPathInfoWindow::showsFoldersAndChoice()
         QVERIFY(!dialog.isVisible());
     });
     QCOMPARE(window.chooseMultiUser(paths.dataDir, paths.progDir, multiUser), multiUser);
-    QCOMPARE(window.DataPath, paths.dataDir);
+    QCOMPARE(window.dataPath, paths.dataDir);
     QVERIFY_PROMPTS(env.prompts);
 }
 
@@ -78,7 +78,7 @@ void TestPathInfoWindow::choiceIsTakenOverHoweverTheWindowCloses()
 {
     QFETCH(bool, byOk);
     TestEnv env;
-    TFormSettings window(env.context);
+    PathInfoWindow window(env.context);
     env.prompts.expectModal(QStringLiteral("TFormSettings"), [byOk](QDialog& dialog) {
         clickRadio(dialog, "RadioMultiuser");
         if (byOk)
@@ -98,7 +98,7 @@ void TestPathInfoWindow::choiceIsTakenOverHoweverTheWindowCloses()
 void TestPathInfoWindow::folderButtonsChangeNothing()
 {
     TestEnv env;
-    TFormSettings window(env.context);
+    PathInfoWindow window(env.context);
     const Paths& paths = env.context.paths;
     const QString elsewhere = env.root.path() + QStringLiteral("/elsewhere");
     QDir().mkpath(elsewhere);
@@ -118,14 +118,14 @@ void TestPathInfoWindow::folderButtonsChangeNothing()
                           Qt::LeftButton);
     });
     window.chooseMultiUser(paths.dataDir, paths.progDir, false);
-    QCOMPARE(window.DataPath, paths.dataDir);
+    QCOMPARE(window.dataPath, paths.dataDir);
     QVERIFY_PROMPTS(env.prompts);
 }
 
 void TestPathInfoWindow::folderChooserStartsNowhereWhenTheDataFolderIsMissing()
 {
     TestEnv env;
-    TFormSettings window(env.context);
+    PathInfoWindow window(env.context);
     const QString missing = env.root.path() + QStringLiteral("/missing/tarvo/");
     env.prompts.expectModal(QStringLiteral("TFormSettings"), [&](QDialog& dialog) {
         env.prompts.expectFolder(QString());
@@ -140,7 +140,7 @@ void TestPathInfoWindow::folderChooserStartsNowhereWhenTheDataFolderIsMissing()
 void TestPathInfoWindow::f1ShowsHelp()
 {
     TestEnv env;
-    TFormSettings window(env.context);
+    PathInfoWindow window(env.context);
     env.prompts.expectModal(QStringLiteral("TFormSettings"),
                             [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_F1); });
     window.chooseMultiUser(env.context.paths.dataDir, env.context.paths.progDir, false);

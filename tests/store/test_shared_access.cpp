@@ -51,7 +51,7 @@ struct Instance {
         return window.readOnlyMode() &&
                !window.action(QStringLiteral("ActionBuchenNeu"))->isEnabled();
     }
-    TFormKfz window;
+    VehicleWindow window;
     SharedAccess access;
 };
 

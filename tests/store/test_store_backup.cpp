@@ -75,10 +75,10 @@ void TestStoreBackup::backupCopiesEveryPlainDataFile()
     const QString target = env.root.filePath(QStringLiteral("backup"));
     QDir().mkpath(target);
     const QDateTime stamp(QDate(2023, 4, 5), QTime(6, 7, 8));
-    QFile kfz(env.dataFile(QStringLiteral("Kfz.csv")));
-    QVERIFY(kfz.open(QIODevice::ReadWrite));
-    QVERIFY(kfz.setFileTime(stamp, QFileDevice::FileModificationTime));
-    kfz.close();
+    QFile vehicleWindow(env.dataFile(QStringLiteral("Kfz.csv")));
+    QVERIFY(vehicleWindow.open(QIODevice::ReadWrite));
+    QVERIFY(vehicleWindow.setFileTime(stamp, QFileDevice::FileModificationTime));
+    vehicleWindow.close();
 
     env.prompts.expectMessage(MessageKind::Information, kChooseFolder)
         .expectFolder(target)
@@ -150,12 +150,12 @@ void TestStoreBackup::backupThroughALinkToADataFileLosesNothing()
     QDir().mkpath(target);
     QVERIFY(
         QFile::link(env.dataFile(QStringLiteral("Kfz.csv")), target + QStringLiteral("/Kfz.csv")));
-    const QByteArray kfz = env.readData("Kfz.csv");
+    const QByteArray vehicleWindow = env.readData("Kfz.csv");
 
     const BackupResult result = copyDataFiles(env.context.paths.dataDir, target + u'/');
     QCOMPARE(result.failed, 1);
     QCOMPARE(result.copied, 2);
-    QCOMPARE(env.readData("Kfz.csv"), kfz);
+    QCOMPARE(env.readData("Kfz.csv"), vehicleWindow);
 }
 
 void TestStoreBackup::failedCopyKeepsTheOlderBackup()

@@ -42,7 +42,7 @@ QString vehicleLine(const QString& plate, int number, const VehicleFieldTexts& c
 
 QString bareVehicleLine(const QString& plate, int number, const VehicleFieldTexts& fields)
 {
-    return joined(QStringList(kKfzFieldCount), plate, number, fields);
+    return joined(QStringList(kVehicleFieldCount), plate, number, fields);
 }
 
 VehicleFieldTexts savedKm()

@@ -11,7 +11,7 @@
 #include <utility>
 
 // Fields that differ from a builder's defaults.
-using VehicleFieldTexts = QList<std::pair<KfzField, QString>>;
+using VehicleFieldTexts = QList<std::pair<VehicleField, QString>>;
 
 // A vehicle with every field filled: a 2012 VW Golf diesel at 1000 km (start
 // km 1000, service due at 9000), then the given fields.

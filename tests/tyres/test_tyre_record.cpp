@@ -20,12 +20,12 @@ private Q_SLOTS:
 
 void TestTyreRecord::emptyRecordIsEightLinesOfSevenSemicolons()
 {
-    QCOMPARE(formatTyreLines(ReifenRecord{}), QStringList(8, ";;;;;;;"));
+    QCOMPARE(formatTyreLines(TyreRecord{}), QStringList(8, ";;;;;;;"));
 }
 
 void TestTyreRecord::fieldsAreTrimmedOnFormatting()
 {
-    ReifenRecord record;
+    TyreRecord record;
     record.sets[1][2] = {" Conti ", "Winter", "205", "55", "16", " Alu", "1.10.2023 ", " 40000"};
     const QStringList lines = formatTyreLines(record);
     QCOMPARE(lines.at(6), QString("Conti;Winter;205;55;16;Alu;1.10.2023;40000"));

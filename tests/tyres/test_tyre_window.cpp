@@ -41,7 +41,7 @@ void typeInto(QWidget& window, const char* name, const QString& text)
 // The tyre window of vehicle 1, shown, with the current km given.
 struct Shown {
     TestEnv env;
-    TFormReifen window{env.context};
+    TyreWindow window{env.context};
     explicit Shown(const QString& currentKm = QString(), const QByteArray& tyreFile = QByteArray())
     {
         if (!tyreFile.isEmpty())
@@ -408,11 +408,11 @@ void TestTyreWindow::helpAndEscape()
 void TestTyreWindow::openers()
 {
     TestEnv env;
-    TFormReifen window(env.context);
-    TFormKfz vehicleWindow(env.context);
-    KfzRecord vehicle;
-    vehicle[KfzField::KfzNr] = " 3 ";
-    vehicle[KfzField::AktuellerKm] = "25000";
+    TyreWindow window(env.context);
+    VehicleWindow vehicleWindow(env.context);
+    VehicleRecord vehicle;
+    vehicle[VehicleField::KfzNr] = " 3 ";
+    vehicle[VehicleField::AktuellerKm] = "25000";
     vehicleWindow.showRecord(vehicle);
     env.writeData("Reifen3.csv", "V;;;;;;;5000\r\n");
     auto expectShown = [&env](const QString& marke, const QString& curKm) {

@@ -39,7 +39,7 @@ struct Fixture {
     }
 
     TestEnv env;
-    TFormKfz window{env.context};
+    VehicleWindow window{env.context};
 };
 
 } // namespace
@@ -128,7 +128,7 @@ void TestVehicleWindow::parseLine()
     QFETCH(QString, kfzNr);
     QFETCH(QString, hubraum);
     QFETCH(QString, formatted);
-    const KfzRecord record = parseVehicleLine(line);
+    const VehicleRecord record = parseVehicleLine(line);
     QCOMPARE(record[Kennzeichen], plate);
     QCOMPARE(record[KfzNr], kfzNr);
     QCOMPARE(record[Hubraum], hubraum);
@@ -609,7 +609,7 @@ void TestVehicleWindow::garbageFileLoads()
     QByteArray garbage("\x00\x01\xff\xfe;;\r\n\r\n\r\n", 11);
     garbage += QByteArray(999, ';') + "\r\nM-\xC4\xD6 1;03\nlast line without end";
     env.writeData(QStringLiteral("Kfz.csv"), garbage);
-    TFormKfz window(env.context);
+    VehicleWindow window(env.context);
     window.startRun();
     window.loadVehicles();
     QCOMPARE(window.vehicles().count(), 6);

@@ -38,8 +38,8 @@ struct Fixture {
     explicit Fixture(const QList<Vehicle>& vehicles)
     {
         env.writeData(QStringLiteral("Kfz.csv"), fleetFile(vehicles));
-        kfz.startRun();
-        kfz.loadVehicles();
+        vehicleWindow.startRun();
+        vehicleWindow.loadVehicles();
     }
     // Opens the list and works inside it while it is shown.
     void open(std::function<void(QTreeWidget&)> work)
@@ -51,8 +51,8 @@ struct Fixture {
     }
 
     TestEnv env;
-    TFormKfz kfz{env.context};
-    TFormKfzListe list{env.context, kfz};
+    VehicleWindow vehicleWindow{env.context};
+    VehicleListWindow list{env.context, vehicleWindow};
 };
 
 void trigger(QTreeWidget& table, const char* action)
@@ -199,8 +199,8 @@ void TestVehicleList::sortKeepsTheChosenVehicle()
     });
     QCOMPARE(ascending, (QStringList{"BMW", "Opel", "VW"}));
     QCOMPARE(chosenAfterSort, (QStringList{"K-3", "K-3"}));
-    QCOMPARE(f.kfz.fieldText(Kennzeichen), "K-3");
-    QCOMPARE(f.kfz.fieldText(KfzNr), "3");
+    QCOMPARE(f.vehicleWindow.fieldText(Kennzeichen), "K-3");
+    QCOMPARE(f.vehicleWindow.fieldText(KfzNr), "3");
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
@@ -212,8 +212,8 @@ void TestVehicleList::duplicatePlateShowsFirstVehicle()
         trigger(table, "ToolShowInMain");
     });
     QVERIFY(!f.list.isVisible());
-    QCOMPARE(f.kfz.fieldText(KfzNr), "2");
-    QCOMPARE(f.kfz.fieldText(Hersteller), "Opel");
+    QCOMPARE(f.vehicleWindow.fieldText(KfzNr), "2");
+    QCOMPARE(f.vehicleWindow.fieldText(Hersteller), "Opel");
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
@@ -236,7 +236,7 @@ void TestVehicleList::choosingWithoutSelection()
         table.clearSelection();
         trigger(table, "ToolShowInMain");
     });
-    QCOMPARE(f.kfz.fieldText(KfzNr), shownNr);
+    QCOMPARE(f.vehicleWindow.fieldText(KfzNr), shownNr);
     QVERIFY_PROMPTS(f.env.prompts);
 }
 

@@ -12,13 +12,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class TFormRechner : public QDialog {
+class TaxCalculatorWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormRechner(AppContext& context, QWidget* parent = nullptr);
+    explicit TaxCalculatorWindow(AppContext& context, QWidget* parent = nullptr);
 
     // Fills the window from the vehicle shown in the vehicle window.
-    void takeVehicle(const KfzRecord& vehicle, const QString& dataDir);
+    void takeVehicle(const VehicleRecord& vehicle, const QString& dataDir);
     // The CO2 emission to hand back to the vehicle window; empty when there is none.
     QString co2Result() const;
 

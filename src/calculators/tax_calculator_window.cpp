@@ -1,4 +1,4 @@
-#include "calculators/tax_window.h"
+#include "calculators/tax_calculator_window.h"
 
 #include "calculators/calculator_files.h"
 #include "calculators/calculator_form.h"
@@ -38,7 +38,7 @@ QString withoutBlanks(const QString& text)
 
 } // namespace
 
-TFormRechner::TFormRechner(AppContext& context, QWidget* parent)
+TaxCalculatorWindow::TaxCalculatorWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_dataDir(context.paths.dataDir)
 {
     setObjectName(QStringLiteral("TFormRechner"));
@@ -46,7 +46,7 @@ TFormRechner::TFormRechner(AppContext& context, QWidget* parent)
     buildForm();
 }
 
-void TFormRechner::buildForm()
+void TaxCalculatorWindow::buildForm()
 {
     auto* layout = new QVBoxLayout(this);
     const CalculatorMenu menu = addCalculatorMenu(*this, *layout, true);
@@ -124,14 +124,14 @@ void TFormRechner::buildForm()
     });
 }
 
-void TFormRechner::selectFuel(const QString& text)
+void TaxCalculatorWindow::selectFuel(const QString& text)
 {
     const int index = kFuels.indexOf(text);
     if (index >= 0)
         m_fuel->setCurrentIndex(index);
 }
 
-void TFormRechner::selectEmissionClass(const QString& compactText)
+void TaxCalculatorWindow::selectEmissionClass(const QString& compactText)
 {
     for (int i = 0; i < kEmissionClasses.size(); ++i) {
         if (withoutBlanks(kEmissionClasses.at(i)) == compactText)
@@ -139,30 +139,30 @@ void TFormRechner::selectEmissionClass(const QString& compactText)
     }
 }
 
-void TFormRechner::takeVehicle(const KfzRecord& vehicle, const QString& dataDir)
+void TaxCalculatorWindow::takeVehicle(const VehicleRecord& vehicle, const QString& dataDir)
 {
-    const QString emissionClass = withoutBlanks(vehicle[KfzField::Abgasnorm]);
-    m_plate->setText(vehicle[KfzField::Kennzeichen]);
-    m_month->setText(vehicle[KfzField::ErstzulMonat]);
-    m_year->setText(vehicle[KfzField::ErstzulJahr]);
-    m_maker->setText(vehicle[KfzField::Hersteller]);
-    m_model->setText(vehicle[KfzField::Typ]);
+    const QString emissionClass = withoutBlanks(vehicle[VehicleField::Abgasnorm]);
+    m_plate->setText(vehicle[VehicleField::Kennzeichen]);
+    m_month->setText(vehicle[VehicleField::ErstzulMonat]);
+    m_year->setText(vehicle[VehicleField::ErstzulJahr]);
+    m_maker->setText(vehicle[VehicleField::Hersteller]);
+    m_model->setText(vehicle[VehicleField::Typ]);
     m_dataDir = dataDir;
-    m_displacement->setText(vehicle[KfzField::Hubraum].trimmed());
-    m_co2->setText(vehicle[KfzField::CO2Emission].trimmed());
-    const QString fuel = vehicle[KfzField::Kraftstoff];
+    m_displacement->setText(vehicle[VehicleField::Hubraum].trimmed());
+    m_co2->setText(vehicle[VehicleField::CO2Emission].trimmed());
+    const QString fuel = vehicle[VehicleField::Kraftstoff];
     selectFuel(fuel.contains(QStringLiteral("Super"), Qt::CaseInsensitive)
                    ? QStringLiteral("Benzin")
                    : fuel);
     selectEmissionClass(emissionClass);
 }
 
-QString TFormRechner::co2Result() const
+QString TaxCalculatorWindow::co2Result() const
 {
     return m_co2->text().trimmed().isEmpty() ? QString() : m_co2->text();
 }
 
-void TFormRechner::showEvent(QShowEvent* event)
+void TaxCalculatorWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         m_mileage->clear();
@@ -172,7 +172,7 @@ void TFormRechner::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TFormRechner::calculateTax()
+void TaxCalculatorWindow::calculateTax()
 {
     runGuarded(m_context.prompts, this, [this] {
         const TaxOutcome outcome = ::calculateTax(
@@ -188,7 +188,7 @@ void TFormRechner::calculateTax()
     });
 }
 
-void TFormRechner::calculateCo2()
+void TaxCalculatorWindow::calculateCo2()
 {
     const Co2Outcome outcome =
         ::calculateCo2(m_consumption->text(), m_fuel->currentText(), m_mileage->text());
@@ -202,14 +202,14 @@ void TFormRechner::calculateCo2()
         showCalculationMessage(m_context.prompts, this, *outcome.refusal);
 }
 
-void TFormRechner::clearResults()
+void TaxCalculatorWindow::clearResults()
 {
     m_co2Total->clear();
     m_co2->clear();
     m_tax->clear();
 }
 
-void TFormRechner::saveInputs()
+void TaxCalculatorWindow::saveInputs()
 {
     const QString stem = withoutBlanks(m_plate->text());
     if (stem.isEmpty()) {
@@ -239,7 +239,7 @@ void TFormRechner::saveInputs()
             this, QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(path, reason));
 }
 
-void TFormRechner::openInputs()
+void TaxCalculatorWindow::openInputs()
 {
     const QString path = m_context.prompts.openFileName(this, QStringLiteral("Öffnen"), m_dataDir,
                                                         QStringLiteral("text (*.txt)"));
@@ -273,28 +273,28 @@ void TFormRechner::openInputs()
         calculateCo2();
 }
 
-RecordSheet TFormRechner::recordSheet() const
+RecordSheet TaxCalculatorWindow::recordSheet() const
 {
     auto row = [](const char* caption, const QString& value) {
         return QStringList{QString::fromUtf8(caption) + u':', value};
     };
-    return kfzdatenSheet(QStringLiteral("CO2 Emissionen"),
-                         {row("Kennzeichen", m_plate->text()),
-                          row("Erstzulassung", m_month->text() + u'/' + m_year->text()),
-                          row("Hersteller", m_maker->text()), row("Typ", m_model->text()),
-                          row("Abgasnorm", m_emissionClass->currentText()),
-                          row("Kraftstoffart", m_fuel->currentText()),
-                          row("Hubraum ccm", m_displacement->text()),
-                          row("Laufleistung/Jahr", m_mileage->text()),
-                          row("Zul. Gesamtgewicht Kg", m_weight->text()),
-                          row("(Norm)Verbrauch", m_consumption->text()),
-                          row("CO2 gesamt", m_co2Total->text() + u' ' + m_co2Unit->text()),
-                          row("CO2-Emissionen", m_co2->text() + QStringLiteral("g/Km")),
-                          row("Steuer/Jahr", m_tax->text() + QStringLiteral(" €"))},
-                         0.01);
+    return twoColumnSheet(QStringLiteral("CO2 Emissionen"),
+                          {row("Kennzeichen", m_plate->text()),
+                           row("Erstzulassung", m_month->text() + u'/' + m_year->text()),
+                           row("Hersteller", m_maker->text()), row("Typ", m_model->text()),
+                           row("Abgasnorm", m_emissionClass->currentText()),
+                           row("Kraftstoffart", m_fuel->currentText()),
+                           row("Hubraum ccm", m_displacement->text()),
+                           row("Laufleistung/Jahr", m_mileage->text()),
+                           row("Zul. Gesamtgewicht Kg", m_weight->text()),
+                           row("(Norm)Verbrauch", m_consumption->text()),
+                           row("CO2 gesamt", m_co2Total->text() + u' ' + m_co2Unit->text()),
+                           row("CO2-Emissionen", m_co2->text() + QStringLiteral("g/Km")),
+                           row("Steuer/Jahr", m_tax->text() + QStringLiteral(" €"))},
+                          0.01);
 }
 
-void TFormRechner::printSheet()
+void TaxCalculatorWindow::printSheet()
 {
-    PrintRecordSheet(m_context, this, recordSheet());
+    printRecordSheet(m_context, this, recordSheet());
 }

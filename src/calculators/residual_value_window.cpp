@@ -1,4 +1,4 @@
-#include "calculators/residual_window.h"
+#include "calculators/residual_value_window.h"
 
 #include "calculators/calculator_files.h"
 #include "calculators/calculator_form.h"
@@ -29,7 +29,7 @@ const QString kElectric = QStringLiteral("Elektro");
 
 } // namespace
 
-TFormrestwert::TFormrestwert(AppContext& context, QWidget* parent)
+ResidualValueWindow::ResidualValueWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_dataDir(context.paths.dataDir)
 {
     setObjectName(QStringLiteral("TFormrestwert"));
@@ -38,7 +38,7 @@ TFormrestwert::TFormrestwert(AppContext& context, QWidget* parent)
     wireReactions();
 }
 
-void TFormrestwert::buildForm()
+void ResidualValueWindow::buildForm()
 {
     auto* layout = new QVBoxLayout(this);
     const CalculatorMenu menu = addCalculatorMenu(*this, *layout, false);
@@ -109,7 +109,7 @@ void TFormrestwert::buildForm()
             [this] { m_context.prompts.showHelp(this, kCalculatorHelpTopic); });
 }
 
-void TFormrestwert::wireReactions()
+void ResidualValueWindow::wireReactions()
 {
     connect(m_fuel, &QComboBox::activated, this, [this] { fuelChosen(); });
     // Moving into one power box fills it from the other.
@@ -117,7 +117,7 @@ void TFormrestwert::wireReactions()
     FocusWatch::onEnter(m_kw, [this] { convertPower(m_ps, m_kw, kKwPerPs); });
 }
 
-void TFormrestwert::fuelChosen()
+void ResidualValueWindow::fuelChosen()
 {
     if (m_fuel->currentText() == kElectric)
         m_emissionClass->setCurrentText(kEmissionFree);
@@ -125,7 +125,7 @@ void TFormrestwert::fuelChosen()
         m_emissionClass->setCurrentText(QString());
 }
 
-void TFormrestwert::convertPower(QLineEdit* source, QLineEdit* target, float factor)
+void ResidualValueWindow::convertPower(QLineEdit* source, QLineEdit* target, float factor)
 {
     if (source->text().trimmed().isEmpty())
         return;
@@ -133,24 +133,24 @@ void TFormrestwert::convertPower(QLineEdit* source, QLineEdit* target, float fac
                [&] { target->setText(convertedPower(source->text(), factor)); });
 }
 
-void TFormrestwert::takeVehicle(const KfzRecord& vehicle, const QString& dataDir)
+void ResidualValueWindow::takeVehicle(const VehicleRecord& vehicle, const QString& dataDir)
 {
-    m_plate->setText(vehicle[KfzField::Kennzeichen]);
-    m_month->setText(vehicle[KfzField::ErstzulMonat]);
-    m_year->setText(vehicle[KfzField::ErstzulJahr]);
-    m_maker->setText(vehicle[KfzField::Hersteller]);
-    m_model->setText(vehicle[KfzField::Typ]);
-    m_odometer->setText(vehicle[KfzField::AktuellerKm]);
-    m_fuel->setCurrentText(vehicle[KfzField::Kraftstoff]);
-    m_kw->setText(vehicle[KfzField::LeistungKW]);
-    m_ps->setText(vehicle[KfzField::LeistungPS]);
-    QString emissionClass = vehicle[KfzField::Abgasnorm];
+    m_plate->setText(vehicle[VehicleField::Kennzeichen]);
+    m_month->setText(vehicle[VehicleField::ErstzulMonat]);
+    m_year->setText(vehicle[VehicleField::ErstzulJahr]);
+    m_maker->setText(vehicle[VehicleField::Hersteller]);
+    m_model->setText(vehicle[VehicleField::Typ]);
+    m_odometer->setText(vehicle[VehicleField::AktuellerKm]);
+    m_fuel->setCurrentText(vehicle[VehicleField::Kraftstoff]);
+    m_kw->setText(vehicle[VehicleField::LeistungKW]);
+    m_ps->setText(vehicle[VehicleField::LeistungPS]);
+    QString emissionClass = vehicle[VehicleField::Abgasnorm];
     m_emissionClass->setCurrentText(emissionClass.remove(u' '));
-    m_kfzNr = vehicle[KfzField::KfzNr].trimmed();
+    m_vehicleNumber = vehicle[VehicleField::KfzNr].trimmed();
     m_dataDir = dataDir;
 }
 
-void TFormrestwert::showEvent(QShowEvent* event)
+void ResidualValueWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         m_fileName.clear();
@@ -162,7 +162,7 @@ void TFormrestwert::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TFormrestwert::calculate()
+void ResidualValueWindow::calculate()
 {
     const ResidualOutcome outcome = calculateResidualValue(
         {m_newPrice->text(), m_year->text(), m_month->text(), m_odometer->text(),
@@ -174,13 +174,13 @@ void TFormrestwert::calculate()
         m_result->setText(format2(outcome.value));
 }
 
-QString TFormrestwert::proposedFileName() const
+QString ResidualValueWindow::proposedFileName() const
 {
-    const QString name = residualValueFileName(m_kfzNr);
+    const QString name = residualValueFileName(m_vehicleNumber);
     return m_dataDir + (isSafeFileNamePart(name) ? name : QString());
 }
 
-void TFormrestwert::saveInputs()
+void ResidualValueWindow::saveInputs()
 {
     if (m_plate->text().trimmed().isEmpty()) {
         m_context.prompts.error(this, QStringLiteral("Keine Daten angegeben!"));
@@ -197,7 +197,7 @@ void TFormrestwert::saveInputs()
     writeInputs(m_fileName);
 }
 
-void TFormrestwert::writeInputs(const QString& path)
+void ResidualValueWindow::writeInputs(const QString& path)
 {
     const ResidualCalculatorData data{m_plate->text(),
                                       m_month->text(),
@@ -219,7 +219,7 @@ void TFormrestwert::writeInputs(const QString& path)
                                 QStringLiteral("Fehler beim Speichern der Datei:%1!").arg(path));
 }
 
-void TFormrestwert::openInputs()
+void ResidualValueWindow::openInputs()
 {
     const QString path = m_context.prompts.openFileName(
         this, QStringLiteral("Öffnen"), proposedFileName(), QStringLiteral("text (*.txt)"));
@@ -256,25 +256,26 @@ void TFormrestwert::openInputs()
     convertPower(m_kw, m_ps, kPsPerKw);
 }
 
-RecordSheet TFormrestwert::recordSheet() const
+RecordSheet ResidualValueWindow::recordSheet() const
 {
     auto row = [](const char* caption, const QString& value) {
         return QStringList{QString::fromUtf8(caption) + u':', value};
     };
-    return kfzdatenSheet(QStringLiteral("Restwertkalkulation"),
-                         {row("Kennzeichen", m_plate->text()),
-                          row("Erstzulassung", m_month->text() + u'/' + m_year->text()),
-                          row("Hersteller", m_maker->text()), row("Typ", m_model->text()),
-                          row("Kmstand", m_odometer->text()),
-                          row("Abgasnorm", m_emissionClass->currentText()), row("KW", m_kw->text()),
-                          row("PS", m_ps->text()), row("Kraftstoffart", m_fuel->currentText()),
-                          row("Neupreis inkl. Extras", m_newPrice->text() + QStringLiteral(" €")),
-                          row("Zustand Technik", m_technical->currentText()),
-                          row("Zustand Optik", m_visual->currentText()),
-                          row("Restwert", m_result->text() + QStringLiteral(" €"))});
+    return twoColumnSheet(QStringLiteral("Restwertkalkulation"),
+                          {row("Kennzeichen", m_plate->text()),
+                           row("Erstzulassung", m_month->text() + u'/' + m_year->text()),
+                           row("Hersteller", m_maker->text()), row("Typ", m_model->text()),
+                           row("Kmstand", m_odometer->text()),
+                           row("Abgasnorm", m_emissionClass->currentText()),
+                           row("KW", m_kw->text()), row("PS", m_ps->text()),
+                           row("Kraftstoffart", m_fuel->currentText()),
+                           row("Neupreis inkl. Extras", m_newPrice->text() + QStringLiteral(" €")),
+                           row("Zustand Technik", m_technical->currentText()),
+                           row("Zustand Optik", m_visual->currentText()),
+                           row("Restwert", m_result->text() + QStringLiteral(" €"))});
 }
 
-void TFormrestwert::printSheet()
+void ResidualValueWindow::printSheet()
 {
-    PrintRecordSheet(m_context, this, recordSheet());
+    printRecordSheet(m_context, this, recordSheet());
 }

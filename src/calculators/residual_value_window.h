@@ -11,13 +11,13 @@
 class QComboBox;
 class QLineEdit;
 
-class TFormrestwert : public QDialog {
+class ResidualValueWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormrestwert(AppContext& context, QWidget* parent = nullptr);
+    explicit ResidualValueWindow(AppContext& context, QWidget* parent = nullptr);
 
     // Fills the window from the vehicle shown in the vehicle window.
-    void takeVehicle(const KfzRecord& vehicle, const QString& dataDir);
+    void takeVehicle(const VehicleRecord& vehicle, const QString& dataDir);
 
     void calculate();  // BitBtn1Click
     void saveInputs(); // BitBtn3Click
@@ -40,7 +40,7 @@ private:
 
     AppContext& m_context;
     QString m_dataDir;
-    QString m_kfzNr;
+    QString m_vehicleNumber;
     QString m_fileName; // the file last opened or saved while the window is shown
     QLineEdit* m_plate;
     QLineEdit* m_month;
