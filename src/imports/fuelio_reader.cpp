@@ -223,15 +223,8 @@ private:
         const DecimalMark mark =
             detectDecimalMark(columnCells(table, {col[LogOdometer], quantityIndex, col[LogPrice]}),
                               DecimalMark::Point);
-        for (const CsvRow& source : table.rows) {
-            const QString shape = rowShapeProblem(source, col.headerSize());
-            if (!shape.isEmpty()) {
-                m_reading.rows.append(faultyRow(source.line, shape));
-                continue;
-            }
+        readRows(table, m_reading.rows, [&](ImportRow& row, const CsvRow& source) {
             const auto cell = [&](int column) { return cellAt(source, col[column]); };
-            ImportRow row;
-            row.line = source.line;
             std::optional<double> quantity;
             takeDate(row, cell(LogDate), order, m_referenceYear);
             takeKm(row, cell(LogOdometer), mark);
@@ -258,8 +251,7 @@ private:
                     otherUnit = quantityText(*quantity, unit);
             }
             row.comment = commentOf({cell(LogNotes), otherUnit}, label);
-            m_reading.rows.append(row);
-        }
+        });
         return true;
     }
 
@@ -292,15 +284,8 @@ private:
         const DateOrder order = detectDateOrder(columnCells(table, {col[CostDate]}));
         const DecimalMark mark = detectDecimalMark(
             columnCells(table, {col[CostOdometer], col[CostAmount]}), DecimalMark::Point);
-        for (const CsvRow& source : table.rows) {
-            const QString shape = rowShapeProblem(source, col.headerSize());
-            if (!shape.isEmpty()) {
-                m_reading.rows.append(faultyRow(source.line, shape));
-                continue;
-            }
+        readRows(table, m_reading.rows, [&](ImportRow& row, const CsvRow& source) {
             const auto cell = [&](int column) { return cellAt(source, col[column]); };
-            ImportRow row;
-            row.line = source.line;
             takeDate(row, cell(CostDate), order, m_referenceYear);
             takeKm(row, cell(CostOdometer), mark);
             convertKm(row, cell(CostOdometer));
@@ -312,8 +297,7 @@ private:
                                                fuelioCostCategory(id, name));
             row.comment = commentOf({cell(CostTitle), cell(CostNotes)}, label);
             markNotACost(row, cell(CostIncome), cell(CostRemindOdo), cell(CostRemindDate));
-            m_reading.rows.append(row);
-        }
+        });
         return true;
     }
 

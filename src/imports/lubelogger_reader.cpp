@@ -73,16 +73,8 @@ ImportReading readLubeLogger(const CsvTable& table, ImportFormat format, int ref
     ImportReading reading;
     reading.format = format;
     CategoryCollector categories;
-    reading.rows.reserve(table.rows.size());
-    for (const CsvRow& source : table.rows) {
-        const QString shape = rowShapeProblem(source, col.headerSize());
-        if (!shape.isEmpty()) {
-            reading.rows.append(faultyRow(source.line, shape));
-            continue;
-        }
+    readRows(table, reading.rows, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](int column) { return cellAt(source, col[column]); };
-        ImportRow row;
-        row.line = source.line;
         takeDate(row, cell(Date), order, referenceYear);
         takeKm(row, cell(Odometer), mark);
         takeAmount(row, cell(Cost), mark, true);
@@ -94,8 +86,7 @@ ImportReading readLubeLogger(const CsvTable& table, ImportFormat format, int ref
         row.categoryKey =
             categories.add(QStringLiteral("lubelogger"), label, lubeLoggerCategory(format));
         row.comment = commentOf({cell(Description), cell(Notes)}, label);
-        reading.rows.append(row);
-    }
+    });
     reading.categories = categories.take();
     return reading;
 }

@@ -2,6 +2,7 @@
 // Reading the cells of a row into an ImportRow. Each function fills its field
 // or marks the row faulty with the German reason the preview shows.
 
+#include "imports/header_columns.h"
 #include "imports/import_dates.h"
 #include "imports/import_numbers.h"
 #include "imports/import_row.h"
@@ -24,3 +25,23 @@ bool takeQuantity(ImportRow& row, const QString& text, DecimalMark mark,
 // The comment of a row: the texts that are not empty, the first followed by
 // the others in brackets ("Brake pads, front (Dealer)"); `fallback` when all are empty.
 QString commentOf(const QStringList& texts, const QString& fallback);
+
+// Reads every data row of `table` into `rows`: a row that does not fit the
+// header's shape becomes a faulty row with its reason; every other row is
+// filled by `fill(ImportRow&, const CsvRow&)`, which finds it numbered by its line.
+template <typename Fill> void readRows(const CsvTable& table, QList<ImportRow>& rows, Fill fill)
+{
+    rows.reserve(rows.size() + table.rows.size());
+    const qsizetype headerSize = table.header.cells.size();
+    for (const CsvRow& source : table.rows) {
+        const QString shape = rowShapeProblem(source, headerSize);
+        if (!shape.isEmpty()) {
+            rows.append(faultyRow(source.line, shape));
+            continue;
+        }
+        ImportRow row;
+        row.line = source.line;
+        fill(row, source);
+        rows.append(row);
+    }
+}

@@ -89,18 +89,9 @@ ImportReading readSpreadsheet(QStringView text, const ColumnMapping& mapping, in
     const QString allRowsTarget = column(SpreadsheetField::Liter) >= 0
                                       ? QStringLiteral("Kraftstoff")
                                       : QStringLiteral("Sonstiges");
-    const qsizetype headerSize = table.header.cells.size();
     CategoryCollector categories;
-    reading.rows.reserve(table.rows.size());
-    for (const CsvRow& source : table.rows) {
-        const QString shape = rowShapeProblem(source, headerSize);
-        if (!shape.isEmpty()) {
-            reading.rows.append(faultyRow(source.line, shape));
-            continue;
-        }
+    readRows(table, reading.rows, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](SpreadsheetField field) { return cellAt(source, column(field)); };
-        ImportRow row;
-        row.line = source.line;
         takeDate(row, cell(SpreadsheetField::Datum), order, referenceYear);
         takeKm(row, cell(SpreadsheetField::Kmstand), mark);
         takeAmount(row, cell(SpreadsheetField::Betrag), mark);
@@ -114,8 +105,7 @@ ImportReading readSpreadsheet(QStringView text, const ColumnMapping& mapping, in
                                                categoryForName(category))
                               : categories.add(QStringLiteral("all"), allRows, allRowsTarget);
         row.comment = commentOf({cell(SpreadsheetField::Kommentar)}, category);
-        reading.rows.append(row);
-    }
+    });
     reading.categories = categories.take();
     return reading;
 }

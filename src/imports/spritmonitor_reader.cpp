@@ -84,15 +84,7 @@ ImportReading readSpritmonitorFuel(const CsvTable& table, int referenceYear)
     ImportReading reading;
     reading.format = ImportFormat::SpritmonitorFuel;
     CategoryCollector categories;
-    reading.rows.reserve(table.rows.size());
-    for (const CsvRow& source : table.rows) {
-        ImportRow row;
-        row.line = source.line;
-        const QString shape = rowShapeProblem(source, col.headerSize());
-        if (!shape.isEmpty()) {
-            reading.rows.append(faultyRow(source.line, shape));
-            continue;
-        }
+    readRows(table, reading.rows, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](int column) { return cellAt(source, col[column]); };
         std::optional<double> quantity;
         takeDate(row, cell(FuelDate), DateOrder::DayMonthYear, referenceYear);
@@ -114,8 +106,7 @@ ImportReading readSpritmonitorFuel(const CsvTable& table, int referenceYear)
                 otherUnit = quantityText(*quantity, unit);
         }
         row.comment = commentOf({cell(FuelNote), otherUnit}, label);
-        reading.rows.append(row);
-    }
+    });
     reading.categories = categories.take();
     return reading;
 }
@@ -126,15 +117,7 @@ ImportReading readSpritmonitorCosts(const CsvTable& table, int referenceYear)
     ImportReading reading;
     reading.format = ImportFormat::SpritmonitorCosts;
     CategoryCollector categories;
-    reading.rows.reserve(table.rows.size());
-    for (const CsvRow& source : table.rows) {
-        ImportRow row;
-        row.line = source.line;
-        const QString shape = rowShapeProblem(source, col.headerSize());
-        if (!shape.isEmpty()) {
-            reading.rows.append(faultyRow(source.line, shape));
-            continue;
-        }
+    readRows(table, reading.rows, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](int column) { return cellAt(source, col[column]); };
         takeDate(row, cell(CostDate), DateOrder::DayMonthYear, referenceYear);
         takeKm(row, cell(CostOdometer), DecimalMark::Comma);
@@ -147,8 +130,7 @@ ImportReading readSpritmonitorCosts(const CsvTable& table, int referenceYear)
             categories.add(QStringLiteral("cost:") + label, label,
                            code > 0 ? spritmonitorCostCategory(code) : categoryForName(type));
         row.comment = commentOf({cell(CostTitle), cell(CostNote)}, label);
-        reading.rows.append(row);
-    }
+    });
     reading.categories = categories.take();
     return reading;
 }

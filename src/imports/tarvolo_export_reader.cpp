@@ -32,16 +32,8 @@ ImportReading readTarvoloExport(const CsvTable& table, int referenceYear)
     ImportReading reading;
     reading.format = ImportFormat::TarvoloExport;
     CategoryCollector categories;
-    reading.rows.reserve(table.rows.size());
-    for (const CsvRow& source : table.rows) {
-        const QString shape = rowShapeProblem(source, col.headerSize());
-        if (!shape.isEmpty()) {
-            reading.rows.append(faultyRow(source.line, shape));
-            continue;
-        }
+    readRows(table, reading.rows, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](int column) { return cellAt(source, col[column]); };
-        ImportRow row;
-        row.line = source.line;
         // The dates of the booking files as the program reads them ("15.12" lies
         // in the current year); then the forms a spreadsheet may have saved.
         const QString datum = cell(Datum);
@@ -63,8 +55,7 @@ ImportReading readTarvoloExport(const CsvTable& table, int referenceYear)
         row.categoryKey =
             categories.add(QStringLiteral("cat:") + category, category, storedCategory(category));
         row.comment = cell(Kommentar);
-        reading.rows.append(row);
-    }
+    });
     reading.categories = categories.take();
     return reading;
 }
