@@ -144,17 +144,6 @@ Units unitsOf(const QHash<QString, Section>& sections)
     return units;
 }
 
-// Every cell of the given columns, for deciding the file's date order and decimal mark.
-QStringList columnCells(const CsvTable& table, const QList<int>& indexes)
-{
-    QStringList cells;
-    for (const CsvRow& row : table.rows)
-        for (int index : indexes)
-            if (const QString cell = cellAt(row, index); !cell.isEmpty())
-                cells << cell;
-    return cells;
-}
-
 class FuelioReading {
 public:
     FuelioReading(QHash<QString, Section> sections, int referenceYear)

@@ -90,3 +90,13 @@ QString missingColumnsText(const QStringList& missing)
                                 : QStringLiteral("fehlen die Spalten %1"))
         .arg(quotedList(missing));
 }
+
+QStringList columnCells(const CsvTable& table, const QList<int>& indexes)
+{
+    QStringList cells;
+    for (const CsvRow& row : table.rows)
+        for (int index : indexes)
+            if (const QString cell = cellAt(row, index); !cell.isEmpty())
+                cells << cell;
+    return cells;
+}

@@ -48,6 +48,9 @@ QString rowShapeProblem(const CsvRow& row, qsizetype headerSize);
 
 // The text of a cell with surrounding blanks removed; empty when the row is shorter.
 QString cellAt(const CsvRow& row, int index);
+// The filled cells of the given columns in every data row, for deciding a
+// file's date order and decimal mark.
+QStringList columnCells(const CsvTable& table, const QList<int>& indexes);
 
 // "„Datum“, „Kosten“": names as a message lists them.
 QString quotedList(const QStringList& names);

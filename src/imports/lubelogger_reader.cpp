@@ -21,16 +21,6 @@ const QList<ColumnName>& allColumns()
     return columns;
 }
 
-QStringList cellsOf(const CsvTable& table, std::initializer_list<int> indexes)
-{
-    QStringList cells;
-    for (const CsvRow& row : table.rows)
-        for (int index : indexes)
-            if (const QString cell = cellAt(row, index); !cell.isEmpty())
-                cells << cell;
-    return cells;
-}
-
 QString labelOf(ImportFormat format)
 {
     return importFormatCaption(format).section(u' ', 1);
@@ -61,12 +51,12 @@ const QList<ColumnName>& lubeLoggerTaxColumns()
 ImportReading readLubeLogger(const CsvTable& table, ImportFormat format, int referenceYear)
 {
     const HeaderColumns col(table.header.cells, allColumns());
-    const QStringList dates = cellsOf(table, {col[Date]});
+    const QStringList dates = columnCells(table, {col[Date]});
     const DateOrder order = detectDateOrder(dates);
     // The culture that wrote month-first dates writes a decimal point.
     const bool usDates = std::any_of(dates.cbegin(), dates.cend(),
                                      [](const QString& d) { return d.contains(u'/'); });
-    const DecimalMark mark = detectDecimalMark(cellsOf(table, {col[Quantity], col[Cost]}),
+    const DecimalMark mark = detectDecimalMark(columnCells(table, {col[Quantity], col[Cost]}),
                                                usDates ? DecimalMark::Point : DecimalMark::Comma);
     const bool fuel = format == ImportFormat::LubeLoggerFuel;
     const QString label = labelOf(format);

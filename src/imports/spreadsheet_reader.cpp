@@ -10,16 +10,6 @@ CsvDialect dialectOf(QStringView text)
     return CsvDialect{guessSeparator(firstLine(text)), false};
 }
 
-QStringList cellsOf(const CsvTable& table, std::initializer_list<int> indexes)
-{
-    QStringList cells;
-    for (const CsvRow& row : table.rows)
-        for (int index : indexes)
-            if (const QString cell = cellAt(row, index); !cell.isEmpty())
-                cells << cell;
-    return cells;
-}
-
 } // namespace
 
 const QStringList& spreadsheetFieldCaptions()
@@ -79,9 +69,9 @@ ImportReading readSpreadsheet(QStringView text, const ColumnMapping& mapping, in
     }
     const CsvTable table = splitTable(tokenizeCsv(text, dialectOf(text)));
     const auto column = [&mapping](SpreadsheetField field) { return mapping[field]; };
-    const DateOrder order = detectDateOrder(cellsOf(table, {column(SpreadsheetField::Datum)}));
+    const DateOrder order = detectDateOrder(columnCells(table, {column(SpreadsheetField::Datum)}));
     const DecimalMark mark = detectDecimalMark(
-        cellsOf(table, {column(SpreadsheetField::Betrag), column(SpreadsheetField::Liter)}),
+        columnCells(table, {column(SpreadsheetField::Betrag), column(SpreadsheetField::Liter)}),
         DecimalMark::Comma);
     const bool byCategory = column(SpreadsheetField::Kostenart) >= 0;
     // Without a category column every row is one kind: fuel when litres are given.
