@@ -1,5 +1,6 @@
 #include "import_checks.h"
 
+#include "common/conversions.h"
 #include "fuzz_support.h"
 #include "imports/import_plan.h"
 
@@ -39,7 +40,7 @@ void checkImport(const ImportReading& reading)
             fuzzCheck(formatBooking(booking) == line, "a new booking line reads back as itself");
             fuzzCheck(line.count(u';') == kBookingFieldCount - 1, "a booking line has ten fields");
             fuzzCheck(booking.Betrag != QStringLiteral("0,00"), "no booking of 0 is written");
-            fuzzCheck(bookingDate(booking.Datum, 2025).has_value(), "a booking's date reads back");
+            fuzzCheck(tryStrToDate(booking.Datum, 2025).has_value(), "a booking's date reads back");
         }
         lines += year.size();
     }

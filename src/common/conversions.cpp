@@ -130,6 +130,15 @@ QDate strToDate(const QString& text, int currentYear)
     return strToDateTime(text, currentYear).date();
 }
 
+std::optional<QDate> tryStrToDate(const QString& text, int currentYear)
+{
+    try {
+        return strToDate(text, currentYear);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
 QString kmDigits(const QString& text)
 {
     QString digits;

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <exception>
+#include <optional>
 
 class ConversionError : public std::exception {
 public:
@@ -38,6 +39,8 @@ bool tryStrToFloat(const QString& text, double& value);
 // the caller's, taken from its clock.
 QDateTime strToDateTime(const QString& text, int currentYear);
 QDate strToDate(const QString& text, int currentYear);
+// The same date; none when the text is no date.
+std::optional<QDate> tryStrToDate(const QString& text, int currentYear);
 
 // A km value typed as text: blank is 0; otherwise only digits and commas are
 // kept and the rest is converted as an integer ("12.345" gives 12345).

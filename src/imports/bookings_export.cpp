@@ -62,7 +62,7 @@ BookingsExport exportBookings(const QString& dataDir, const QString& vehicleNumb
             if (isBlankLine(line))
                 continue;
             const BookingRecord r = parseBooking(line);
-            const QDate date = bookingDate(r.Datum, currentYear).value_or(yearEnd);
+            const QDate date = tryStrToDate(r.Datum, currentYear).value_or(yearEnd);
             bookings.append({date,
                              {r.Datum.trimmed(), r.Km.trimmed(), r.Kostenart.trimmed(),
                               numberCell(r.Betrag.trimmed(), 2), numberCell(r.Liter.trimmed(), 1),

@@ -98,7 +98,7 @@ private:
                 if (isBlankLine(line))
                     continue;
                 const BookingRecord r = parseBooking(line);
-                const std::optional<QDate> date = bookingDate(r.Datum, m_currentYear);
+                const std::optional<QDate> date = tryStrToDate(r.Datum, m_currentYear);
                 if (!date)
                     continue;
                 double amount = 0;

@@ -28,15 +28,6 @@ QList<std::pair<QString, QString>> vehicleBookingFiles(const QString& dataDir,
     return files;
 }
 
-std::optional<QDate> bookingDate(const QString& text, int currentYear)
-{
-    try {
-        return strToDate(text, currentYear);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 QString unreadableFileMessage(const QString& path, const QString& reason)
 {
     return QStringLiteral("Datei %1 kann nicht gelesen werden. %2")

@@ -40,9 +40,5 @@ QList<std::pair<QString, QString>> vehicleBookingFiles(const QString& dataDir,
 
 StoredBookings loadStoredBookings(const QString& dataDir, const QString& vehicleNumber);
 
-// The date of a booking as the program reads it, a date without a year lying in
-// `currentYear`; none when it cannot be read.
-std::optional<QDate> bookingDate(const QString& text, int currentYear);
-
 // The message of a booking file that cannot be read.
 QString unreadableFileMessage(const QString& path, const QString& reason);

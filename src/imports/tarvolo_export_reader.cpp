@@ -1,6 +1,7 @@
 #include "imports/tarvolo_export_reader.h"
 
 #include "bookings/booking_file.h"
+#include "common/conversions.h"
 #include "common/safe_names.h"
 #include "imports/bookings_export.h"
 #include "imports/row_fields.h"
@@ -37,7 +38,7 @@ ImportReading readTarvoloExport(const CsvTable& table, int referenceYear)
         // The dates of the booking files as the program reads them ("15.12" lies
         // in the current year); then the forms a spreadsheet may have saved.
         const QString datum = cell(Datum);
-        if (const std::optional<QDate> date = bookingDate(datum, referenceYear))
+        if (const std::optional<QDate> date = tryStrToDate(datum, referenceYear))
             row.date = *date;
         else
             takeDate(row, datum, DateOrder::DayMonthYear, referenceYear);

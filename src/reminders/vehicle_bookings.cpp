@@ -9,16 +9,6 @@
 
 namespace {
 
-// A booking's date as the booking window reads it; nothing when it is none.
-std::optional<QDate> bookingDate(const QString& text, int currentYear)
-{
-    try {
-        return strToDate(text, currentYear);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 // Only what the reminders use is converted: most bookings are neither a
 // payment of a recurring cost nor in a year the km rate looks at.
 void addBooking(const BookingRecord& booking, bool readingsWanted, const QDate& today,
@@ -29,7 +19,7 @@ void addBooking(const BookingRecord& booking, bool readingsWanted, const QDate& 
     const bool reading = readingsWanted && tryStrToInt(booking.Km, km) && km > 0;
     if (!payment && !reading)
         return;
-    const std::optional<QDate> date = bookingDate(booking.Datum, today.year());
+    const std::optional<QDate> date = tryStrToDate(booking.Datum, today.year());
     if (!date)
         return;
     if (reading)

@@ -19,14 +19,6 @@ QByteArray fileLines(const QStringList& lines)
     return bytes;
 }
 
-QString vehicleLine(const QString& plate, const QString& vehicleNumber)
-{
-    QStringList fields(19);
-    fields[0] = plate;
-    fields[9] = vehicleNumber;
-    return fields.join(u';');
-}
-
 QByteArray handWorkedYear()
 {
     return fileLines({booking("10.01.2024", "Kraftstoff", "60,00", "40,0", "10600", "10000"),

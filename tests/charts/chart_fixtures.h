@@ -1,5 +1,5 @@
 #pragma once
-// Booking and vehicle lines for the chart tests, written in readable form.
+// Booking lines for the chart tests, written in readable form.
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +12,6 @@ QString booking(const QString& date, const QString& category, const QString& amo
                 const QString& vehicleNumber = QStringLiteral("3"));
 // The lines as Windows-1252 bytes, each ended by CR LF.
 QByteArray fileLines(const QStringList& lines);
-// A line of "Kfz.csv" with plate and vehicle number.
-QString vehicleLine(const QString& plate, const QString& vehicleNumber);
 
 // The hand-worked year of vehicle 3 ("AB-C 123") in 2024 that several tests share:
 //   10.01. Kraftstoff  60,00 €  40,0 l  km 10600 (before 10000)

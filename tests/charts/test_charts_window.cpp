@@ -3,11 +3,11 @@
 #include "charts/chart_look.h"
 #include "charts/chart_openers.h"
 #include "charts/charts_window.h"
-#include "common/text_file.h"
 #include "evaluation/evaluation_window.h"
 #include "test_env.h"
 #include "test_suites.h"
 #include "ui/vehicle_window.h"
+#include "vehicle_lines.h"
 #include "widget_access.h"
 
 #include <QBarCategoryAxis>
@@ -44,7 +44,7 @@ struct Fixture {
     void writeFleet()
     {
         env.writeData("Kfz.csv",
-                      fileLines({vehicleLine("AB-C 123", "3"), vehicleLine("X-Y 9", "9")}));
+                      vehicleFile({bareVehicleLine("AB-C 123", 3), bareVehicleLine("X-Y 9", 9)}));
         env.writeData("Buch2024Kfz3.csv", handWorkedYear());
         env.writeData("Buch2023Kfz3.csv",
                       fileLines({booking("05.05.2023", "Steuer", "99,00", "", "900", "900")}));
@@ -170,7 +170,8 @@ private Q_SLOTS:
 void TestChartsWindow::vehicleWindowOpensItForTheVehicleShown()
 {
     TestEnv env;
-    env.writeData("Kfz.csv", fileLines({vehicleLine("AB-C 123", "3"), vehicleLine("X-Y 9", "9")}));
+    env.writeData("Kfz.csv",
+                  vehicleFile({bareVehicleLine("AB-C 123", 3), bareVehicleLine("X-Y 9", 9)}));
     env.writeData("Buch2024Kfz9.csv",
                   fileLines({booking("05.01.2024", "Steuer", "99,00", "", "2000", "1000", "9")}));
     TarvoApp app(env.context);
@@ -352,7 +353,7 @@ void TestChartsWindow::litrePricePointsAndAverage()
 void TestChartsWindow::pointsAtTheYearsEndsDrawnWhole()
 {
     Fixture f;
-    f.env.writeData("Kfz.csv", fileLines({vehicleLine("AB-C 123", "3")}));
+    f.env.writeData("Kfz.csv", vehicleFile({bareVehicleLine("AB-C 123", 3)}));
     f.env.writeData(
         "Buch2024Kfz3.csv",
         fileLines({booking("01.01.2024", "Kraftstoff", "60,00", "40,0", "10000", "9500"),
@@ -549,12 +550,11 @@ void TestChartsWindow::saveCancelledOrFailing()
     QCOMPARE(f.dataFiles(), before);
 
     const QString target = f.env.dataFile("fehlt/bild.png");
-    QString reason;
-    QVERIFY(!writeBytesAtomically(target, "x", &reason));
     f.env.prompts.expectSaveFile(target);
     f.env.prompts.expectMessage(
         MessageKind::Error,
-        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(target, reason));
+        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. No such file or directory")
+            .arg(target));
     click(f.window, "ButtonBild");
     QVERIFY_PROMPTS(f.env.prompts);
 }

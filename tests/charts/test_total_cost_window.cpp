@@ -1,10 +1,10 @@
 #include "app/tarvo_app.h"
 #include "chart_fixtures.h"
 #include "charts/total_cost_window.h"
-#include "common/text_file.h"
 #include "test_env.h"
 #include "test_suites.h"
 #include "ui/vehicle_window.h"
+#include "vehicle_lines.h"
 #include "widget_access.h"
 
 #include <QBarSet>
@@ -94,7 +94,7 @@ private Q_SLOTS:
 void TestTotalCostWindow::vehicleWindowOpensItForTheVehicleShown()
 {
     Fixture f;
-    f.env.writeData("Kfz.csv", fileLines({vehicleLine("AB-C 123", "3")}));
+    f.env.writeData("Kfz.csv", vehicleFile({bareVehicleLine("AB-C 123", 3)}));
     TarvoApp app(f.env.context);
     f.env.prompts.expectModal(QStringLiteral("TFormFreeware"));
     app.runStartUp();
@@ -234,12 +234,11 @@ void TestTotalCostWindow::exportCancelledOrFailing()
     click(f.window, "ButtonExportieren");
     QCOMPARE(QDir(f.env.context.paths.dataDir).entryList(QDir::Files), before);
     const QString target = f.env.dataFile("fehlt/Gesamt.csv");
-    QString reason;
-    QVERIFY(!writeBytesAtomically(target, "x", &reason));
     f.env.prompts.expectSaveFile(target);
     f.env.prompts.expectMessage(
         MessageKind::Error,
-        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(target, reason));
+        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. No such file or directory")
+            .arg(target));
     click(f.window, "ButtonExportieren");
     QVERIFY_PROMPTS(f.env.prompts);
 }

@@ -4,6 +4,7 @@
 #include "common/conversions.h"
 #include "test_env.h"
 #include "test_suites.h"
+#include "vehicle_lines.h"
 
 #include <QtTest>
 
@@ -132,7 +133,8 @@ void TestYearSeries::undatedFuelBookingStandsAtTheDateBefore()
 void TestYearSeries::fleetHasASeriesPerVehicle()
 {
     TestEnv env;
-    env.writeData("Kfz.csv", fileLines({vehicleLine("AB-C 123", "3"), vehicleLine("X-Y 9", "9")}));
+    env.writeData("Kfz.csv",
+                  vehicleFile({bareVehicleLine("AB-C 123", 3), bareVehicleLine("X-Y 9", 9)}));
     env.writeData("Buch2024Kfz3.csv", handWorkedYear());
     env.writeData(
         "Buch2024Kfz9.csv",
@@ -155,7 +157,7 @@ void TestYearSeries::fleetCostsPerVehicle()
 {
     TestEnv env;
     env.writeData("Kfz.csv",
-                  fileLines({vehicleLine("AB-C 123", "3"), vehicleLine("AB-C 123", "4")}));
+                  vehicleFile({bareVehicleLine("AB-C 123", 3), bareVehicleLine("AB-C 123", 4)}));
     env.writeData("Buch2024Kfz3.csv", handWorkedYear());
     env.writeData("Buch2024Kfz4.csv",
                   fileLines({booking("05.01.2024", "Steuer", "99,00", "", "2000", "2000", "4")}));
