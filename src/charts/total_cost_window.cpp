@@ -5,8 +5,9 @@
 #include "charts/chart_window_parts.h"
 #include "charts/total_cost_export.h"
 #include "charts/year_charts.h"
+#include "common/csv_export.h"
+#include "common/export_dialog.h"
 #include "common/guarded.h"
-#include "evaluation/evaluation_export.h"
 
 #include <QChartView>
 #include <QFormLayout>
@@ -22,13 +23,10 @@
 
 namespace {
 
-const QString kDepreciation = QStringLiteral("Wertverlust");
-const QString kTotalWithDepreciation = QStringLiteral("Gesamtkosten mit Wertverlust");
-const QString kPerKmWithDepreciation = QStringLiteral("Kosten/Km mit Wertverlust");
-
+// A figure of the true cost as the window and its printout show it.
 QString euros(const QString& amount)
 {
-    return amount + QStringLiteral(" €");
+    return withThousandsSeparators(amount) + QStringLiteral(" €");
 }
 
 } // namespace
@@ -106,11 +104,11 @@ QWidget* TotalCostWindow::buildOwnershipBox()
         form->addRow(caption, figure);
         return figure;
     };
-    m_depreciation = addFigure(QStringLiteral("EditWertverlust"), kDepreciation);
+    m_depreciation = addFigure(QStringLiteral("EditWertverlust"), kDepreciationCaption);
     m_totalWithDepreciation =
-        addFigure(QStringLiteral("EditGesamtkostenMitWertverlust"), kTotalWithDepreciation);
+        addFigure(QStringLiteral("EditGesamtkostenMitWertverlust"), kTotalWithDepreciationCaption);
     m_perKmWithDepreciation =
-        addFigure(QStringLiteral("EditKostenKmMitWertverlust"), kPerKmWithDepreciation);
+        addFigure(QStringLiteral("EditKostenKmMitWertverlust"), kPerKmWithDepreciationCaption);
     layout->addWidget(m_ownershipFigures);
     return box;
 }
@@ -146,7 +144,7 @@ void TotalCostWindow::showTable()
         rows.append(m_costs.total);
     m_table->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
-        const QStringList cells = rows[r].cells();
+        const QStringList cells = rows[r].shownCells();
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(Qt::AlignVCenter |
@@ -196,10 +194,10 @@ QStringList TotalCostWindow::ownershipLines() const
 {
     if (!m_ownership.note.isEmpty())
         return {m_ownership.note};
-    return {kDepreciation + QStringLiteral(": ") + euros(m_ownership.depreciation),
-            kTotalWithDepreciation + QStringLiteral(": ") +
+    return {kDepreciationCaption + QStringLiteral(": ") + euros(m_ownership.depreciation),
+            kTotalWithDepreciationCaption + QStringLiteral(": ") +
                 euros(m_ownership.totalWithDepreciation),
-            kPerKmWithDepreciation + QStringLiteral(": ") +
+            kPerKmWithDepreciationCaption + QStringLiteral(": ") +
                 euros(m_ownership.costPerKmWithDepreciation)};
 }
 
@@ -208,8 +206,8 @@ void TotalCostWindow::printCosts()
     TotalCostPrintout printout{
         totalCostPrintTitle(plate), totalCostHeaders(), {}, ownershipLines()};
     for (const TotalCostRow& year : m_costs.years)
-        printout.rows << year.cells();
-    printout.rows << m_costs.total.cells();
+        printout.rows << year.shownCells();
+    printout.rows << m_costs.total.shownCells();
     const QDate today = m_context.clock.today();
     printChartPage(m_context, this, printout.title, *m_chartPages.view,
                    [&printout, today](const PageMetrics& page, const PrintFontMetrics& metrics) {
@@ -219,13 +217,8 @@ void TotalCostWindow::printCosts()
 
 void TotalCostWindow::exportCosts()
 {
-    const QString path =
-        m_context.prompts.saveFileName(this, QStringLiteral("Exportieren"),
-                                       totalCostExportPath(dataDir, vehicleNumber), QString());
-    if (path.trimmed().isEmpty())
-        return;
-    QString reason;
-    if (!writeTextLines(path, totalCostExportLines(m_costs, m_ownership), TextEncoding::Windows1252,
-                        &reason))
-        m_context.prompts.error(this, createFileErrorMessage(path, reason));
+    saveExportFile(m_context.prompts, this, QStringLiteral("Gesamtkosten exportieren"),
+                   totalCostExportName(plate),
+                   exportFileBytes(totalCostExportRows(m_costs, m_ownership)),
+                   QStringLiteral("Gesamtkosten exportiert."));
 }

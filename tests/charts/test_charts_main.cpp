@@ -7,7 +7,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareTestApplication();
-    return runTestClasses({runFuelPointsTests, runYearSeriesTests, runTotalCostsTests,
+    return runTestClasses({runChartTextsTests, runFuelPointsTests, runYearSeriesTests, runTotalCostsTests,
                            runChartOutputTests, runChartsWindowTests, runTotalCostWindowTests},
                           argc, argv);
 }
