@@ -103,6 +103,11 @@ QString shareText(int row, double amount, double percent)
     return categoryName(row) + QStringLiteral(": ") + shareValue(amount, percent);
 }
 
+QString sliceLabel(int row, double percent)
+{
+    return categoryName(row) + QStringLiteral(": ") + format1(percent) + QStringLiteral(" %");
+}
+
 QString chartTitle(ChartKind kind, const QString& plate, const QString& year)
 {
     // The fleet chart's name already says whose it is.

@@ -45,9 +45,11 @@ QString chartTip(const QString& whose, const QString& when, const QString& value
 QString tipDate(const QDate& date);
 
 // A cost category's part of the year's costs: "163,00 € (27,9 %)" in the
-// ring's tooltip, "Kraftstoff: 163,00 € (27,9 %)" in its legend.
+// ring's tooltip, "Kraftstoff: 163,00 € (27,9 %)" in its legend, and
+// "Kraftstoff: 27,9 %" beside its slice, where longer labels would be cut.
 QString shareValue(double amount, double percent);
 QString shareText(int row, double amount, double percent);
+QString sliceLabel(int row, double percent);
 
 // The pick list entry and title word for all vehicles together.
 inline const QString kFleetName = QStringLiteral("Fuhrpark");

@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QPieSeries>
@@ -45,7 +46,8 @@ std::pair<double, double> stackRange(const QList<QBarSet*>& sets, int columns)
 }
 
 // Adds the columns with their categories below and the euro axis at the left.
-void addStackedColumns(QChart* chart, const QList<QBarSet*>& sets, const QStringList& categories)
+QStackedBarSeries* addStackedColumns(QChart* chart, const QList<QBarSet*>& sets,
+                                     const QStringList& categories)
 {
     auto* columns = new QStackedBarSeries;
     columns->append(sets);
@@ -58,6 +60,7 @@ void addStackedColumns(QChart* chart, const QList<QBarSet*>& sets, const QString
     QValueAxis* euros = valueAxis(QStringLiteral("%.0f €"), low, high);
     chart->addAxis(euros, Qt::AlignLeft);
     columns->attachAxis(euros);
+    return columns;
 }
 
 // A series of points over the columns, on an axis of its own at the right.
@@ -110,8 +113,7 @@ QChart* costShareChart(const YearSeries& series, const QString& title)
     ring->setPieSize(0.7);
     QChart* chart = newChart(title + QStringLiteral(": ") + wholeEuros(series.total));
     for (const CostShare& share : shares) {
-        QPieSlice* slice = ring->append(shareText(share.row, share.amount, share.percent),
-                                        share.amount);
+        QPieSlice* slice = ring->append(sliceLabel(share.row, share.percent), share.amount);
         slice->setColor(categoryColour(share.row));
         slice->setBorderColor(Qt::white);
         // Labels of thin slices would run into each other; the legend names them all.
@@ -126,6 +128,10 @@ QChart* costShareChart(const YearSeries& series, const QString& title)
     });
     chart->addSeries(ring);
     chart->legend()->setAlignment(Qt::AlignRight);
+    // The legend gives the euros as well; its markers exist once the ring is in the chart.
+    const QList<QLegendMarker*> markers = chart->legend()->markers(ring);
+    for (qsizetype i = 0; i < markers.size(); ++i)
+        markers[i]->setLabel(shareText(shares[i].row, shares[i].amount, shares[i].percent));
     return chart;
 }
 
@@ -163,7 +169,11 @@ QChart* fleetChart(const QList<VehicleYearCost>& costs, const QString& title, co
             highestPerKm = std::max(highestPerKm, *vehicle.costPerKm);
         }
     }
-    addStackedColumns(chart, sets, plates);
+    QStackedBarSeries* columns = addStackedColumns(chart, sets, plates);
+    // The plates below the columns name their colours; beside them, the
+    // legend would leave too little room for the plates of ten vehicles.
+    for (QLegendMarker* marker : chart->legend()->markers(columns))
+        marker->setVisible(false);
     addRightAxisSeries(chart, perKm, QStringLiteral("%.2f €/km"), highestPerKm);
     tipPoints(chart, perKm, perKmTips);
     return chart;

@@ -6,6 +6,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
@@ -74,9 +75,14 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
     averageLine->append(kMonths, average);
     QPen pen(accentColour(), 2, Qt::DashLine);
     averageLine->setPen(pen);
-    chart->addSeries(averageLine);
     for (const auto& [fills, tips] : std::as_const(perVehicle))
         chart->addSeries(fills);
+    // Over the points, where thousands of them would hide it.
+    chart->addSeries(averageLine);
+    // A row below the chart has room for a few names; the fleet's are listed
+    // one below the other.
+    if (series.vehicles.size() > 1)
+        chart->legend()->setAlignment(Qt::AlignRight);
     QCategoryAxis* months = monthAxis();
     chart->addAxis(months, Qt::AlignBottom);
     // Points above the top gridline would sit on the frame.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -44,16 +45,17 @@ TotalCostWindow::TotalCostWindow(AppContext& context, QWidget* parent)
     m_vehicleLabel->setFont(bold);
     content->addWidget(m_vehicleLabel);
 
-    auto* columns = new QHBoxLayout;
-    content->addLayout(columns, 1);
-    auto* left = new QVBoxLayout;
-    columns->addLayout(left);
-    left->addWidget(buildTable());
-    left->addWidget(buildOwnershipBox());
-    left->addStretch();
+    // The table with the true cost beside it, the chart below them across the
+    // window's width: side by side, table and chart would not fit a small
+    // screen, and the chart's years would be cut.
+    auto* figures = new QHBoxLayout;
+    content->addLayout(figures);
+    figures->addWidget(buildTable(), 0, Qt::AlignTop);
+    figures->addSpacing(12);
+    figures->addWidget(buildOwnershipBox(), 1, Qt::AlignTop);
     m_chartPages = chartPages(this);
-    m_chartPages.view->setMinimumSize(460, 380);
-    columns->addWidget(m_chartPages.pages, 1);
+    m_chartPages.view->setMinimumSize(600, 300);
+    content->addWidget(m_chartPages.pages, 1);
 
     QHBoxLayout* buttons = buttonRow(*content);
     m_print = addButton(*buttons, QStringLiteral("ButtonDrucken"), QStringLiteral("Drucken..."));
@@ -63,7 +65,7 @@ TotalCostWindow::TotalCostWindow(AppContext& context, QWidget* parent)
     connect(m_export, &QPushButton::clicked, this, &TotalCostWindow::exportCosts);
     connect(addButton(*buttons, QStringLiteral("ButtonSchliessen"), QStringLiteral("Schliessen")),
             &QPushButton::clicked, this, &TotalCostWindow::reject);
-    resize(1180, 600);
+    resize(980, 690);
 }
 
 QTableWidget* TotalCostWindow::buildTable()
@@ -157,16 +159,20 @@ void TotalCostWindow::showTable()
             m_table->setItem(r, column, item);
         }
     }
-    // The table is as large as its rows, so the true cost stands right below them.
+    // The table is as large as its rows, up to a dozen; more years scroll, so
+    // that the chart keeps its room on a small screen.
+    constexpr int kRowsShown = 12;
     m_table->resizeColumnsToContents();
     const int frame = 2 * m_table->frameWidth();
     int width = frame;
     for (int column = 0; column < m_table->columnCount(); ++column)
         width += m_table->columnWidth(column);
+    if (m_table->rowCount() > kRowsShown)
+        width += m_table->verticalScrollBar()->sizeHint().width();
     m_table->setFixedWidth(width);
-    m_table->setMaximumHeight(frame + m_table->horizontalHeader()->sizeHint().height() +
-                              m_table->rowCount() *
-                                  m_table->verticalHeader()->defaultSectionSize());
+    m_table->setFixedHeight(frame + m_table->horizontalHeader()->sizeHint().height() +
+                            std::min(m_table->rowCount(), kRowsShown) *
+                                m_table->verticalHeader()->defaultSectionSize());
 }
 
 void TotalCostWindow::showOwnership()

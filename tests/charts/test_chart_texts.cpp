@@ -73,6 +73,7 @@ void TestChartTexts::tips_data()
                              << "Versicherung\n2024: 1.300,00 € (51,4 %)";
     QTest::newRow("the ring's legend")
         << shareText(1, 163, 27.93) << "Kraftstoff: 163,00 € (27,9 %)";
+    QTest::newRow("beside a slice") << sliceLabel(1, 27.93) << "Kraftstoff: 27,9 %";
     QStringList months;
     for (int month = 1; month <= 12; ++month)
         months << monthName(month);

@@ -315,14 +315,16 @@ void TestChartsWindow::costSharesRingWithPerCent()
         labels << slice->label();
         amounts << slice->value();
     }
-    const QStringList shares{"Kraftstoff: 163,00 € (27,9 %)", "Wartung: 120,50 € (20,7 %)",
-                             "Versicherung: 300,00 € (51,4 %)"};
-    QCOMPARE(labels, shares);
+    QCOMPARE(labels,
+             (QStringList{"Kraftstoff: 27,9 %", "Wartung: 20,7 %", "Versicherung: 51,4 %"}));
     QCOMPARE(amounts, (QList<qreal>{163, 120.5, 300}));
+    // The legend gives the euros as well.
     QStringList legend;
     for (const QLegendMarker* marker : f.chart()->legend()->markers(ring))
         legend << marker->label();
-    QCOMPARE(legend, shares);
+    QCOMPARE(legend, (QStringList{"Kraftstoff: 163,00 € (27,9 %)", "Wartung: 120,50 € (20,7 %)",
+                                  "Versicherung: 300,00 € (51,4 %)"}));
+    QVERIFY(f.sceneTexts().contains(QStringLiteral("Versicherung: 300,00 € (51,4 %)")));
     QCOMPARE(f.chart()->title(), QStringLiteral("Kostenverteilung – AB-C 123 – 2024: 584 €"));
 }
 
