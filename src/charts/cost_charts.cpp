@@ -109,8 +109,9 @@ QChart* costShareChart(const YearSeries& series, const QString& title)
     if (shares.isEmpty())
         return nullptr;
     auto* ring = new QPieSeries;
-    ring->setHoleSize(0.45);
-    ring->setPieSize(0.7);
+    ring->setHoleSize(0.38);
+    // Room around the ring for the labels beside its slices.
+    ring->setPieSize(0.6);
     QChart* chart = newChart(title + QStringLiteral(": ") + wholeEuros(series.total));
     for (const CostShare& share : shares) {
         QPieSlice* slice = ring->append(sliceLabel(share.row, share.percent), share.amount);

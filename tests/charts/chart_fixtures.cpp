@@ -54,14 +54,19 @@ void writeFleetOfTen(const TestEnv& env, int firstYear, int years)
             for (int month = 1; month <= 12; month += 3) {
                 const QString date = QDate(year, month, 10).toString("dd.MM.yyyy");
                 const int next = km + 3000 + number * 20;
-                lines << booking(date, "Kraftstoff", "1234,56", QString::number(180 + number),
+                lines << booking(date, "Kraftstoff", "327,19", QString::number(180 + number),
                                  QString::number(next), QString::number(km), kfzNr);
                 km = next;
             }
-            lines << booking(QDate(year, 2, 1).toString("dd.MM.yyyy"), "Versicherung", "1480,00",
-                             "", QString::number(km), QString::number(km), kfzNr)
-                  << booking(QDate(year, 6, 1).toString("dd.MM.yyyy"), "Wartung", "3210,90", "",
-                             QString::number(km), QString::number(km), kfzNr);
+            // Other costs of every size, as a ring of many slices has them.
+            const QList<std::pair<const char*, const char*>> others{
+                {"Betriebsstoffe", "47,50"}, {"Pflege/Waschen", "124,48"}, {"Wartung", "324,30"},
+                {"Reparatur", "218,79"},     {"Versicherung", "420,00"},   {"Steuer", "200,00"},
+                {"Reifen", "110,72"},        {"Zubehör", "47,06"},         {"Sonstiges", "73,49"}};
+            for (int i = 0; i < others.size(); ++i)
+                lines << booking(QDate(year, i + 2, 1).toString("dd.MM.yyyy"), others[i].first,
+                                 others[i].second, "", QString::number(km), QString::number(km),
+                                 kfzNr);
             env.writeData(QStringLiteral("Buch%1Kfz%2.csv").arg(year).arg(number),
                           fileLines(lines));
         }

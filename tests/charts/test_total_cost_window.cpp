@@ -237,8 +237,8 @@ void TestTotalCostWindow::tenYearsShownWholeOnTheSmallScreen()
     checkFitsSmallScreen(window);
     auto* table = window.findChild<QTableWidget*>("TableGesamtkosten");
     QCOMPARE(table->rowCount(), 11);
-    // 4 × 1234,56 + 1480,00 + 3210,90 € and 4 × 3020 km a year.
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("9.629,14"));
+    // 4 × 327,19 € of fuel and 1566,34 € of other costs, 4 × 3020 km a year.
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("2.875,10"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("12.080"));
     QCOMPARE(table->item(10, 1)->text(), QStringLiteral("120.800"));
     // Every row and the figures whole in the window.
