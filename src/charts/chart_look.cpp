@@ -4,8 +4,8 @@
 #include "evaluation/cost_rows.h"
 
 #include <QCategoryAxis>
-#include <QHash>
 #include <QChart>
+#include <QHash>
 #include <QLegend>
 #include <QLocale>
 #include <QPainter>

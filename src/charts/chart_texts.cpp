@@ -41,9 +41,9 @@ QString shortMonthName(int month)
 
 QString monthName(int month)
 {
-    static const QStringList names{"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
-                                   "Juli",   "August",  "September", "Oktober", "November",
-                                   "Dezember"};
+    static const QStringList names{"Januar",    "Februar", "März",     "April",
+                                   "Mai",       "Juni",    "Juli",     "August",
+                                   "September", "Oktober", "November", "Dezember"};
     return names.value(month - 1);
 }
 

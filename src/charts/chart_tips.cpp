@@ -48,7 +48,7 @@ void tipPoints(QChart* chart, QXYSeries* series, const QStringList& tips)
 {
     QObject::connect(series, &QXYSeries::hovered, chart,
                      [chart, series, tips](const QPointF& mouse, bool hovering) {
-                         chart->setToolTip(
-                             hovering ? tips.value(nearestPoint(chart, series, mouse)) : QString());
+                         chart->setToolTip(hovering ? tips.value(nearestPoint(chart, series, mouse))
+                                                    : QString());
                      });
 }

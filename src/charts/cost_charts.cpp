@@ -124,8 +124,7 @@ QChart* costShareChart(const YearSeries& series, const QString& title)
     const QString year = QString::number(series.year);
     tipSlices(chart, ring, [shares, year](QPieSlice* slice) {
         const CostShare& share = shares.at(slice->series()->slices().indexOf(slice));
-        return chartTip(categoryName(share.row), year,
-                        shareValue(share.amount, share.percent));
+        return chartTip(categoryName(share.row), year, shareValue(share.amount, share.percent));
     });
     chart->addSeries(ring);
     chart->legend()->setAlignment(Qt::AlignRight);

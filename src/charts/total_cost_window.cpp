@@ -159,6 +159,8 @@ void TotalCostWindow::showTable()
             m_table->setItem(r, column, item);
         }
     }
+    // Nothing to pick in a table that only shows: no cell stands out as the current one.
+    m_table->setCurrentCell(-1, -1);
     // The table is as large as its rows, up to a dozen; more years scroll, so
     // that the chart keeps its room on a small screen.
     constexpr int kRowsShown = 12;

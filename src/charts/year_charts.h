@@ -20,8 +20,7 @@ QChart* consumptionChart(const YearSeries& series, const QString& title);
 QChart* litrePriceChart(const YearSeries& series, const QString& title);
 // Costs per vehicle as columns in the vehicles' colours, cost per km as
 // points on a second axis; `year` names the year in the tooltips.
-QChart* fleetChart(const QList<VehicleYearCost>& costs, const QString& title,
-                   const QString& year);
+QChart* fleetChart(const QList<VehicleYearCost>& costs, const QString& title, const QString& year);
 // Costs per year stacked by category, km per year as a line on a second axis.
 QChart* totalCostChart(const TotalCosts& costs, const QString& title);
 

@@ -132,8 +132,8 @@ QList<VehicleYearCost> fleetYearCosts(const QList<ChartSource>& sources, const C
         // A fresh evaluation, as the evaluation window starts one when it opens.
         AnnualEvaluation evaluation(clock);
         runEvaluation(evaluation, {source.pass});
-        VehicleYearCost cost{source.vehicleNumber, source.plate, cellNumber(evaluation, kTotalIndex, kTotalIndex),
-                             std::nullopt};
+        VehicleYearCost cost{source.vehicleNumber, source.plate,
+                             cellNumber(evaluation, kTotalIndex, kTotalIndex), std::nullopt};
         if (figureNumber(evaluation.figures().km) > 0)
             cost.costPerKm = figureNumber(evaluation.figures().costPerKm);
         costs.append(cost);

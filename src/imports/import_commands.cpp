@@ -8,7 +8,6 @@
 #include "imports/vehicle_mileage.h"
 #include "ui/vehicle_window.h"
 
-
 namespace {
 
 // The vehicles of the file, with the one shown as the window shows it (it may
@@ -87,9 +86,8 @@ void exportShownVehicleBookings(AppContext& context, VehicleWindow& vehicleWindo
                             QStringLiteral("Für dieses Fahrzeug gibt es keine Buchungen."));
         return;
     }
-    saveExportFile(
-        prompts, &vehicleWindow, QStringLiteral("Buchungen exportieren"),
-        QStringLiteral("Buchungen_%1.csv")
-            .arg(exportFileNamePart(vehicleWindow.fieldText(VehicleField::Kennzeichen))),
-        exported.bytes, QStringLiteral("%1 Buchungen exportiert.").arg(exported.count));
+    saveExportFile(prompts, &vehicleWindow, QStringLiteral("Buchungen exportieren"),
+                   QStringLiteral("Buchungen_%1.csv")
+                       .arg(exportFileNamePart(vehicleWindow.fieldText(VehicleField::Kennzeichen))),
+                   exported.bytes, QStringLiteral("%1 Buchungen exportiert.").arg(exported.count));
 }

@@ -39,8 +39,8 @@ QString sampleDataDir()
 
 void writeFleetOfTen(const TestEnv& env, int firstYear, int years)
 {
-    static const QStringList plates{"M-AB 1234", "HH-XY 42", "B-ÖK 77",  "S-LK 900",  "K-RT 12",
-                                    "F-GH 5",    "D-UW 88",  "HB-Q 3",   "L-EA 2024", "N-EU 111"};
+    static const QStringList plates{"M-AB 1234", "HH-XY 42", "B-ÖK 77", "S-LK 900",  "K-RT 12",
+                                    "F-GH 5",    "D-UW 88",  "HB-Q 3",  "L-EA 2024", "N-EU 111"};
     QStringList vehicles;
     for (int number = 1; number <= 10; ++number)
         vehicles << bareVehicleLine(plates[number - 1], number);

@@ -8,9 +8,9 @@
 #include "widget_access.h"
 
 #include <QBarSet>
-#include <QGraphicsTextItem>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPrinter>
 #include <QStackedBarSeries>
@@ -76,7 +76,10 @@ struct Fixture {
 // Points HOME at a folder of the test for the lifetime of the object.
 class HomeFolder {
 public:
-    explicit HomeFolder(const QString& path) : m_old(qgetenv("HOME")) { qputenv("HOME", path.toLocal8Bit()); }
+    explicit HomeFolder(const QString& path) : m_old(qgetenv("HOME"))
+    {
+        qputenv("HOME", path.toLocal8Bit());
+    }
     ~HomeFolder() { qputenv("HOME", m_old); }
     HomeFolder(const HomeFolder&) = delete;
     HomeFolder& operator=(const HomeFolder&) = delete;
@@ -131,10 +134,11 @@ void TestTotalCostWindow::rowsPerYearAndTotalFromAllBookings()
     f.show();
     // The Gesamt row adds 0,004 + 0,004 € before rounding: 516,01 €, while
     // the year rows show 50,00 € and 466,00 €.
-    QCOMPARE(f.rows(), (QList<QStringList>{kHeaders,
-                                           {"2023", "500", "50,00", "50,00", "0,10", "8,0"},
-                                           {"2024", "800", "466,00", "66,00", "0,58", "6,0"},
-                                           {"Gesamt", "1.300", "516,01", "116,00", "0,40", "6,8"}}));
+    QCOMPARE(f.rows(),
+             (QList<QStringList>{kHeaders,
+                                 {"2023", "500", "50,00", "50,00", "0,10", "8,0"},
+                                 {"2024", "800", "466,00", "66,00", "0,58", "6,0"},
+                                 {"Gesamt", "1.300", "516,01", "116,00", "0,40", "6,8"}}));
     QVERIFY(f.table()->item(2, 0)->font().bold());
     QVERIFY(!f.table()->item(1, 0)->font().bold());
     QVERIFY(f.note()->isVisible());

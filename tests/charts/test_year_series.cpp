@@ -131,8 +131,7 @@ void TestYearSeries::undatedFuelBookingStandsAtTheDateBefore()
     const YearSeries series = seriesOf(env, vehicle3());
     const VehicleFuelSeries& fuel = series.vehicles.first();
     QCOMPARE(fuel.litrePrice.points[0].date, QDate(2024, 1, 1));
-    QCOMPARE(fuel.consumption.points,
-             (QList<YearPoint>{{1 + 9.0 / 29, 6.0, QDate(2024, 2, 10)}}));
+    QCOMPARE(fuel.consumption.points, (QList<YearPoint>{{1 + 9.0 / 29, 6.0, QDate(2024, 2, 10)}}));
     // The evaluation counts the undated booking in February as well.
     QCOMPARE(series.monthlyCosts[0][1], 45.0);
 }
