@@ -2,10 +2,8 @@
 #include "charts/chart_texts.h"
 #include "charts/chart_tips.h"
 #include "charts/year_charts.h"
-#include "common/number_format.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QLegend>
