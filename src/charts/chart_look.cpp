@@ -5,6 +5,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QHash>
 #include <QLegend>
 #include <QLocale>
 #include <QPainter>
@@ -22,13 +23,17 @@ QColor categoryColour(int row)
     return colours[(row - 1 + kCostKinds) % kCostKinds];
 }
 
-QColor vehicleColour(int index)
+QColor vehicleColour(const QString& vehicleNumber)
 {
     static const QColor colours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0x2c, 0xa0, 0x2c),
                                      QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
                                      QColor(0x17, 0xbe, 0xcf), QColor(0xe3, 0x77, 0xc2),
                                      QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
                                      QColor(0xff, 0x7f, 0x0e), QColor(0x00, 0x33, 0x66)};
+    bool isNumber = false;
+    const uint number = vehicleNumber.trimmed().toUInt(&isNumber);
+    // A number that is none still keeps one colour.
+    const size_t index = isNumber && number > 0 ? number - 1 : qHash(vehicleNumber.trimmed());
     return colours[index % std::size(colours)];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// How the charts look: one colour per cost category that stays the same in
-// every chart, numbers in the German forms, months "Jan" … "Dez".
+// How the charts look: one colour per cost category and one per vehicle that
+// stay the same in every chart and year, numbers in the German forms, months
+// "Jan" … "Dez".
 
 #include <QColor>
 #include <QImage>
@@ -12,8 +13,9 @@ class QValueAxis;
 
 // The colour of a cost row (1..12).
 QColor categoryColour(int row);
-// The colour of the n-th vehicle of a fleet chart.
-QColor vehicleColour(int index);
+// The colour of a vehicle, by its number, so that it does not change with the
+// vehicles that have bookings in a year. Numbers 1 to 10 have colours of their own.
+QColor vehicleColour(const QString& vehicleNumber);
 // The colour of averages and second-axis series.
 QColor accentColour();
 

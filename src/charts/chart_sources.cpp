@@ -69,6 +69,7 @@ QList<ChartSource> chartSources(const QString& dataDir, const ChartSelection& se
         if (!isSafeFileNamePart(selection.vehicleNumber))
             return {};
         return {{{existingBookingFile(dataDir, selection.year, selection.vehicleNumber), QString()},
+                 selection.vehicleNumber,
                  selection.plate}};
     }
     QList<ChartSource> sources;
@@ -82,7 +83,7 @@ QList<ChartSource> chartSources(const QString& dataDir, const ChartSelection& se
         if (std::any_of(sources.begin(), sources.end(),
                         [&plate](const ChartSource& other) { return other.plate == plate; }))
             plate += QStringLiteral(" (Kfz ") + number + u')';
-        sources.append({{fleetFile.bookingFile, QString()}, plate});
+        sources.append({{fleetFile.bookingFile, QString()}, number, plate});
     }
     return sources;
 }

@@ -38,9 +38,10 @@ QStringList bookingYears(const QString& dataDir, const QString& vehicleNumber);
 // The current year when the list holds it, otherwise the latest; empty for none.
 QString presetYear(const QStringList& years, int currentYear);
 
-// A booking file to evaluate and the plate of its vehicle.
+// A booking file to evaluate and its vehicle's number and plate.
 struct ChartSource {
     PassSource pass;
+    QString vehicleNumber;
     QString plate;
 };
 

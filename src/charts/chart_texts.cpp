@@ -1,5 +1,6 @@
 #include "charts/chart_texts.h"
 
+#include "common/number_format.h"
 #include "evaluation/cost_rows.h"
 
 #include <QLocale>
@@ -38,6 +39,14 @@ QString shortMonthName(int month)
     return names.value(month - 1);
 }
 
+QString monthName(int month)
+{
+    static const QStringList names{"Januar",    "Februar", "März",     "April",
+                                   "Mai",       "Juni",    "Juli",     "August",
+                                   "September", "Oktober", "November", "Dezember"};
+    return names.value(month - 1);
+}
+
 QString categoryName(int row)
 {
     return rowLabel(row).trimmed();
@@ -48,6 +57,55 @@ QString wholeEuros(double amount)
     // A loss of a few cents is no "-0 €".
     const double rounded = std::round(amount);
     return QLocale().toString(rounded == 0 ? 0.0 : rounded, 'f', 0) + QStringLiteral(" €");
+}
+
+QString valueWithUnit(double value, int decimals, const QString& unit)
+{
+    const double rounded = roundFixed(value, decimals);
+    return QLocale().toString(rounded == 0 ? 0.0 : rounded, 'f', decimals) + u' ' + unit;
+}
+
+QString euroText(double amount)
+{
+    return valueWithUnit(amount, 2, QStringLiteral("€"));
+}
+
+QString withThousandsSeparators(const QString& number)
+{
+    const qsizetype start = number.startsWith(u'-') ? 1 : 0;
+    qsizetype end = start;
+    while (end < number.size() && number[end].isDigit())
+        ++end;
+    QString grouped = number;
+    const QString separator = QLocale().groupSeparator();
+    for (qsizetype at = end - 3; at > start; at -= 3)
+        grouped.insert(at, separator);
+    return grouped;
+}
+
+QString chartTip(const QString& whose, const QString& when, const QString& value)
+{
+    return whose + u'\n' + when + QStringLiteral(": ") + value;
+}
+
+QString tipDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString shareValue(double amount, double percent)
+{
+    return euroText(amount) + QStringLiteral(" (") + format1(percent) + QStringLiteral(" %)");
+}
+
+QString shareText(int row, double amount, double percent)
+{
+    return categoryName(row) + QStringLiteral(": ") + shareValue(amount, percent);
+}
+
+QString sliceLabel(int row, double percent)
+{
+    return categoryName(row) + QStringLiteral(": ") + format1(percent) + QStringLiteral(" %");
 }
 
 QString chartTitle(ChartKind kind, const QString& plate, const QString& year)

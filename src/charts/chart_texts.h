@@ -1,7 +1,9 @@
 #pragma once
 // The words the chart windows show: the charts' names in the order the pick
-// list offers them, the month names of their axes and their titles.
+// list offers them, the month names of their axes, their titles, and the
+// numbers of their tooltips and legends.
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -14,11 +16,40 @@ QString chartName(ChartKind kind);
 // "Jan" … "Dez" for months 1 … 12.
 QString shortMonthName(int month);
 
+// "Januar" … "Dezember" for months 1 … 12.
+QString monthName(int month);
+
 // The category text of a cost row (1..12): "Kraftstoff" … "Sonstiges".
 QString categoryName(int row);
 
 // Whole euros with thousands separators: "1.234 €".
 QString wholeEuros(double amount);
+
+// A value rounded to `decimals` places in the German form, with thousands
+// separators, and its unit: "1.234,56 €", "6,8 l/100 km". Never "-0,00".
+QString valueWithUnit(double value, int decimals, const QString& unit);
+
+// Euros and cents: "1.234,56 €".
+QString euroText(double amount);
+
+// A number as the evaluation writes it ("8710,89", "-12345") with thousands
+// separators ("8.710,89", "-12.345"); a text that does not begin with a
+// number stays as it is.
+QString withThousandsSeparators(const QString& number);
+
+// The tooltip of a column, slice or point: whose it is (a category, a plate),
+// then when ("März", "15.03.2026", "2024") and its value:
+// "Kraftstoff\nMärz: 412,30 €".
+QString chartTip(const QString& whose, const QString& when, const QString& value);
+// "15.03.2026".
+QString tipDate(const QDate& date);
+
+// A cost category's part of the year's costs: "163,00 € (27,9 %)" in the
+// ring's tooltip, "Kraftstoff: 163,00 € (27,9 %)" in its legend, and
+// "Kraftstoff: 27,9 %" beside its slice, where longer labels would be cut.
+QString shareValue(double amount, double percent);
+QString shareText(int row, double amount, double percent);
+QString sliceLabel(int row, double percent);
 
 // The pick list entry and title word for all vehicles together.
 inline const QString kFleetName = QStringLiteral("Fuhrpark");

@@ -1,13 +1,13 @@
 #include "charts/chart_look.h"
 #include "charts/chart_texts.h"
+#include "charts/chart_tips.h"
 #include "charts/year_charts.h"
-#include "common/number_format.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QPieSeries>
@@ -44,7 +44,8 @@ std::pair<double, double> stackRange(const QList<QBarSet*>& sets, int columns)
 }
 
 // Adds the columns with their categories below and the euro axis at the left.
-void addStackedColumns(QChart* chart, const QList<QBarSet*>& sets, const QStringList& categories)
+QStackedBarSeries* addStackedColumns(QChart* chart, const QList<QBarSet*>& sets,
+                                     const QStringList& categories)
 {
     auto* columns = new QStackedBarSeries;
     columns->append(sets);
@@ -57,6 +58,7 @@ void addStackedColumns(QChart* chart, const QList<QBarSet*>& sets, const QString
     QValueAxis* euros = valueAxis(QStringLiteral("%.0f €"), low, high);
     chart->addAxis(euros, Qt::AlignLeft);
     columns->attachAxis(euros);
+    return columns;
 }
 
 // A series of points over the columns, on an axis of its own at the right.
@@ -80,17 +82,21 @@ QChart* monthlyCostChart(const YearSeries& series, const QString& title)
     const QList<int> rows = rowsWithCosts(series);
     if (rows.isEmpty())
         return nullptr;
+    QChart* chart = newChart(title);
     QList<QBarSet*> sets;
     for (const int row : rows) {
         QBarSet* set = categorySet(row);
-        for (const double cost : series.monthlyCosts[row - 1])
+        const auto& costs = series.monthlyCosts[row - 1];
+        for (const double cost : costs)
             set->append(cost);
+        tipColumns(chart, set, [row, costs](int month) {
+            return chartTip(categoryName(row), monthName(month + 1), euroText(costs[month]));
+        });
         sets.append(set);
     }
     QStringList months;
     for (int month = 1; month <= kMonths; ++month)
         months << shortMonthName(month);
-    QChart* chart = newChart(title);
     addStackedColumns(chart, sets, months);
     return chart;
 }
@@ -101,57 +107,73 @@ QChart* costShareChart(const YearSeries& series, const QString& title)
     if (shares.isEmpty())
         return nullptr;
     auto* ring = new QPieSeries;
-    ring->setHoleSize(0.45);
-    ring->setPieSize(0.7);
+    ring->setHoleSize(0.38);
+    // Room around the ring for the labels beside its slices.
+    ring->setPieSize(0.6);
+    QChart* chart = newChart(title + QStringLiteral(": ") + wholeEuros(series.total));
     for (const CostShare& share : shares) {
-        QPieSlice* slice = ring->append(categoryName(share.row) + QStringLiteral(": ") +
-                                            format1(share.percent) + QStringLiteral(" %"),
-                                        share.amount);
+        QPieSlice* slice = ring->append(sliceLabel(share.row, share.percent), share.amount);
         slice->setColor(categoryColour(share.row));
         slice->setBorderColor(Qt::white);
         // Labels of thin slices would run into each other; the legend names them all.
         slice->setLabelVisible(share.percent >= 3);
         slice->setLabelPosition(QPieSlice::LabelOutside);
     }
-    QChart* chart = newChart(title + QStringLiteral(": ") + wholeEuros(series.total));
+    const QString year = QString::number(series.year);
+    tipSlices(chart, ring, [shares, year](QPieSlice* slice) {
+        const CostShare& share = shares.at(slice->series()->slices().indexOf(slice));
+        return chartTip(categoryName(share.row), year, shareValue(share.amount, share.percent));
+    });
     chart->addSeries(ring);
     chart->legend()->setAlignment(Qt::AlignRight);
+    // The legend gives the euros as well; its markers exist once the ring is in the chart.
+    const QList<QLegendMarker*> markers = chart->legend()->markers(ring);
+    for (qsizetype i = 0; i < markers.size(); ++i)
+        markers[i]->setLabel(shareText(shares[i].row, shares[i].amount, shares[i].percent));
     return chart;
 }
 
-QChart* fleetChart(const QList<VehicleYearCost>& costs, const QString& title)
+QChart* fleetChart(const QList<VehicleYearCost>& costs, const QString& title, const QString& year)
 {
     if (costs.isEmpty())
         return nullptr;
-    auto* set = new QBarSet(QStringLiteral("Kosten"));
-    set->setColor(categoryColour(kFuelRow));
+    QChart* chart = newChart(title);
+    // A set per vehicle, each with its column in the vehicle's place and
+    // nothing in the others': so each column has the vehicle's colour.
+    QList<QBarSet*> sets;
     auto* perKm = new QScatterSeries;
     perKm->setName(QStringLiteral("Kosten/Km"));
     perKm->setColor(accentColour());
     perKm->setMarkerSize(12);
+    QStringList perKmTips;
     QStringList plates;
     double highestPerKm = 0;
     for (int i = 0; i < costs.size(); ++i) {
-        set->append(costs[i].cost);
-        plates << costs[i].plate;
-        if (costs[i].costPerKm) {
-            perKm->append(i, *costs[i].costPerKm);
-            highestPerKm = std::max(highestPerKm, *costs[i].costPerKm);
+        const VehicleYearCost& vehicle = costs[i];
+        auto* set = new QBarSet(vehicle.plate);
+        set->setColor(vehicleColour(vehicle.vehicleNumber));
+        set->setBorderColor(set->color().darker(120));
+        for (int column = 0; column < costs.size(); ++column)
+            set->append(column == i ? vehicle.cost : 0);
+        tipColumns(chart, set, [vehicle, year](int) {
+            return chartTip(vehicle.plate, year, euroText(vehicle.cost));
+        });
+        sets.append(set);
+        plates << vehicle.plate;
+        if (vehicle.costPerKm) {
+            perKm->append(i, *vehicle.costPerKm);
+            perKmTips << chartTip(vehicle.plate, year,
+                                  valueWithUnit(*vehicle.costPerKm, 2, QStringLiteral("€/km")));
+            highestPerKm = std::max(highestPerKm, *vehicle.costPerKm);
         }
     }
-    QChart* chart = newChart(title);
-    auto* columns = new QBarSeries;
-    columns->append(set);
-    chart->addSeries(columns);
-    auto* below = new QBarCategoryAxis;
-    below->append(plates);
-    chart->addAxis(below, Qt::AlignBottom);
-    columns->attachAxis(below);
-    const auto [low, high] = stackRange({set}, int(costs.size()));
-    QValueAxis* euros = valueAxis(QStringLiteral("%.0f €"), low, high);
-    chart->addAxis(euros, Qt::AlignLeft);
-    columns->attachAxis(euros);
+    QStackedBarSeries* columns = addStackedColumns(chart, sets, plates);
+    // The plates below the columns name their colours; beside them, the
+    // legend would leave too little room for the plates of ten vehicles.
+    for (QLegendMarker* marker : chart->legend()->markers(columns))
+        marker->setVisible(false);
     addRightAxisSeries(chart, perKm, QStringLiteral("%.2f €/km"), highestPerKm);
+    tipPoints(chart, perKm, perKmTips);
     return chart;
 }
 
@@ -159,6 +181,10 @@ QChart* totalCostChart(const TotalCosts& costs, const QString& title)
 {
     if (costs.years.isEmpty())
         return nullptr;
+    QChart* chart = newChart(title);
+    QStringList years;
+    for (const TotalCostRow& year : costs.years)
+        years << year.year;
     QList<QBarSet*> sets;
     for (int row = 1; row <= kCostKinds; ++row) {
         const auto& byYear = costs.rowTotalsByYear;
@@ -168,24 +194,28 @@ QChart* totalCostChart(const TotalCosts& costs, const QString& title)
         QBarSet* set = categorySet(row);
         for (const auto& rowTotals : byYear)
             set->append(rowTotals[row - 1]);
+        tipColumns(chart, set, [row, years, byYear](int index) {
+            return chartTip(categoryName(row), years.value(index),
+                            euroText(byYear.value(index)[row - 1]));
+        });
         sets.append(set);
     }
-    QStringList years;
-    for (const TotalCostRow& year : costs.years)
-        years << year.year;
     auto* km = new QLineSeries;
     km->setName(QStringLiteral("Gefahrene Km"));
     km->setPen(QPen(accentColour(), 3));
     km->setPointsVisible(true);
+    QStringList kmTips;
     int mostKm = 0;
     for (int i = 0; i < costs.kmByYear.size(); ++i) {
         km->append(i, costs.kmByYear[i]);
+        kmTips << chartTip(km->name(), years.value(i),
+                           valueWithUnit(costs.kmByYear[i], 0, QStringLiteral("km")));
         mostKm = std::max(mostKm, costs.kmByYear[i]);
     }
-    QChart* chart = newChart(title);
     // Twelve categories and the km need the height of the chart, not its width.
     chart->legend()->setAlignment(Qt::AlignRight);
     addStackedColumns(chart, sets, years);
     addRightAxisSeries(chart, km, QStringLiteral("%.0f km"), mostKm);
+    tipPoints(chart, km, kmTips);
     return chart;
 }

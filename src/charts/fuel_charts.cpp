@@ -1,10 +1,12 @@
 #include "charts/chart_look.h"
 #include "charts/chart_texts.h"
+#include "charts/chart_tips.h"
 #include "charts/year_charts.h"
 #include "common/number_format.h"
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
@@ -15,42 +17,53 @@ constexpr int kPointSize = 9;
 
 // What sets the two fuel charts apart.
 struct FuelChartKind {
-    QList<YearPoint> VehicleFuelSeries::*points;
+    FuelPoints VehicleFuelSeries::*points;
     QString unit;
     int decimals;
+    // A fill-up's price has three decimals; the axis and the average need two.
+    int tipDecimals;
     // Consumption is read from zero; prices move within a few cents, which an
     // axis from zero would flatten into a line.
     bool fromZero;
 };
 
+// A vehicle's points, in its own colour. Points without a line: a line series
+// draws them all in one go, where a scatter series makes a graphics item of each.
+QLineSeries* pointSeries(const VehicleFuelSeries& vehicle, const QList<YearPoint>& points)
+{
+    auto* fills = new QLineSeries;
+    fills->setPen(Qt::NoPen);
+    fills->setPointsVisible(true);
+    fills->setName(vehicle.plate);
+    const QColor colour = vehicleColour(vehicle.vehicleNumber);
+    fills->setColor(colour);
+    fills->setMarkerSize(kPointSize);
+    fills->setLightMarker(pointMarker(colour, kPointSize));
+    for (const YearPoint& point : points)
+        fills->append(point.position, point.value);
+    return fills;
+}
+
 // One series of points per vehicle with points, and a dashed line across the
-// year at the evaluation's figure. Nothing to draw without a single point.
+// year at the average of those points. Nothing to draw without a single point.
 QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChartKind& kind,
                   double average)
 {
-    QList<QLineSeries*> perVehicle;
+    QList<std::pair<QLineSeries*, QStringList>> perVehicle;
     double highest = average;
     double lowest = average;
     for (const VehicleFuelSeries& vehicle : series.vehicles) {
-        const QList<YearPoint>& points = vehicle.*kind.points;
+        const QList<YearPoint>& points = (vehicle.*kind.points).points;
         if (points.isEmpty())
             continue;
-        // Points without a line: a line series draws them all in one go,
-        // where a scatter series makes a graphics item of each.
-        auto* fills = new QLineSeries;
-        fills->setPen(Qt::NoPen);
-        fills->setPointsVisible(true);
-        fills->setName(vehicle.plate);
-        const QColor colour = vehicleColour(int(perVehicle.size()));
-        fills->setColor(colour);
-        fills->setMarkerSize(kPointSize);
-        fills->setLightMarker(pointMarker(colour, kPointSize));
+        QStringList tips;
         for (const YearPoint& point : points) {
-            fills->append(point.position, point.value);
             highest = std::max(highest, point.value);
             lowest = std::min(lowest, point.value);
+            tips << chartTip(vehicle.plate, tipDate(point.date),
+                             valueWithUnit(point.value, kind.tipDecimals, kind.unit));
         }
-        perVehicle.append(fills);
+        perVehicle.append({pointSeries(vehicle, points), tips});
     }
     if (perVehicle.isEmpty())
         return nullptr;
@@ -62,9 +75,14 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
     averageLine->append(kMonths, average);
     QPen pen(accentColour(), 2, Qt::DashLine);
     averageLine->setPen(pen);
-    chart->addSeries(averageLine);
-    for (QLineSeries* fills : perVehicle)
+    for (const auto& [fills, tips] : std::as_const(perVehicle))
         chart->addSeries(fills);
+    // Over the points, where thousands of them would hide it.
+    chart->addSeries(averageLine);
+    // A row below the chart has room for a few names; the fleet's are listed
+    // one below the other.
+    if (series.vehicles.size() > 1)
+        chart->legend()->setAlignment(Qt::AlignRight);
     QCategoryAxis* months = monthAxis();
     chart->addAxis(months, Qt::AlignBottom);
     // Points above the top gridline would sit on the frame.
@@ -77,6 +95,8 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
         shown->attachAxis(months);
         shown->attachAxis(values);
     }
+    for (const auto& [fills, tips] : std::as_const(perVehicle))
+        tipPoints(chart, fills, tips);
     return chart;
 }
 
@@ -85,13 +105,13 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
 QChart* consumptionChart(const YearSeries& series, const QString& title)
 {
     return fuelChart(series, title,
-                     {&VehicleFuelSeries::consumption, QStringLiteral("l/100 km"), 1, true},
+                     {&VehicleFuelSeries::consumption, QStringLiteral("l/100 km"), 1, 1, true},
                      series.averageConsumption);
 }
 
 QChart* litrePriceChart(const YearSeries& series, const QString& title)
 {
     return fuelChart(series, title,
-                     {&VehicleFuelSeries::litrePrice, QStringLiteral("€/l"), 2, false},
+                     {&VehicleFuelSeries::litrePrice, QStringLiteral("€/l"), 2, 3, false},
                      series.averageLitrePrice);
 }

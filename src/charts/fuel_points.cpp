@@ -38,9 +38,21 @@ double yearPosition(const QDate& date)
     return date.month() - 1 + double(date.day() - 1) / date.daysInMonth();
 }
 
-QList<YearPoint> consumptionPoints(const QList<FuelBooking>& bookings)
+PointTotals& PointTotals::operator+=(const PointTotals& other)
 {
-    QList<YearPoint> points;
+    measured += other.measured;
+    base += other.base;
+    return *this;
+}
+
+double PointTotals::average() const
+{
+    return base > 0 ? measured / base : 0;
+}
+
+FuelPoints consumptionPoints(const QList<FuelBooking>& bookings)
+{
+    FuelPoints result;
     // The km of the last fill-up a distance can be measured from.
     std::optional<int> lastKm;
     for (const auto& [position, placed] : inDateOrder(bookings)) {
@@ -51,18 +63,24 @@ QList<YearPoint> consumptionPoints(const QList<FuelBooking>& bookings)
         }
         // Two bookings at one reading (two receipts of one stop) measure the
         // next distance from the same place.
-        if (lastKm && booking.km > *lastKm && positive(booking.litres))
-            points.append({position, *booking.litres * 100 / (booking.km - *lastKm), booking.date});
+        if (lastKm && booking.km > *lastKm && positive(booking.litres)) {
+            const PointTotals span{*booking.litres * 100, double(booking.km - *lastKm)};
+            result.points.append({position, span.average(), booking.date});
+            result.totals += span;
+        }
         lastKm = booking.km;
     }
-    return points;
+    return result;
 }
 
-QList<YearPoint> litrePricePoints(const QList<FuelBooking>& bookings)
+FuelPoints litrePricePoints(const QList<FuelBooking>& bookings)
 {
-    QList<YearPoint> points;
+    FuelPoints result;
     for (const auto& [position, booking] : inDateOrder(bookings))
-        if (positive(booking->amount) && positive(booking->litres))
-            points.append({position, *booking->amount / *booking->litres, booking->date});
-    return points;
+        if (positive(booking->amount) && positive(booking->litres)) {
+            const PointTotals fill{*booking->amount, *booking->litres};
+            result.points.append({position, fill.average(), booking->date});
+            result.totals += fill;
+        }
+    return result;
 }

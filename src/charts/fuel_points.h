@@ -20,6 +20,25 @@ struct YearPoint {
 // evaluation files a booking under its month whatever the year of its date.
 double yearPosition(const QDate& date);
 
+// What a fuel chart's points add up to: the sum of what they measure over the
+// sum of what they measure it by (litres over km, euros over litres). Their
+// quotient is the average the chart draws: each point weighs as much as its
+// span of km or litres, as the points' own quotients do.
+struct PointTotals {
+    double measured = 0;
+    double base = 0;
+
+    PointTotals& operator+=(const PointTotals& other);
+    // 0 while there is no base.
+    double average() const;
+};
+
+// A fuel chart's points with what they add up to.
+struct FuelPoints {
+    QList<YearPoint> points;
+    PointTotals totals;
+};
+
 // A fuel booking as the evaluation counted it.
 struct FuelBooking {
     QDate date; // the booking's own date, or for an undated one that of the booking before it
@@ -33,8 +52,11 @@ struct FuelBooking {
 // in file order). A booking without km, without litres, with the same km as the
 // one before or with km going backwards gives no point; after a booking
 // without km or going backwards the next one has nothing to measure from and
-// gives none either. The first booking of the year has none before it.
-QList<YearPoint> consumptionPoints(const QList<FuelBooking>& bookings);
+// gives none either. The first booking of the year has none before it: it only
+// opens the span to the next one. The totals are the litres and the km of the
+// points (times 100, for l/100 km).
+FuelPoints consumptionPoints(const QList<FuelBooking>& bookings);
 
-// Amount over litres of every fuel booking with a positive amount and positive litres.
-QList<YearPoint> litrePricePoints(const QList<FuelBooking>& bookings);
+// Amount over litres of every fuel booking with a positive amount and positive
+// litres; the totals are those amounts and litres.
+FuelPoints litrePricePoints(const QList<FuelBooking>& bookings);

@@ -14,6 +14,11 @@ struct OwnershipCost {
     QString costPerKmWithDepreciation; // "Kosten/Km mit Wertverlust"
 };
 
+// The figures' captions in the window, its printout and its export.
+inline const QString kDepreciationCaption = QStringLiteral("Wertverlust");
+inline const QString kTotalWithDepreciationCaption = QStringLiteral("Gesamtkosten mit Wertverlust");
+inline const QString kPerKmWithDepreciationCaption = QStringLiteral("Kosten/Km mit Wertverlust");
+
 inline const QString kNoNewPriceNote =
     QStringLiteral("Für den Wertverlust bitte im Restwert-Rechner den Neupreis speichern.");
 

@@ -1,24 +1,22 @@
 #include "charts/total_cost_export.h"
 
-#include "common/safe_names.h"
+#include "common/csv_export.h"
 
-QString totalCostExportPath(const QString& dataDir, const QString& vehicleNumber)
+QString totalCostExportName(const QString& plate)
 {
-    if (!isSafeFileNamePart(vehicleNumber))
-        return dataDir;
-    return dataDir + QStringLiteral("GesamtkostenKfz") + vehicleNumber + QStringLiteral(".csv");
+    return QStringLiteral("Gesamtkosten_") + exportFileNamePart(plate) + QStringLiteral(".csv");
 }
 
-QStringList totalCostExportLines(const TotalCosts& costs, const OwnershipCost& ownership)
+QList<QStringList> totalCostExportRows(const TotalCosts& costs, const OwnershipCost& ownership)
 {
-    QStringList lines{totalCostHeaders().join(u';')};
+    QList<QStringList> rows{totalCostHeaders()};
     for (const TotalCostRow& year : costs.years)
-        lines << year.cells().join(u';');
-    lines << costs.total.cells().join(u';');
+        rows << year.cells();
+    rows << costs.total.cells();
     if (!ownership.note.isEmpty())
-        return lines;
-    lines << QString() << QStringLiteral("Wertverlust;") + ownership.depreciation
-          << QStringLiteral("Gesamtkosten mit Wertverlust;") + ownership.totalWithDepreciation
-          << QStringLiteral("Kosten/Km mit Wertverlust;") + ownership.costPerKmWithDepreciation;
-    return lines;
+        return rows;
+    rows << QStringList() << QStringList{kDepreciationCaption, ownership.depreciation}
+         << QStringList{kTotalWithDepreciationCaption, ownership.totalWithDepreciation}
+         << QStringList{kPerKmWithDepreciationCaption, ownership.costPerKmWithDepreciation};
+    return rows;
 }

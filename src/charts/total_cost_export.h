@@ -1,15 +1,13 @@
 #pragma once
-// "Exportieren..." of the total costs: the table as semicolon-separated lines,
-// written like the evaluation export (Windows-1252, CR LF, decimal comma).
+// "Exportieren..." of the total costs: the table as an export file
+// (common/csv_export.h), numbers as the evaluation writes them.
 
 #include "charts/ownership_cost.h"
 #include "charts/total_costs.h"
 
-// "Gesamtkosten" + "Kfz" + vehicle number + ".csv" in the data folder; the
-// folder alone for a number that could lead out of it.
-QString totalCostExportPath(const QString& dataDir, const QString& vehicleNumber);
+// "Gesamtkosten_" + the plate + ".csv".
+QString totalCostExportName(const QString& plate);
 
-// The header, a line per year and the total line, the cells joined by ";";
-// when the true cost is known, an empty line and one line for each of its
-// three figures, its label then its value.
-QStringList totalCostExportLines(const TotalCosts& costs, const OwnershipCost& ownership);
+// The header, a row per year and the total row; when the true cost is known,
+// an empty row and one row for each of its three figures, its label then its value.
+QList<QStringList> totalCostExportRows(const TotalCosts& costs, const OwnershipCost& ownership);

@@ -5,8 +5,9 @@
 #include "charts/chart_window_parts.h"
 #include "charts/total_cost_export.h"
 #include "charts/year_charts.h"
+#include "common/csv_export.h"
+#include "common/export_dialog.h"
 #include "common/guarded.h"
-#include "evaluation/evaluation_export.h"
 
 #include <QChartView>
 #include <QFormLayout>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -22,13 +24,10 @@
 
 namespace {
 
-const QString kDepreciation = QStringLiteral("Wertverlust");
-const QString kTotalWithDepreciation = QStringLiteral("Gesamtkosten mit Wertverlust");
-const QString kPerKmWithDepreciation = QStringLiteral("Kosten/Km mit Wertverlust");
-
+// A figure of the true cost as the window and its printout show it.
 QString euros(const QString& amount)
 {
-    return amount + QStringLiteral(" €");
+    return withThousandsSeparators(amount) + QStringLiteral(" €");
 }
 
 } // namespace
@@ -46,16 +45,17 @@ TotalCostWindow::TotalCostWindow(AppContext& context, QWidget* parent)
     m_vehicleLabel->setFont(bold);
     content->addWidget(m_vehicleLabel);
 
-    auto* columns = new QHBoxLayout;
-    content->addLayout(columns, 1);
-    auto* left = new QVBoxLayout;
-    columns->addLayout(left);
-    left->addWidget(buildTable());
-    left->addWidget(buildOwnershipBox());
-    left->addStretch();
+    // The table with the true cost beside it, the chart below them across the
+    // window's width: side by side, table and chart would not fit a small
+    // screen, and the chart's years would be cut.
+    auto* figures = new QHBoxLayout;
+    content->addLayout(figures);
+    figures->addWidget(buildTable(), 0, Qt::AlignTop);
+    figures->addSpacing(12);
+    figures->addWidget(buildOwnershipBox(), 1, Qt::AlignTop);
     m_chartPages = chartPages(this);
-    m_chartPages.view->setMinimumSize(460, 380);
-    columns->addWidget(m_chartPages.pages, 1);
+    m_chartPages.view->setMinimumSize(600, 300);
+    content->addWidget(m_chartPages.pages, 1);
 
     QHBoxLayout* buttons = buttonRow(*content);
     m_print = addButton(*buttons, QStringLiteral("ButtonDrucken"), QStringLiteral("Drucken..."));
@@ -65,7 +65,7 @@ TotalCostWindow::TotalCostWindow(AppContext& context, QWidget* parent)
     connect(m_export, &QPushButton::clicked, this, &TotalCostWindow::exportCosts);
     connect(addButton(*buttons, QStringLiteral("ButtonSchliessen"), QStringLiteral("Schliessen")),
             &QPushButton::clicked, this, &TotalCostWindow::reject);
-    resize(1180, 600);
+    resize(980, 690);
 }
 
 QTableWidget* TotalCostWindow::buildTable()
@@ -106,11 +106,11 @@ QWidget* TotalCostWindow::buildOwnershipBox()
         form->addRow(caption, figure);
         return figure;
     };
-    m_depreciation = addFigure(QStringLiteral("EditWertverlust"), kDepreciation);
+    m_depreciation = addFigure(QStringLiteral("EditWertverlust"), kDepreciationCaption);
     m_totalWithDepreciation =
-        addFigure(QStringLiteral("EditGesamtkostenMitWertverlust"), kTotalWithDepreciation);
+        addFigure(QStringLiteral("EditGesamtkostenMitWertverlust"), kTotalWithDepreciationCaption);
     m_perKmWithDepreciation =
-        addFigure(QStringLiteral("EditKostenKmMitWertverlust"), kPerKmWithDepreciation);
+        addFigure(QStringLiteral("EditKostenKmMitWertverlust"), kPerKmWithDepreciationCaption);
     layout->addWidget(m_ownershipFigures);
     return box;
 }
@@ -146,7 +146,7 @@ void TotalCostWindow::showTable()
         rows.append(m_costs.total);
     m_table->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
-        const QStringList cells = rows[r].cells();
+        const QStringList cells = rows[r].shownCells();
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(Qt::AlignVCenter |
@@ -159,16 +159,22 @@ void TotalCostWindow::showTable()
             m_table->setItem(r, column, item);
         }
     }
-    // The table is as large as its rows, so the true cost stands right below them.
+    // Nothing to pick in a table that only shows: no cell stands out as the current one.
+    m_table->setCurrentCell(-1, -1);
+    // The table is as large as its rows, up to a dozen; more years scroll, so
+    // that the chart keeps its room on a small screen.
+    constexpr int kRowsShown = 12;
     m_table->resizeColumnsToContents();
     const int frame = 2 * m_table->frameWidth();
     int width = frame;
     for (int column = 0; column < m_table->columnCount(); ++column)
         width += m_table->columnWidth(column);
+    if (m_table->rowCount() > kRowsShown)
+        width += m_table->verticalScrollBar()->sizeHint().width();
     m_table->setFixedWidth(width);
-    m_table->setMaximumHeight(frame + m_table->horizontalHeader()->sizeHint().height() +
-                              m_table->rowCount() *
-                                  m_table->verticalHeader()->defaultSectionSize());
+    m_table->setFixedHeight(frame + m_table->horizontalHeader()->sizeHint().height() +
+                            std::min(m_table->rowCount(), kRowsShown) *
+                                m_table->verticalHeader()->defaultSectionSize());
 }
 
 void TotalCostWindow::showOwnership()
@@ -196,10 +202,10 @@ QStringList TotalCostWindow::ownershipLines() const
 {
     if (!m_ownership.note.isEmpty())
         return {m_ownership.note};
-    return {kDepreciation + QStringLiteral(": ") + euros(m_ownership.depreciation),
-            kTotalWithDepreciation + QStringLiteral(": ") +
+    return {kDepreciationCaption + QStringLiteral(": ") + euros(m_ownership.depreciation),
+            kTotalWithDepreciationCaption + QStringLiteral(": ") +
                 euros(m_ownership.totalWithDepreciation),
-            kPerKmWithDepreciation + QStringLiteral(": ") +
+            kPerKmWithDepreciationCaption + QStringLiteral(": ") +
                 euros(m_ownership.costPerKmWithDepreciation)};
 }
 
@@ -208,8 +214,8 @@ void TotalCostWindow::printCosts()
     TotalCostPrintout printout{
         totalCostPrintTitle(plate), totalCostHeaders(), {}, ownershipLines()};
     for (const TotalCostRow& year : m_costs.years)
-        printout.rows << year.cells();
-    printout.rows << m_costs.total.cells();
+        printout.rows << year.shownCells();
+    printout.rows << m_costs.total.shownCells();
     const QDate today = m_context.clock.today();
     printChartPage(m_context, this, printout.title, *m_chartPages.view,
                    [&printout, today](const PageMetrics& page, const PrintFontMetrics& metrics) {
@@ -219,13 +225,8 @@ void TotalCostWindow::printCosts()
 
 void TotalCostWindow::exportCosts()
 {
-    const QString path =
-        m_context.prompts.saveFileName(this, QStringLiteral("Exportieren"),
-                                       totalCostExportPath(dataDir, vehicleNumber), QString());
-    if (path.trimmed().isEmpty())
-        return;
-    QString reason;
-    if (!writeTextLines(path, totalCostExportLines(m_costs, m_ownership), TextEncoding::Windows1252,
-                        &reason))
-        m_context.prompts.error(this, createFileErrorMessage(path, reason));
+    saveExportFile(m_context.prompts, this, QStringLiteral("Gesamtkosten exportieren"),
+                   totalCostExportName(plate),
+                   exportFileBytes(totalCostExportRows(m_costs, m_ownership)),
+                   QStringLiteral("Gesamtkosten exportiert."));
 }

@@ -2,6 +2,7 @@
 
 #include "bookings/booking_file.h"
 #include "charts/chart_sources.h"
+#include "charts/chart_texts.h"
 #include "charts/evaluation_run.h"
 #include "common/conversions.h"
 #include "common/number_format.h"
@@ -25,6 +26,14 @@ TotalCostRow rowOf(const QString& label, const AnnualEvaluation& evaluation)
 }
 
 } // namespace
+
+QStringList TotalCostRow::shownCells() const
+{
+    QStringList shown{year};
+    for (const QString& number : {km, cost, fuelCost, costPerKm, consumption})
+        shown << withThousandsSeparators(number);
+    return shown;
+}
 
 const QStringList& totalCostHeaders()
 {

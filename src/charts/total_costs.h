@@ -21,6 +21,9 @@ struct TotalCostRow {
     QString consumption;
 
     QStringList cells() const { return {year, km, cost, fuelCost, costPerKm, consumption}; }
+    // The cells as the window and its printout show them: the numbers with
+    // thousands separators ("8.710,89").
+    QStringList shownCells() const;
 };
 
 struct TotalCosts {

@@ -4,7 +4,7 @@ QChart* yearChart(ChartKind kind, const QList<ChartSource>& sources, int year, c
                   const Clock& clock)
 {
     if (kind == ChartKind::Fleet)
-        return fleetChart(fleetYearCosts(sources, clock), title);
+        return fleetChart(fleetYearCosts(sources, clock), title, QString::number(year));
     const YearSeries series = evaluateYearSeries(sources, year, clock);
     switch (kind) {
     case ChartKind::MonthlyCosts:

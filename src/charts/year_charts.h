@@ -1,7 +1,8 @@
 #pragma once
 // The charts themselves, built from the numbers of year_series and
 // total_costs. Each builder returns a new chart for the caller to own, or
-// nullptr when there is nothing to draw.
+// nullptr when there is nothing to draw. Its columns, slices and points show
+// their values as tooltips.
 
 #include "charts/chart_texts.h"
 #include "charts/total_costs.h"
@@ -17,8 +18,9 @@ QChart* costShareChart(const YearSeries& series, const QString& title);
 QChart* consumptionChart(const YearSeries& series, const QString& title);
 // The price per litre of every fuel booking, one series per vehicle, and the average.
 QChart* litrePriceChart(const YearSeries& series, const QString& title);
-// Costs per vehicle as columns, cost per km as points on a second axis.
-QChart* fleetChart(const QList<VehicleYearCost>& costs, const QString& title);
+// Costs per vehicle as columns in the vehicles' colours, cost per km as
+// points on a second axis; `year` names the year in the tooltips.
+QChart* fleetChart(const QList<VehicleYearCost>& costs, const QString& title, const QString& year);
 // Costs per year stacked by category, km per year as a line on a second axis.
 QChart* totalCostChart(const TotalCosts& costs, const QString& title);
 

@@ -17,10 +17,10 @@ public:
     void passStarted(const PassSource& source) override
     {
         finishFile();
-        m_plate.clear();
+        m_vehicle = {};
         for (const ChartSource& candidate : m_sources)
             if (candidate.pass.bookingFile == source.bookingFile)
-                m_plate = candidate.plate;
+                m_vehicle = candidate;
         m_inFile = true;
         m_lastDate = m_yearStart;
     }
@@ -46,7 +46,8 @@ private:
     {
         if (!m_inFile)
             return;
-        m_vehicles.append({m_plate, consumptionPoints(m_fuel), litrePricePoints(m_fuel)});
+        m_vehicles.append({m_vehicle.vehicleNumber, m_vehicle.plate, consumptionPoints(m_fuel),
+                           litrePricePoints(m_fuel)});
         m_fuel.clear();
         m_inFile = false;
     }
@@ -54,7 +55,7 @@ private:
     const QList<ChartSource>& m_sources;
     QDate m_yearStart;
     QDate m_lastDate;
-    QString m_plate;
+    ChartSource m_vehicle;
     QList<FuelBooking> m_fuel;
     QList<VehicleFuelSeries> m_vehicles;
     int m_bookings = 0;
@@ -79,6 +80,7 @@ YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year, const
     FuelCollector collector(sources, year);
     runEvaluation(evaluation, passSources(sources), &collector);
     YearSeries series;
+    series.year = year;
     series.bookings = collector.bookings();
     series.vehicles = collector.finish();
     for (int row = 1; row <= kCostKinds; ++row) {
@@ -87,8 +89,14 @@ YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year, const
         series.rowTotals[row - 1] = cellNumber(evaluation, kTotalIndex, row);
     }
     series.total = cellNumber(evaluation, kTotalIndex, kTotalIndex);
-    series.averageConsumption = figureNumber(evaluation.figures().consumption);
-    series.averageLitrePrice = figureNumber(evaluation.figures().litrePrice);
+    PointTotals consumption;
+    PointTotals litrePrice;
+    for (const VehicleFuelSeries& vehicle : std::as_const(series.vehicles)) {
+        consumption += vehicle.consumption.totals;
+        litrePrice += vehicle.litrePrice.totals;
+    }
+    series.averageConsumption = consumption.average();
+    series.averageLitrePrice = litrePrice.average();
     return series;
 }
 
@@ -124,8 +132,8 @@ QList<VehicleYearCost> fleetYearCosts(const QList<ChartSource>& sources, const C
         // A fresh evaluation, as the evaluation window starts one when it opens.
         AnnualEvaluation evaluation(clock);
         runEvaluation(evaluation, {source.pass});
-        VehicleYearCost cost{source.plate, cellNumber(evaluation, kTotalIndex, kTotalIndex),
-                             std::nullopt};
+        VehicleYearCost cost{source.vehicleNumber, source.plate,
+                             cellNumber(evaluation, kTotalIndex, kTotalIndex), std::nullopt};
         if (figureNumber(evaluation.figures().km) > 0)
             cost.costPerKm = figureNumber(evaluation.figures().costPerKm);
         costs.append(cost);

@@ -1,8 +1,8 @@
 #pragma once
 // The numbers behind the charts of one year, for one vehicle or the fleet,
 // taken from one run of the annual evaluation: its cost cells as the
-// evaluation window shows them, its consumption figure, and the fuel bookings
-// it counted.
+// evaluation window shows them, and the fuel bookings it counted with the
+// averages of their points.
 
 #include "charts/chart_sources.h"
 #include "charts/fuel_points.h"
@@ -13,19 +13,26 @@
 
 // The fuel points of one vehicle.
 struct VehicleFuelSeries {
+    QString vehicleNumber;
     QString plate;
-    QList<YearPoint> consumption;
-    QList<YearPoint> litrePrice;
+    FuelPoints consumption;
+    FuelPoints litrePrice;
 };
 
 struct YearSeries {
+    int year = 0;
     int bookings = 0; // lines counted
     // The cost cells by cost row (index 0 = row 1) and month (index 0 = January).
     std::array<std::array<double, kMonths>, kCostKinds> monthlyCosts{};
     // Each cost row's total, as the grid's total column shows it.
     std::array<double, kCostKinds> rowTotals{};
     double total = 0;
-    // The evaluation's consumption (l/100 km) and litre price (€/l) figures.
+    // The averages of the fuel charts' points, of all vehicles together: the
+    // litres of the fill-ups that have a point over the km they measure
+    // (l/100 km), and the euros of the fill-ups with a price over their litres
+    // (€/l). Not the evaluation's figures, which count every fill-up of the
+    // year, the first one's litres as well, over all km driven: their line
+    // could lie above every point. 0 without points.
     double averageConsumption = 0;
     double averageLitrePrice = 0;
     QList<VehicleFuelSeries> vehicles; // one per booking file that exists
@@ -51,6 +58,7 @@ QList<CostShare> costShares(const YearSeries& series);
 
 // One vehicle's year in the fleet chart.
 struct VehicleYearCost {
+    QString vehicleNumber;
     QString plate;
     double cost = 0;
     std::optional<double> costPerKm; // none when no km were driven

@@ -2,6 +2,7 @@
 
 #include "bookings/booking_file.h"
 #include "common/conversions.h"
+#include "common/csv_export.h"
 #include "common/number_format.h"
 #include "imports/stored_bookings.h"
 
@@ -35,16 +36,6 @@ const QStringList& bookingsExportHeader()
     return header;
 }
 
-QString exportCell(const QString& text)
-{
-    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\r') &&
-        !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
 BookingsExport exportBookings(const QString& dataDir, const QString& vehicleNumber, int currentYear)
 {
     BookingsExport result;
@@ -72,14 +63,10 @@ BookingsExport exportBookings(const QString& dataDir, const QString& vehicleNumb
     std::stable_sort(
         bookings.begin(), bookings.end(),
         [](const ExportedBooking& a, const ExportedBooking& b) { return a.sortDate < b.sortDate; });
-    QString text = bookingsExportHeader().join(u';') + QStringLiteral("\r\n");
-    for (const ExportedBooking& booking : std::as_const(bookings)) {
-        QStringList cells;
-        for (const QString& cell : booking.cells)
-            cells << exportCell(cell);
-        text += cells.join(u';') + QStringLiteral("\r\n");
-    }
-    result.bytes = encodeText(text, TextEncoding::Utf8Bom);
+    QList<QStringList> rows{bookingsExportHeader()};
+    for (const ExportedBooking& booking : std::as_const(bookings))
+        rows << booking.cells;
+    result.bytes = exportFileBytes(rows);
     result.count = int(bookings.size());
     return result;
 }

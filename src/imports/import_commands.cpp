@@ -1,13 +1,12 @@
 #include "imports/import_commands.h"
 
+#include "common/csv_export.h"
+#include "common/export_dialog.h"
 #include "common/guarded.h"
-#include "common/text_file.h"
 #include "imports/bookings_export.h"
 #include "imports/import_window.h"
 #include "imports/vehicle_mileage.h"
 #include "ui/vehicle_window.h"
-
-#include <QDir>
 
 namespace {
 
@@ -61,15 +60,6 @@ void raiseMileage(AppContext& context, VehicleWindow& vehicleWindow, const Impor
     });
 }
 
-// The plate as part of a file name: characters no file name may hold become "_".
-QString fileNamePart(const QString& text)
-{
-    QString part;
-    for (const QChar c : text.trimmed())
-        part += c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c) ? u'_' : c;
-    return part;
-}
-
 } // namespace
 
 void openImportWindow(AppContext& context, ImportWindow& window, VehicleWindow& vehicleWindow)
@@ -96,22 +86,8 @@ void exportShownVehicleBookings(AppContext& context, VehicleWindow& vehicleWindo
                             QStringLiteral("Für dieses Fahrzeug gibt es keine Buchungen."));
         return;
     }
-    const QString proposal =
-        QDir(QDir::homePath())
-            .filePath(QStringLiteral("Buchungen_%1.csv")
-                          .arg(fileNamePart(vehicleWindow.fieldText(VehicleField::Kennzeichen))));
-    const QString chosen =
-        prompts.saveFileName(&vehicleWindow, QStringLiteral("Buchungen exportieren"), proposal,
-                             QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
-    if (chosen.isEmpty())
-        return;
-    QString error;
-    if (!writeBytesAtomically(chosen, exported.bytes, &error)) {
-        prompts.error(&vehicleWindow,
-                      QStringLiteral("Die Datei %1 kann nicht geschrieben werden. %2")
-                          .arg(QDir::toNativeSeparators(chosen), error));
-        return;
-    }
-    prompts.information(&vehicleWindow,
-                        QStringLiteral("%1 Buchungen exportiert.").arg(exported.count));
+    saveExportFile(prompts, &vehicleWindow, QStringLiteral("Buchungen exportieren"),
+                   QStringLiteral("Buchungen_%1.csv")
+                       .arg(exportFileNamePart(vehicleWindow.fieldText(VehicleField::Kennzeichen))),
+                   exported.bytes, QStringLiteral("%1 Buchungen exportiert.").arg(exported.count));
 }

@@ -22,5 +22,18 @@ QByteArray fileLines(const QStringList& lines);
 // 1500 km, 105 l: 7,0 l/100 km on average; 163,00 € of fuel: 1,55 €/l.
 QByteArray handWorkedYear();
 
+class TestEnv;
+class QWidget;
+
+// Ten vehicles 1 … 10 with plates as long as real ones, each with fill-ups,
+// insurance and servicing in each of `years` years from `firstYear` on.
+void writeFleetOfTen(const TestEnv& env, int firstYear, int years);
+
+// The window at its size now fits a 1024×768 screen with its frame, title
+// bar and a panel, and shows every visible button whole.
+void checkFitsSmallScreen(QWidget& window);
+// No text of a chart (axis labels, legend, title) is cut short with "...".
+void checkNothingCut(const QStringList& chartTexts);
+
 // The folder of sample data (three vehicles, three years) beside the tests.
 QString sampleDataDir();

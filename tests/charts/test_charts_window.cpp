@@ -11,11 +11,11 @@
 #include "widget_access.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsTextItem>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -156,6 +156,10 @@ private Q_SLOTS:
     void pointsAtTheYearsEndsDrawnWhole();
     void fleetChartOnlyForTheFleet();
     void categoryKeepsItsColour();
+    void vehicleKeepsItsColourInEveryYear();
+    void hoveringShowsValueAndWhen();
+    void openingSizeFitsTheSmallScreen_data();
+    void openingSizeFitsTheSmallScreen();
     void axesInGermanNumberForms();
     void noBookingsShowsText_data();
     void noBookingsShowsText();
@@ -313,6 +317,13 @@ void TestChartsWindow::costSharesRingWithPerCent()
     QCOMPARE(labels,
              (QStringList{"Kraftstoff: 27,9 %", "Wartung: 20,7 %", "Versicherung: 51,4 %"}));
     QCOMPARE(amounts, (QList<qreal>{163, 120.5, 300}));
+    // The legend gives the euros as well.
+    QStringList legend;
+    for (const QLegendMarker* marker : f.chart()->legend()->markers(ring))
+        legend << marker->label();
+    QCOMPARE(legend, (QStringList{"Kraftstoff: 163,00 € (27,9 %)", "Wartung: 120,50 € (20,7 %)",
+                                  "Versicherung: 300,00 € (51,4 %)"}));
+    QVERIFY(f.sceneTexts().contains(QStringLiteral("Versicherung: 300,00 € (51,4 %)")));
     QCOMPARE(f.chart()->title(), QStringLiteral("Kostenverteilung – AB-C 123 – 2024: 584 €"));
 }
 
@@ -327,7 +338,9 @@ void TestChartsWindow::consumptionPointsAndAverage()
     QVERIFY(perFill->pointsVisible());
     QCOMPARE(perFill->pen().style(), Qt::NoPen);
     compareFuzzy(points(perFill), {{1 + 9.0 / 29, 7.0}, {2.0, 7.5}});
-    compareFuzzy(points(f.named("Durchschnitt 7,0 l/100 km")), {{0, 7.0}, {12, 7.0}});
+    // The points' 65 l over their 900 km, not the evaluation's 105 l over 1500 km.
+    compareFuzzy(points(f.named("Durchschnitt 7,2 l/100 km")),
+                 {{0, 6500.0 / 900}, {12, 6500.0 / 900}});
     QVERIFY(f.sceneTexts().contains(QStringLiteral("Mär")));
 
     // The fleet: one series per vehicle, the fleet's average.
@@ -335,7 +348,8 @@ void TestChartsWindow::consumptionPointsAndAverage()
     QCOMPARE(f.chart()->series().size(), 3);
     QCOMPARE(points(f.named("AB-C 123")).size(), 2);
     compareFuzzy(points(f.named("X-Y 9")), {{1 + 4.0 / 29, 6.0}});
-    QVERIFY(f.named("Durchschnitt 6,2 l/100 km"));
+    // 95 l over 1400 km.
+    QVERIFY(f.named("Durchschnitt 6,8 l/100 km"));
     QVERIFY(f.named("AB-C 123")->color() != f.named("X-Y 9")->color());
 }
 
@@ -380,9 +394,13 @@ void TestChartsWindow::fleetChartOnlyForTheFleet()
     f.pick("ComboFahrzeug", "Fuhrpark");
     f.pick("ComboDiagramm", "Fuhrpark");
     QCOMPARE(f.chart()->title(), QStringLiteral("Fuhrpark – 2024"));
-    auto* columns = f.series<QBarSeries>();
-    QCOMPARE(columns->barSets().first()->label(), QStringLiteral("Kosten"));
-    QCOMPARE(values(columns->barSets().first()), (QList<qreal>{583.5, 120}));
+    // A set per vehicle, with its costs in its own column.
+    auto* columns = f.series<QStackedBarSeries>();
+    QCOMPARE(columns->barSets().size(), 2);
+    QCOMPARE(columns->barSets()[0]->label(), QStringLiteral("AB-C 123"));
+    QCOMPARE(values(columns->barSets()[0]), (QList<qreal>{583.5, 0}));
+    QCOMPARE(columns->barSets()[1]->label(), QStringLiteral("X-Y 9"));
+    QCOMPARE(values(columns->barSets()[1]), (QList<qreal>{0, 120}));
     auto* plates = qobject_cast<QBarCategoryAxis*>(f.chart()->axes(Qt::Horizontal).first());
     QCOMPARE(plates->categories(), (QStringList{"AB-C 123", "X-Y 9"}));
     auto* perKm = f.series<QScatterSeries>();
@@ -416,6 +434,107 @@ void TestChartsWindow::categoryKeepsItsColour()
     QVERIFY(categoryColour(7) != fuel && categoryColour(7) != insurance);
 }
 
+void TestChartsWindow::vehicleKeepsItsColourInEveryYear()
+{
+    Fixture f;
+    f.writeFleet();
+    // In 2023 X-Y 9 is the only vehicle with fill-ups; in 2024 the second.
+    f.env.writeData(
+        "Buch2023Kfz9.csv",
+        fileLines({booking("05.01.2023", "Kraftstoff", "80,00", "50,0", "1000", "500", "9"),
+                   booking("05.02.2023", "Kraftstoff", "40,00", "30,0", "1500", "1000", "9")}));
+    f.show();
+    f.pick("ComboFahrzeug", "Fuhrpark");
+    const auto fleetColours = [&f] {
+        f.pick("ComboDiagramm", "Fuhrpark");
+        QMap<QString, QColor> colours;
+        for (QBarSet* set : f.series<QStackedBarSeries>()->barSets())
+            colours.insert(set->label(), set->color());
+        return colours;
+    };
+    const auto pointColour = [&f](const QString& plate) {
+        f.pick("ComboDiagramm", "Verbrauch");
+        return f.named(plate) ? f.named(plate)->color() : QColor();
+    };
+    const QMap<QString, QColor> in2024 = fleetColours();
+    QCOMPARE(in2024.keys(), (QStringList{"AB-C 123", "X-Y 9"}));
+    QVERIFY(in2024["AB-C 123"] != in2024["X-Y 9"]);
+    QCOMPARE(pointColour("AB-C 123"), in2024["AB-C 123"]);
+    QCOMPARE(pointColour("X-Y 9"), in2024["X-Y 9"]);
+    f.pick("ComboJahr", "2023");
+    QCOMPARE(fleetColours(), in2024);
+    QCOMPARE(f.chart()->series().size(), 2);
+    QCOMPARE(pointColour("X-Y 9"), in2024["X-Y 9"]);
+    // The vehicle alone keeps it as well.
+    f.pick("ComboFahrzeug", "X-Y 9");
+    QCOMPARE(pointColour("X-Y 9"), in2024["X-Y 9"]);
+}
+
+void TestChartsWindow::hoveringShowsValueAndWhen()
+{
+    Fixture f;
+    f.writeFleet();
+    f.show();
+    QCOMPARE(f.chart()->toolTip(), QString());
+    QBarSet* fuel = f.series<QStackedBarSeries>()->barSets()[0];
+    Q_EMIT fuel->hovered(true, 2);
+    QCOMPARE(f.chart()->toolTip(), QStringLiteral("Kraftstoff\nMärz: 48,00 €"));
+    // The view shows it where the mouse rests.
+    auto* view = f.window.findChild<QChartView*>("ChartView");
+    const QPoint rest = view->mapFromScene(f.chart()->plotArea().center());
+    QHelpEvent help(QEvent::ToolTip, rest, view->viewport()->mapToGlobal(rest));
+    QApplication::sendEvent(view->viewport(), &help);
+    QCOMPARE(QToolTip::text(), QStringLiteral("Kraftstoff\nMärz: 48,00 €"));
+    Q_EMIT fuel->hovered(false, 2);
+    QCOMPARE(f.chart()->toolTip(), QString());
+
+    f.pick("ComboDiagramm", "Kostenverteilung");
+    auto* ring = f.series<QPieSeries>();
+    Q_EMIT ring->hovered(ring->slices()[2], true);
+    QCOMPARE(f.chart()->toolTip(), QStringLiteral("Versicherung\n2024: 300,00 € (51,4 %)"));
+
+    // A point's series says where the mouse came in; the nearest point is meant.
+    f.pick("ComboDiagramm", "Verbrauch");
+    Q_EMIT f.named("AB-C 123")->hovered(QPointF(1.9, 7.4), true);
+    QCOMPARE(f.chart()->toolTip(), QStringLiteral("AB-C 123\n01.03.2024: 7,5 l/100 km"));
+    Q_EMIT f.named("AB-C 123")->hovered(QPointF(1.3, 7.1), true);
+    QCOMPARE(f.chart()->toolTip(), QStringLiteral("AB-C 123\n10.02.2024: 7,0 l/100 km"));
+    f.pick("ComboDiagramm", "Literpreis");
+    Q_EMIT f.named("AB-C 123")->hovered(QPointF(1 + 9.0 / 29, 55.0 / 35), true);
+    QCOMPARE(f.chart()->toolTip(), QStringLiteral("AB-C 123\n10.02.2024: 1,571 €/l"));
+
+    f.pick("ComboFahrzeug", "Fuhrpark");
+    f.pick("ComboDiagramm", "Fuhrpark");
+    Q_EMIT f.series<QStackedBarSeries>()->barSets()[1]->hovered(true, 1);
+    QCOMPARE(f.chart()->toolTip(), QStringLiteral("X-Y 9\n2024: 120,00 €"));
+    Q_EMIT f.series<QScatterSeries>()->hovered(QPointF(0, 0.39), true);
+    QCOMPARE(f.chart()->toolTip(), QStringLiteral("AB-C 123\n2024: 0,39 €/km"));
+}
+
+void TestChartsWindow::openingSizeFitsTheSmallScreen_data()
+{
+    QTest::addColumn<QString>("vehicle");
+    QTest::addColumn<QString>("chart");
+    for (const QString& chart : kChartNames.mid(0, 4))
+        QTest::newRow(qPrintable(chart)) << "B-ÖK 77" << chart;
+    for (const QString& chart : kChartNames)
+        QTest::newRow(qPrintable(QStringLiteral("Fuhrpark, ") + chart)) << "Fuhrpark" << chart;
+}
+
+void TestChartsWindow::openingSizeFitsTheSmallScreen()
+{
+    QFETCH(QString, vehicle);
+    QFETCH(QString, chart);
+    Fixture f;
+    writeFleetOfTen(f.env, 2024, 1);
+    f.show();
+    f.pick("ComboFahrzeug", vehicle);
+    f.pick("ComboDiagramm", chart);
+    QVERIFY(f.chart());
+    checkFitsSmallScreen(f.window);
+    checkNothingCut(f.sceneTexts());
+}
+
 void TestChartsWindow::axesInGermanNumberForms()
 {
     Fixture f;
@@ -432,8 +551,8 @@ void TestChartsWindow::axesInGermanNumberForms()
     const QStringList consumption = f.sceneTexts();
     QVERIFY2(consumption.contains(QStringLiteral("0,0 l/100 km")),
              qPrintable(consumption.join(" | ")));
-    // 89 l over 1000 km.
-    QVERIFY(consumption.contains(QStringLiteral("Durchschnitt 8,9 l/100 km")));
+    // The one point's 34 l over 500 km.
+    QVERIFY(consumption.contains(QStringLiteral("Durchschnitt 6,8 l/100 km")));
     QVERIFY(consumption.contains(QStringLiteral("Jan")));
     QVERIFY(consumption.contains(QStringLiteral("Dez")));
 }

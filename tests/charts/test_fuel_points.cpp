@@ -67,69 +67,88 @@ void TestFuelPoints::consumption_data()
 {
     QTest::addColumn<QList<FuelBooking>>("bookings");
     QTest::addColumn<QList<QPointF>>("expected");
+    // The litres of the points over their km: what the average line draws.
+    QTest::addColumn<double>("average");
     const double feb10 = 1 + 9.0 / 29;
     QTest::newRow("three fill-ups")
         << QList<FuelBooking>{fill("10.01.2024", 10000, 40), fill("10.02.2024", 10500, 35),
                               fill("01.03.2024", 11000, 30)}
-        << QList<QPointF>{{feb10, 7.0}, {2.0, 6.0}};
+        << QList<QPointF>{{feb10, 7.0}, {2.0, 6.0}} << 6.5;
+    QTest::newRow("the year's first only opens the span")
+        << QList<FuelBooking>{fill("10.01.2024", 10100, 90), fill("10.02.2024", 10600, 30)}
+        << QList<QPointF>{{feb10, 6.0}} << 6.0;
+    QTest::newRow("long spans weigh more than short ones")
+        << QList<FuelBooking>{fill("10.01.2024", 10000, 40), fill("10.02.2024", 10100, 10),
+                              fill("01.03.2024", 11000, 45)}
+        << QList<QPointF>{{feb10, 10.0}, {2.0, 5.0}} << 5.5;
     QTest::newRow("the year's first has none before it")
-        << QList<FuelBooking>{fill("10.01.2024", 10600, 40)} << QList<QPointF>{};
+        << QList<FuelBooking>{fill("10.01.2024", 10600, 40)} << QList<QPointF>{} << 0.0;
     QTest::newRow("without km: none, and none for the next")
         << QList<FuelBooking>{fill("10.01.2024", 10000, 40), fill("20.01.2024", 0, 30),
                               fill("10.02.2024", 10500, 35), fill("01.03.2024", 11000, 30)}
-        << QList<QPointF>{{2.0, 6.0}};
+        << QList<QPointF>{{2.0, 6.0}} << 6.0;
     QTest::newRow("0 km since the one before: none, the next measures from there")
         << QList<FuelBooking>{fill("10.01.2024", 10000, 40), fill("10.01.2024", 10000, 20),
                               fill("10.02.2024", 10500, 35)}
-        << QList<QPointF>{{feb10, 7.0}};
+        << QList<QPointF>{{feb10, 7.0}} << 7.0;
     QTest::newRow("km going backwards: none, and none for the next")
         << QList<FuelBooking>{fill("10.01.2024", 10000, 40), fill("20.01.2024", 9500, 30),
                               fill("10.02.2024", 10400, 25), fill("01.03.2024", 10900, 40)}
-        << QList<QPointF>{{2.0, 8.0}};
+        << QList<QPointF>{{2.0, 8.0}} << 8.0;
     QTest::newRow("without litres: none, the next measures from it")
         << QList<FuelBooking>{fill("10.01.2024", 10000, 40),
                               fill("10.02.2024", 10500, std::nullopt),
                               fill("01.03.2024", 11000, 30)}
-        << QList<QPointF>{{2.0, 6.0}};
+        << QList<QPointF>{{2.0, 6.0}} << 6.0;
     QTest::newRow("entered out of date order")
         << QList<FuelBooking>{fill("01.03.2024", 11000, 30), fill("10.02.2024", 10500, 35),
                               fill("10.01.2024", 10000, 40)}
-        << QList<QPointF>{{feb10, 7.0}, {2.0, 6.0}};
+        << QList<QPointF>{{feb10, 7.0}, {2.0, 6.0}} << 6.5;
     QTest::newRow("one day keeps the file's order")
         << QList<FuelBooking>{fill("10.01.2024", 10000, 40), fill("10.01.2024", 10400, 20)}
-        << QList<QPointF>{{9.0 / 31, 5.0}};
-    QTest::newRow("none at all") << QList<FuelBooking>{} << QList<QPointF>{};
+        << QList<QPointF>{{9.0 / 31, 5.0}} << 5.0;
+    QTest::newRow("none at all") << QList<FuelBooking>{} << QList<QPointF>{} << 0.0;
 }
 
 void TestFuelPoints::consumption()
 {
     QFETCH(QList<FuelBooking>, bookings);
     QFETCH(QList<QPointF>, expected);
-    comparePoints(consumptionPoints(bookings), expected);
+    QFETCH(double, average);
+    const FuelPoints points = consumptionPoints(bookings);
+    comparePoints(points.points, expected);
+    QVERIFY2(qAbs(points.totals.average() - average) < 1e-9,
+             qPrintable(QString::number(points.totals.average())));
 }
 
 void TestFuelPoints::litrePrices_data()
 {
     QTest::addColumn<QList<FuelBooking>>("bookings");
     QTest::addColumn<QList<QPointF>>("expected");
-    QTest::newRow("each fill-up its price")
-        << QList<FuelBooking>{fill("01.03.2024", 11000, 30, 48), fill("10.01.2024", 10000, 40, 60)}
-        << QList<QPointF>{{9.0 / 31, 1.5}, {2.0, 1.6}};
+    // The euros of the points over their litres.
+    QTest::addColumn<double>("average");
+    QTest::newRow("each fill-up its price, weighed by its litres")
+        << QList<FuelBooking>{fill("01.03.2024", 11000, 30, 48), fill("10.01.2024", 10000, 10, 15)}
+        << QList<QPointF>{{9.0 / 31, 1.5}, {2.0, 1.6}} << 63.0 / 40;
     QTest::newRow("km do not matter")
-        << QList<FuelBooking>{fill("01.03.2024", 0, 30, 48)} << QList<QPointF>{{2.0, 1.6}};
+        << QList<FuelBooking>{fill("01.03.2024", 0, 30, 48)} << QList<QPointF>{{2.0, 1.6}} << 1.6;
     QTest::newRow("no price without litres, amount or with a refund")
         << QList<FuelBooking>{fill("01.03.2024", 11000, std::nullopt, 48),
                               fill("02.03.2024", 11000, 0, 48),
                               fill("03.03.2024", 11000, 30, std::nullopt),
                               fill("04.03.2024", 11000, 30, -48)}
-        << QList<QPointF>{};
+        << QList<QPointF>{} << 0.0;
 }
 
 void TestFuelPoints::litrePrices()
 {
     QFETCH(QList<FuelBooking>, bookings);
     QFETCH(QList<QPointF>, expected);
-    comparePoints(litrePricePoints(bookings), expected);
+    QFETCH(double, average);
+    const FuelPoints points = litrePricePoints(bookings);
+    comparePoints(points.points, expected);
+    QVERIFY2(qAbs(points.totals.average() - average) < 1e-9,
+             qPrintable(QString::number(points.totals.average())));
 }
 
 int runFuelPointsTests(int argc, char** argv)

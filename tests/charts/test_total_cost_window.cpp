@@ -10,6 +10,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPrinter>
 #include <QStackedBarSeries>
@@ -72,6 +73,21 @@ struct Fixture {
     TotalCostWindow window{env.context};
 };
 
+// Points HOME at a folder of the test for the lifetime of the object.
+class HomeFolder {
+public:
+    explicit HomeFolder(const QString& path) : m_old(qgetenv("HOME"))
+    {
+        qputenv("HOME", path.toLocal8Bit());
+    }
+    ~HomeFolder() { qputenv("HOME", m_old); }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    QByteArray m_old;
+};
+
 const QStringList kHeaders{"Jahr",        "Gefahrene Km",      "Kosten", "davon Kraftstoff",
                            "Kosten/Km €", "Verbrauch L/100 Km"};
 
@@ -86,6 +102,8 @@ private Q_SLOTS:
     void chartOfCostsAndKmPerYear();
     void withoutBookingFiles();
     void badLineShowsMessageWithFile();
+    void tenYearsShownWholeOnTheSmallScreen();
+    void hoveringShowsValueAndYear();
     void exportWritesTheTable();
     void exportCancelledOrFailing();
     void printsTableAndChartOnOneLandscapePage();
@@ -116,10 +134,11 @@ void TestTotalCostWindow::rowsPerYearAndTotalFromAllBookings()
     f.show();
     // The Gesamt row adds 0,004 + 0,004 € before rounding: 516,01 €, while
     // the year rows show 50,00 € and 466,00 €.
-    QCOMPARE(f.rows(), (QList<QStringList>{kHeaders,
-                                           {"2023", "500", "50,00", "50,00", "0,10", "8,0"},
-                                           {"2024", "800", "466,00", "66,00", "0,58", "6,0"},
-                                           {"Gesamt", "1300", "516,01", "116,00", "0,40", "6,8"}}));
+    QCOMPARE(f.rows(),
+             (QList<QStringList>{kHeaders,
+                                 {"2023", "500", "50,00", "50,00", "0,10", "8,0"},
+                                 {"2024", "800", "466,00", "66,00", "0,58", "6,0"},
+                                 {"Gesamt", "1.300", "516,01", "116,00", "0,40", "6,8"}}));
     QVERIFY(f.table()->item(2, 0)->font().bold());
     QVERIFY(!f.table()->item(1, 0)->font().bold());
     QVERIFY(f.note()->isVisible());
@@ -136,8 +155,8 @@ void TestTotalCostWindow::trueCostWithResidualValueFile()
     f.show();
     QVERIFY(!f.note()->isVisible());
     // 30000 − 18823,53 = 11176,47 € lost; 516,01 + 11176,47 = 11692,48 € over 1300 km.
-    QCOMPARE(f.figure("EditWertverlust"), QStringLiteral("11176,47 €"));
-    QCOMPARE(f.figure("EditGesamtkostenMitWertverlust"), QStringLiteral("11692,48 €"));
+    QCOMPARE(f.figure("EditWertverlust"), QStringLiteral("11.176,47 €"));
+    QCOMPARE(f.figure("EditGesamtkostenMitWertverlust"), QStringLiteral("11.692,48 €"));
     QCOMPARE(f.figure("EditKostenKmMitWertverlust"), QStringLiteral("8,99 €"));
     for (const char* name :
          {"EditWertverlust", "EditGesamtkostenMitWertverlust", "EditKostenKmMitWertverlust"}) {
@@ -204,16 +223,75 @@ void TestTotalCostWindow::badLineShowsMessageWithFile()
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
+void TestTotalCostWindow::tenYearsShownWholeOnTheSmallScreen()
+{
+    TestEnv env;
+    writeFleetOfTen(env, 2017, 10);
+    // With the true cost, whose figures stand below the table.
+    env.writeData("RestWert1.txt",
+                  fileLines({"M-AB 1234", "06", "2020", "VW", "Golf", "39000", "77", "30000",
+                             "Diesel", "Euro6", "", "", "77", "105"}));
+    env.clock.set(QDate(2026, 5, 15));
+    TotalCostWindow window(env.context);
+    window.dataDir = env.context.paths.dataDir;
+    window.vehicleNumber = QStringLiteral("1");
+    window.plate = QStringLiteral("M-AB 1234");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    checkFitsSmallScreen(window);
+    auto* table = window.findChild<QTableWidget*>("TableGesamtkosten");
+    QCOMPARE(table->rowCount(), 11);
+    // 4 × 327,19 € of fuel and 1566,34 € of other costs, 4 × 3020 km a year.
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("2.875,10"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("12.080"));
+    QCOMPARE(table->item(10, 1)->text(), QStringLiteral("120.800"));
+    // Every row and the figures whole in the window.
+    const QRect tableArea(table->mapTo(&window, QPoint(0, 0)), table->size());
+    QVERIFY(window.rect().contains(tableArea));
+    QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+    QVERIFY(window.findChild<QLineEdit*>("EditKostenKmMitWertverlust")->isVisible());
+    auto* view = window.findChild<QChartView*>("ChartView");
+    QStringList texts;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            texts << text->toPlainText();
+    for (int year = 2017; year <= 2026; ++year)
+        QVERIFY2(texts.contains(QString::number(year)), qPrintable(texts.join(" | ")));
+    checkNothingCut(texts);
+    window.close();
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+void TestTotalCostWindow::hoveringShowsValueAndYear()
+{
+    Fixture f;
+    f.show();
+    auto* columns = qobject_cast<QStackedBarSeries*>(f.chart()->series().first());
+    Q_EMIT columns->barSets()[1]->hovered(true, 1);
+    QCOMPARE(f.chart()->toolTip(), QStringLiteral("Reifen\n2024: 400,00 €"));
+    Q_EMIT columns->barSets()[1]->hovered(false, 1);
+    QCOMPARE(f.chart()->toolTip(), QString());
+    auto* km = qobject_cast<QLineSeries*>(f.chart()->series().last());
+    Q_EMIT km->hovered(QPointF(0.1, 520), true);
+    QCOMPARE(f.chart()->toolTip(), QStringLiteral("Gefahrene Km\n2023: 500 km"));
+}
+
 void TestTotalCostWindow::exportWritesTheTable()
 {
     Fixture f;
+    const HomeFolder home(f.env.root.path());
     f.writeResidualValueFile();
     f.show();
-    f.env.prompts.expectSaveFile(f.env.dataFile("Gesamt.csv"));
+    const QString target = f.env.root.filePath("Gesamt.csv");
+    f.env.prompts.expectSaveFile(target);
+    f.env.prompts.expectMessage(MessageKind::Information, "Gesamtkosten exportiert.");
     click(f.window, "ButtonExportieren");
-    QCOMPARE(f.env.prompts.lastDialogDir, f.env.dataFile("GesamtkostenKfz3.csv"));
-    QCOMPARE(f.env.readData("Gesamt.csv"),
-             QByteArray("Jahr;Gefahrene Km;Kosten;davon Kraftstoff;Kosten/Km \x80;"
+    // In the home folder while there is no documents folder, never in the data folder.
+    QCOMPARE(f.env.prompts.lastDialogDir, f.env.root.filePath("Gesamtkosten_AB-C 123.csv"));
+    QCOMPARE(f.env.prompts.lastDialogFilter, "CSV-Dateien (*.csv);;Alle Dateien (*)");
+    QCOMPARE(readFileBytes(target),
+             QByteArray("\xEF\xBB\xBF"
+                        "Jahr;Gefahrene Km;Kosten;davon Kraftstoff;Kosten/Km \xE2\x82\xAC;"
                         "Verbrauch L/100 Km\r\n"
                         "2023;500;50,00;50,00;0,10;8,0\r\n"
                         "2024;800;466,00;66,00;0,58;6,0\r\n"
@@ -222,6 +300,13 @@ void TestTotalCostWindow::exportWritesTheTable()
                         "Wertverlust;11176,47\r\n"
                         "Gesamtkosten mit Wertverlust;11692,48\r\n"
                         "Kosten/Km mit Wertverlust;8,99\r\n"));
+
+    QVERIFY(QDir(f.env.root.path()).mkdir("Documents"));
+    f.env.prompts.expectSaveFile(target);
+    f.env.prompts.expectMessage(MessageKind::Information, "Gesamtkosten exportiert.");
+    click(f.window, "ButtonExportieren");
+    QCOMPARE(f.env.prompts.lastDialogDir,
+             f.env.root.filePath("Documents/Gesamtkosten_AB-C 123.csv"));
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
@@ -237,8 +322,8 @@ void TestTotalCostWindow::exportCancelledOrFailing()
     f.env.prompts.expectSaveFile(target);
     f.env.prompts.expectMessage(
         MessageKind::Error,
-        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. No such file or directory")
-            .arg(target));
+        QStringLiteral("Die Datei %1 kann nicht geschrieben werden. No such file or directory")
+            .arg(QDir::toNativeSeparators(target)));
     click(f.window, "ButtonExportieren");
     QVERIFY_PROMPTS(f.env.prompts);
 }

@@ -41,7 +41,7 @@ private Q_SLOTS:
     void badLineStopsWithMessageAndFile();
     void ownership_data();
     void ownership();
-    void exportLines();
+    void exportRows();
 };
 
 void TestTotalCosts::everyYearEqualsTheAnnualEvaluation_data()
@@ -172,25 +172,27 @@ void TestTotalCosts::ownership()
              expected);
 }
 
-void TestTotalCosts::exportLines()
+void TestTotalCosts::exportRows()
 {
     TestEnv env;
     writeTwoYears(env);
     const TotalCosts costs =
         evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), env.clock);
-    const QStringList table{"Jahr;Gefahrene Km;Kosten;davon Kraftstoff;Kosten/Km €;"
-                            "Verbrauch L/100 Km",
-                            "2023;500;50,00;50,00;0,10;8,0", "2024;800;66,00;66,00;0,08;6,0",
-                            "Gesamt;1300;116,01;116,00;0,09;6,8"};
-    QCOMPARE(totalCostExportLines(costs, {QStringLiteral("Hinweis"), {}, {}, {}}), table);
+    const QList<QStringList> table{
+        {"Jahr", "Gefahrene Km", "Kosten", "davon Kraftstoff", "Kosten/Km €", "Verbrauch L/100 Km"},
+        {"2023", "500", "50,00", "50,00", "0,10", "8,0"},
+        {"2024", "800", "66,00", "66,00", "0,08", "6,0"},
+        {"Gesamt", "1300", "116,01", "116,00", "0,09", "6,8"}};
+    QCOMPARE(totalCostExportRows(costs, {QStringLiteral("Hinweis"), {}, {}, {}}), table);
     const OwnershipCost known{QString(), "11176,47", "11292,48", "8,69"};
-    QCOMPARE(
-        totalCostExportLines(costs, known),
-        (table + QStringList{"", "Wertverlust;11176,47", "Gesamtkosten mit Wertverlust;11292,48",
-                             "Kosten/Km mit Wertverlust;8,69"}));
-    QCOMPARE(totalCostExportPath("/daten/", "3"), QStringLiteral("/daten/GesamtkostenKfz3.csv"));
-    // A number that could lead out of the data folder proposes the folder alone.
-    QCOMPARE(totalCostExportPath("/daten/", "../../etc/x"), QStringLiteral("/daten/"));
+    QCOMPARE(totalCostExportRows(costs, known),
+             (table + QList<QStringList>{{},
+                                         {"Wertverlust", "11176,47"},
+                                         {"Gesamtkosten mit Wertverlust", "11292,48"},
+                                         {"Kosten/Km mit Wertverlust", "8,69"}}));
+    QCOMPARE(totalCostExportName("AB-C 123"), QStringLiteral("Gesamtkosten_AB-C 123.csv"));
+    // A plate cannot lead anywhere else.
+    QCOMPARE(totalCostExportName("../x:y"), QStringLiteral("Gesamtkosten_.._x_y.csv"));
 }
 
 int runTotalCostsTests(int argc, char** argv)

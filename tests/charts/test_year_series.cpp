@@ -46,6 +46,8 @@ private Q_SLOTS:
     void fuelPointsOfHandWorkedYear();
     void costSharesLeaveOutRefundedCategories();
     void undatedFuelBookingStandsAtTheDateBefore();
+    void averagesAreThoseOfThePoints_data();
+    void averagesAreThoseOfThePoints();
     void fleetHasASeriesPerVehicle();
     void fleetCostsPerVehicle();
     void badLineStopsWithEvaluationMessageAndFile_data();
@@ -73,8 +75,10 @@ void TestYearSeries::costsAndAveragesOfHandWorkedYear()
     QCOMPARE(series.rowTotals[3], 120.5);
     QCOMPARE(series.rowTotals[5], 300.0);
     QCOMPARE(series.total, 583.5);
-    QCOMPARE(series.averageConsumption, 7.0);
-    QCOMPARE(series.averageLitrePrice, 1.55);
+    QCOMPARE(series.year, 2024);
+    // The points' 35 + 30 l over 500 + 400 km; 163,00 € over 105 l.
+    QCOMPARE(series.averageConsumption, 6500.0 / 900);
+    QCOMPARE(series.averageLitrePrice, 163.0 / 105);
     QCOMPARE(rowsWithCosts(series), (QList<int>{1, 4, 6}));
     const QList<CostShare> shares = costShares(series);
     QCOMPARE(shares.size(), 3);
@@ -92,12 +96,14 @@ void TestYearSeries::fuelPointsOfHandWorkedYear()
     QCOMPARE(series.vehicles.size(), 1);
     const VehicleFuelSeries& fuel = series.vehicles.first();
     QCOMPARE(fuel.plate, QStringLiteral("AB-C 123"));
-    QCOMPARE(fuel.consumption, (QList<YearPoint>{{1 + 9.0 / 29, 7.0, QDate(2024, 2, 10)},
-                                                 {2.0, 7.5, QDate(2024, 3, 1)}}));
-    QCOMPARE(fuel.litrePrice.size(), 3);
-    QCOMPARE(fuel.litrePrice[0], (YearPoint{9.0 / 31, 1.5, QDate(2024, 1, 10)}));
-    QCOMPARE(fuel.litrePrice[1].value, 55.0 / 35);
-    QCOMPARE(fuel.litrePrice[2].value, 1.6);
+    QCOMPARE(fuel.vehicleNumber, QStringLiteral("3"));
+    QCOMPARE(fuel.consumption.points, (QList<YearPoint>{{1 + 9.0 / 29, 7.0, QDate(2024, 2, 10)},
+                                                        {2.0, 7.5, QDate(2024, 3, 1)}}));
+    const QList<YearPoint>& prices = fuel.litrePrice.points;
+    QCOMPARE(prices.size(), 3);
+    QCOMPARE(prices[0], (YearPoint{9.0 / 31, 1.5, QDate(2024, 1, 10)}));
+    QCOMPARE(prices[1].value, 55.0 / 35);
+    QCOMPARE(prices[2].value, 1.6);
 }
 
 void TestYearSeries::costSharesLeaveOutRefundedCategories()
@@ -124,10 +130,71 @@ void TestYearSeries::undatedFuelBookingStandsAtTheDateBefore()
                              booking("", "Kraftstoff", "45,00", "30,0", "1500", "1000")}));
     const YearSeries series = seriesOf(env, vehicle3());
     const VehicleFuelSeries& fuel = series.vehicles.first();
-    QCOMPARE(fuel.litrePrice[0].date, QDate(2024, 1, 1));
-    QCOMPARE(fuel.consumption, (QList<YearPoint>{{1 + 9.0 / 29, 6.0, QDate(2024, 2, 10)}}));
+    QCOMPARE(fuel.litrePrice.points[0].date, QDate(2024, 1, 1));
+    QCOMPARE(fuel.consumption.points, (QList<YearPoint>{{1 + 9.0 / 29, 6.0, QDate(2024, 2, 10)}}));
     // The evaluation counts the undated booking in February as well.
     QCOMPARE(series.monthlyCosts[0][1], 45.0);
+}
+
+void TestYearSeries::averagesAreThoseOfThePoints_data()
+{
+    QTest::addColumn<QStringList>("lines"); // of vehicle 3 in 2024
+    QTest::addColumn<double>("consumption");
+    QTest::addColumn<double>("litrePrice");
+    // Whether the evaluation's figure, where the line was drawn before, lies
+    // above every point of the chart.
+    QTest::addColumn<bool>("consumptionFigureAbove");
+    QTest::addColumn<bool>("litrePriceFigureAbove");
+    // 50 l on the first day open the year's span; the evaluation counts them
+    // over its 1100 km (10,0 l/100 km), the points are both 6,0 l/100 km.
+    QTest::newRow("the year's first fill-up only opens the span")
+        << QStringList{booking("10.01.2024", "Kraftstoff", "90,00", "50,0", "10100", "10000"),
+                       booking("10.02.2024", "Kraftstoff", "54,00", "30,0", "10600", "10100"),
+                       booking("10.03.2024", "Kraftstoff", "54,00", "30,0", "11100", "10600")}
+        << 6.0 << 1.8 << true << false;
+    // A fuel booking without litres counts in the evaluation's fuel costs
+    // (135 € over 75 l: 1,80 €/l), but has no price of its own.
+    QTest::newRow("fuel costs without litres")
+        << QStringList{booking("10.01.2024", "Kraftstoff", "60,00", "40,0", "10600", "10000"),
+                       booking("15.01.2024", "Kraftstoff", "20,00", "", "10600", "10600"),
+                       booking("10.02.2024", "Kraftstoff", "55,00", "35,0", "11100", "10600")}
+        << 7.0 << 115.0 / 75 << false << true;
+    QTest::newRow("hand-worked year")
+        << QStringList{} << 6500.0 / 900 << 163.0 / 105 << false << false;
+    QTest::newRow("a long span weighs more than a short one")
+        << QStringList{booking("10.01.2024", "Kraftstoff", "60,00", "40,0", "10000", "9000"),
+                       booking("10.02.2024", "Kraftstoff", "15,00", "10,0", "10100", "10000"),
+                       booking("10.03.2024", "Kraftstoff", "67,50", "45,0", "11000", "10100")}
+        << 5.5 << 1.5 << false << false;
+}
+
+void TestYearSeries::averagesAreThoseOfThePoints()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(double, consumption);
+    QFETCH(double, litrePrice);
+    QFETCH(bool, consumptionFigureAbove);
+    QFETCH(bool, litrePriceFigureAbove);
+    TestEnv env;
+    env.writeData("Buch2024Kfz3.csv", lines.isEmpty() ? handWorkedYear() : fileLines(lines));
+    const YearSeries series = seriesOf(env, vehicle3());
+    AnnualEvaluation evaluation(env.clock);
+    evaluation.runVehicle({env.dataFile("Buch2024Kfz3.csv"), QString()});
+    const VehicleFuelSeries& fuel = series.vehicles.first();
+    const auto check = [](const QList<YearPoint>& points, double average, double expected,
+                          double figure, bool figureAbove) {
+        QVERIFY2(qAbs(average - expected) < 1e-9, qPrintable(QString::number(average)));
+        // An average of the points lies among them.
+        const auto [lowest, highest] = std::minmax_element(
+            points.begin(), points.end(),
+            [](const YearPoint& a, const YearPoint& b) { return a.value < b.value; });
+        QVERIFY(average >= lowest->value - 1e-9 && average <= highest->value + 1e-9);
+        QCOMPARE(figure > highest->value, figureAbove);
+    };
+    check(fuel.consumption.points, series.averageConsumption, consumption,
+          strToFloat(evaluation.figures().consumption), consumptionFigureAbove);
+    check(fuel.litrePrice.points, series.averageLitrePrice, litrePrice,
+          strToFloat(evaluation.figures().litrePrice), litrePriceFigureAbove);
 }
 
 void TestYearSeries::fleetHasASeriesPerVehicle()
@@ -143,14 +210,17 @@ void TestYearSeries::fleetHasASeriesPerVehicle()
     const YearSeries series = seriesOf(env, fleet());
     QCOMPARE(series.vehicles.size(), 2);
     QCOMPARE(series.vehicles[0].plate, QStringLiteral("AB-C 123"));
-    QCOMPARE(series.vehicles[0].consumption.size(), 2);
+    QCOMPARE(series.vehicles[0].vehicleNumber, QStringLiteral("3"));
+    QCOMPARE(series.vehicles[0].consumption.points.size(), 2);
     QCOMPARE(series.vehicles[1].plate, QStringLiteral("X-Y 9"));
-    QCOMPARE(series.vehicles[1].consumption,
+    QCOMPARE(series.vehicles[1].vehicleNumber, QStringLiteral("9"));
+    QCOMPARE(series.vehicles[1].consumption.points,
              (QList<YearPoint>{{1 + 4.0 / 29, 6.0, QDate(2024, 2, 5)}}));
-    // The fleet's figures: 1500 + 1500 km, 105 + 80 l; 163 + 120 € of fuel.
     QCOMPARE(series.monthlyCosts[0][0], 140.0);
-    QCOMPARE(series.averageConsumption, 6.2);
-    QCOMPARE(series.averageLitrePrice, 1.53);
+    // The averages of all points: 35 + 30 + 30 l over 500 + 400 + 500 km;
+    // 163 + 120 € over 105 + 80 l.
+    QCOMPARE(series.averageConsumption, 9500.0 / 1400);
+    QCOMPARE(series.averageLitrePrice, 283.0 / 185);
 }
 
 void TestYearSeries::fleetCostsPerVehicle()
@@ -168,6 +238,7 @@ void TestYearSeries::fleetCostsPerVehicle()
         fleetYearCosts(chartSources(dir, fleet(), vehicleChoices(dir)), env.clock);
     QCOMPARE(costs.size(), 3);
     QCOMPARE(costs[0].plate, QStringLiteral("AB-C 123"));
+    QCOMPARE(costs[0].vehicleNumber, QStringLiteral("3"));
     QCOMPARE(costs[0].cost, 583.5);
     QCOMPARE(costs[0].costPerKm, std::optional<double>(0.39));
     // One plate twice: the second is told apart by its number; no km, no cost per km.
@@ -176,6 +247,7 @@ void TestYearSeries::fleetCostsPerVehicle()
     QCOMPARE(costs[1].costPerKm, std::nullopt);
     // A vehicle missing from the vehicle file is named by its number.
     QCOMPARE(costs[2].plate, QStringLiteral("Kfz 7"));
+    QCOMPARE(costs[2].vehicleNumber, QStringLiteral("7"));
     QCOMPARE(costs[2].costPerKm, std::optional<double>(0.1));
 }
 
@@ -248,9 +320,11 @@ void TestYearSeries::emptyFolderOneBookingAndTenThousand()
                                                          "40,0", "10600", "10000")}));
     const YearSeries one = seriesOf(env, vehicle3());
     QCOMPARE(one.bookings, 1);
-    QVERIFY(one.vehicles.first().consumption.isEmpty());
-    QCOMPARE(one.vehicles.first().litrePrice.size(), 1);
-    QCOMPARE(one.averageConsumption, 6.7);
+    QVERIFY(one.vehicles.first().consumption.points.isEmpty());
+    QCOMPARE(one.vehicles.first().litrePrice.points.size(), 1);
+    // No point, no average: the fill-up only opens a span.
+    QCOMPARE(one.averageConsumption, 0.0);
+    QCOMPARE(one.averageLitrePrice, 1.5);
 
     // 10 000 fill-ups of 3 litres every 50 km over the year.
     QStringList lines;
@@ -262,7 +336,7 @@ void TestYearSeries::emptyFolderOneBookingAndTenThousand()
     env.writeData("Buch2024Kfz3.csv", fileLines(lines));
     const YearSeries many = seriesOf(env, vehicle3());
     QCOMPARE(many.bookings, 10000);
-    const QList<YearPoint>& points = many.vehicles.first().consumption;
+    const QList<YearPoint>& points = many.vehicles.first().consumption.points;
     QCOMPARE(points.size(), 9999);
     QVERIFY(std::all_of(points.begin(), points.end(),
                         [](const YearPoint& p) { return qAbs(p.value - 6.0) < 1e-9; }));

@@ -1,3 +1,4 @@
+#include "common/csv_export.h"
 #include "common/help_window.h"
 #include "import_fixtures.h"
 #include "imports/import_commands.h"
@@ -370,8 +371,7 @@ void TestImportWindow::exportWritesTheFile()
     f.env.prompts.expectSaveFile(target);
     f.env.prompts.expectMessage(MessageKind::Information, "1 Buchungen exportiert.");
     exportShownVehicleBookings(f.env.context, f.vehicleWindow);
-    QCOMPARE(f.env.prompts.lastDialogDir,
-             QDir(QDir::homePath()).filePath("Buchungen_AB-CD 123.csv"));
+    QCOMPARE(f.env.prompts.lastDialogDir, QDir(exportFolder()).filePath("Buchungen_AB-CD 123.csv"));
     QCOMPARE(f.env.prompts.lastDialogFilter, "CSV-Dateien (*.csv);;Alle Dateien (*)");
     QCOMPARE(readFileBytes(target),
              QByteArray("\xEF\xBB\xBF"
