@@ -10,12 +10,13 @@
 
 namespace {
 
-// Help and version need no window: answered before the GUI starts, they work
-// without a display too (over ssh, in a build script).
+// Help, version and a refusal need no window: answered before the GUI starts,
+// they work without a display too (over ssh, in a build script). Only an
+// unknown option may be one of Qt's own (-platform, -style, …), which the GUI
+// application takes out first.
 bool answersWithoutWindow(const CommandLine& commandLine)
 {
-    return commandLine.action() == CommandLine::Action::ShowHelp ||
-           commandLine.action() == CommandLine::Action::ShowVersion;
+    return commandLine.action() != CommandLine::Action::Run && !commandLine.hasUnknownOptions();
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "reminders/calendar_export.h"
 
+#include "common/conversions.h"
 #include "common/number_format.h"
+#include "reminders/due_rows.h"
 
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 #include <libical/ical.h>
 #include <memory>
@@ -51,62 +54,82 @@ icalcomponent* alarmBefore(int days, const QString& text)
     return alarm;
 }
 
-icalcomponent* eventOf(const DueItem& item, int warningDays, const icaltimetype& stamp)
+QString percentEncoded(const QString& text)
 {
-    const QString summary = calendarSummary(item);
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+bool isOverdue(const DueItem& item, const QDate& today)
+{
+    // Whether an item is overdue does not depend on the warning times.
+    return dueState(item, ReminderSettings{}, today) == DueState::Overdue;
+}
+
+icalcomponent* eventOf(const DueItem& item, const CalendarExport& how, const icaltimetype& stamp)
+{
+    const QDate today = how.now.date();
+    const QDate day = calendarDay(item, today);
+    const QString summary = calendarSummary(item, today);
     icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    icalcomponent_add_property(event, icalproperty_new_uid(utf8(calendarUid(item)).constData()));
+    icalcomponent_add_property(
+        event, icalproperty_new_uid(utf8(calendarUid(how.folderId, item)).constData()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(event, icalproperty_new_dtstart(dayOf(*item.date)));
-    icalcomponent_add_property(event, icalproperty_new_dtend(dayOf(item.date->addDays(1))));
+    icalcomponent_add_property(event, icalproperty_new_dtstart(dayOf(day)));
+    icalcomponent_add_property(event, icalproperty_new_dtend(dayOf(day.addDays(1))));
     icalcomponent_add_property(event, icalproperty_new_summary(utf8(summary).constData()));
     // A reminder, not a busy day.
     icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    icalcomponent_add_component(event, alarmBefore(warningDays, summary));
+    const int daysBefore = int(std::min<qint64>(how.warningDays, today.daysTo(day)));
+    icalcomponent_add_component(event, alarmBefore(daysBefore, summary));
     return event;
 }
 
 } // namespace
 
-QString calendarUid(const DueItem& item)
+QString calendarUid(const QString& folderId, const DueItem& item)
 {
     // The vehicle number ties the vehicle's files together and stays when its
     // plate changes; the item is named by its own word.
-    return QStringLiteral("kfz%1-%2@tarvolo")
-        .arg(QString::fromLatin1(QUrl::toPercentEncoding(item.vehicleNumber)),
-             QString::fromLatin1(QUrl::toPercentEncoding(item.what.toLower())));
+    return QStringLiteral("%1-kfz%2-%3@tarvolo")
+        .arg(percentEncoded(folderId), percentEncoded(item.vehicleNumber),
+             percentEncoded(item.what.toLower()));
 }
 
-QString calendarSummary(const DueItem& item)
+bool belongsInCalendar(const DueItem& item, const QDate& today)
 {
-    const QString head = item.what + u' ' + item.plate;
-    switch (item.kind) {
-    case DueKind::Inspection:
-        return head;
-    case DueKind::Service:
-        return head + QStringLiteral(" (voraussichtlich)");
-    case DueKind::Recurring:
-        break;
-    }
-    return head + QStringLiteral(": ") + format2(item.amount) + QStringLiteral(" €");
+    return item.computable() && (item.date.has_value() || isOverdue(item, today));
 }
 
-bool hasCalendarDate(const DueItem& item)
+QDate calendarDay(const DueItem& item, const QDate& today)
 {
-    return item.computable() && item.date.has_value();
+    return item.date && !isOverdue(item, today) ? *item.date : today;
 }
 
-QByteArray calendarText(const QList<DueItem>& items, int warningDays, const QDateTime& stamp)
+QString calendarSummary(const DueItem& item, const QDate& today)
+{
+    QString text = item.what + u' ' + item.plate;
+    if (item.kind == DueKind::Recurring)
+        text += QStringLiteral(": ") + format2(item.amount) + QStringLiteral(" €");
+    if (isOverdue(item, today))
+        text += QStringLiteral(" (fällig seit %1)")
+                    .arg(item.kind == DueKind::Service ? kmText(item.serviceKm)
+                                                       : formatDate(*item.date));
+    else if (item.kind == DueKind::Service)
+        text += QStringLiteral(" (voraussichtlich)");
+    return text;
+}
+
+QByteArray calendarText(const QList<DueItem>& items, const CalendarExport& how)
 {
     Component calendar = newComponent(ICAL_VCALENDAR_COMPONENT);
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(),
                                icalproperty_new_prodid("-//Tarvolo//Faelligkeiten//DE"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    const icaltimetype exported = utcTimeOf(stamp);
+    const icaltimetype exported = utcTimeOf(how.now);
     for (const DueItem& item : items)
-        if (hasCalendarDate(item))
-            icalcomponent_add_component(calendar.get(), eventOf(item, warningDays, exported));
+        if (belongsInCalendar(item, how.now.date()))
+            icalcomponent_add_component(calendar.get(), eventOf(item, how, exported));
     const std::unique_ptr<char, decltype(&free)> text(
         icalcomponent_as_ical_string_r(calendar.get()), &free);
     return QByteArray(text.get());

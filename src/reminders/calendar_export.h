@@ -9,16 +9,32 @@
 #include <QDateTime>
 #include <QList>
 
-// The same for the same vehicle and item from one export to the next, so that
-// importing the file again updates the calendar instead of doubling it.
-QString calendarUid(const DueItem& item);
+// What an export needs besides the items.
+struct CalendarExport {
+    QString folderId;    // the data folder's identifier (calendar_id.h)
+    int warningDays = 0; // "Vorwarnzeit Tage"
+    QDateTime now;       // the time of the export (DTSTAMP); its day is today
+};
 
-// "HU M-AB 123", "Wartung M-AB 123 (voraussichtlich)", "Versicherung M-AB 123: 412,30 €".
-QString calendarSummary(const DueItem& item);
+// The same for the same data folder, vehicle and item from one export to the
+// next, so that importing the file again updates the calendar instead of
+// doubling it; different for another data folder.
+QString calendarUid(const QString& folderId, const DueItem& item);
 
-// True for the items that become events: computable and with a date.
-bool hasCalendarDate(const DueItem& item);
+// True for the items that become events: computable and with a date, or
+// overdue without one (a service past its mileage).
+bool belongsInCalendar(const DueItem& item, const QDate& today);
 
-// The calendar of the dated items, UTF-8 with CR LF line ends. `stamp` is the
-// time of the export (DTSTAMP); the alarm comes `warningDays` before each day.
-QByteArray calendarText(const QList<DueItem>& items, int warningDays, const QDateTime& stamp);
+// The day of the event: the item's date, or today when it is overdue, so that
+// the reminder still comes.
+QDate calendarDay(const DueItem& item, const QDate& today);
+
+// "HU M-AB 123", "Wartung M-AB 123 (voraussichtlich)", "Versicherung M-AB 123: 412,30 €";
+// when overdue with the day or mileage it is due since: "HU M-AB 123 (fällig seit 31.10.2026)",
+// "Wartung M-AB 123 (fällig seit 135.000 Km)".
+QString calendarSummary(const DueItem& item, const QDate& today);
+
+// The calendar of the items that belong in it, UTF-8 with CR LF line ends.
+// The alarm comes the warning time before each day, but not before today: an
+// alarm in the past would never be shown.
+QByteArray calendarText(const QList<DueItem>& items, const CalendarExport& how);

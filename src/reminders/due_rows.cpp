@@ -13,11 +13,6 @@ QString counted(qint64 n, const QString& one, const QString& many)
     return QString::number(n) + u' ' + (n == 1 ? one : many);
 }
 
-QString kmText(int km)
-{
-    return QLocale().toString(km) + QStringLiteral(" Km");
-}
-
 // Whole months from `from` to the later `to`.
 int wholeMonths(const QDate& from, const QDate& to)
 {
@@ -86,6 +81,11 @@ std::pair<DueState, QDate> sortKey(const DueItem& item, DueState state, const QD
 }
 
 } // namespace
+
+QString kmText(int km)
+{
+    return QLocale().toString(km) + QStringLiteral(" Km");
+}
 
 DueState dueState(const DueItem& item, const ReminderSettings& settings, const QDate& today)
 {

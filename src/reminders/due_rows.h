@@ -14,6 +14,9 @@ enum class DueState {
     Unknown // the item cannot be computed
 };
 
+// "135.000 Km".
+QString kmText(int km);
+
 DueState dueState(const DueItem& item, const ReminderSettings& settings, const QDate& today);
 
 // True when at least one item is overdue or due within the warning time.

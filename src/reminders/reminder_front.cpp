@@ -2,6 +2,7 @@
 
 #include "common/text_file.h"
 #include "reminders/calendar_export.h"
+#include "reminders/calendar_id.h"
 #include "reminders/due_collector.h"
 #include "reminders/due_rows.h"
 #include "reminders/reminder_settings.h"
@@ -104,8 +105,11 @@ void ReminderFront::openWhenFree(const QList<DueItem>& items, const ReminderSett
 
 void ReminderFront::exportCalendar()
 {
-    const QList<DueItem> items = collectDueItems(m_context.paths.dataDir, m_context.clock.today());
-    if (std::none_of(items.begin(), items.end(), hasCalendarDate)) {
+    const QDateTime now = m_context.clock.now();
+    const QDate today = now.date();
+    const QList<DueItem> items = collectDueItems(m_context.paths.dataDir, today);
+    if (std::none_of(items.begin(), items.end(),
+                     [&today](const DueItem& item) { return belongsInCalendar(item, today); })) {
         m_context.prompts.information(&m_vehicleWindow,
                                       QStringLiteral("Es gibt keine Termine zum Exportieren."));
         return;
@@ -116,9 +120,14 @@ void ReminderFront::exportCalendar()
                                        QStringLiteral("iCalendar-Dateien (*.ics)"));
     if (path.trimmed().isEmpty())
         return;
-    const int warningDays = readReminderSettings(settingsPath()).warningDays;
+    // The settings file is shared data: a read-only instance leaves it alone.
+    const CalendarId folder =
+        calendarIdOf(m_context.paths.dataDir, !m_vehicleWindow.readOnlyMode());
+    if (!folder.error.isEmpty())
+        m_context.prompts.error(&m_vehicleWindow,
+                                cannotCreateMessage(settingsPath(), folder.error));
+    const CalendarExport how{folder.id, readReminderSettings(settingsPath()).warningDays, now};
     QString error;
-    if (!writeBytesAtomically(path, calendarText(items, warningDays, m_context.clock.now()),
-                              &error))
+    if (!writeBytesAtomically(path, calendarText(items, how), &error))
         m_context.prompts.error(&m_vehicleWindow, cannotCreateMessage(path, error));
 }

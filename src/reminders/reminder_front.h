@@ -25,7 +25,9 @@ public:
     // "Fälligkeiten": the window, modally; afterwards its settings are saved
     // (never in read-only mode) and a vehicle picked by double click is shown.
     void openWindow();
-    // "Termine exportieren...": the dated items into an iCalendar file the user chooses.
+    // "Termine exportieren...": the dated and the overdue items into an
+    // iCalendar file the user chooses. The first export gives the data folder
+    // its calendar identifier (never in read-only mode).
     void exportCalendar();
     // Called at the end of the start-up sequence. Returns at once; when "Beim
     // Start anzeigen" is on, the due dates are collected in the background and,

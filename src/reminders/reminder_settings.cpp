@@ -2,10 +2,7 @@
 
 #include "common/conversions.h"
 #include "common/text_file.h"
-
-#include <QFile>
-#include <algorithm>
-#include <array>
+#include "reminders/name_value_lines.h"
 
 namespace {
 
@@ -14,24 +11,6 @@ const QString kKmKey = QStringLiteral("Vorwarnzeit Km");
 const QString kShowKey = QStringLiteral("Beim Start anzeigen");
 const QString kYes = QStringLiteral("ja");
 const QString kNo = QStringLiteral("nein");
-
-// The key of a "name=value" line, compared without regard to case or blanks
-// around it, since people edit such files by hand.
-QString keyOf(const QString& line)
-{
-    const qsizetype equals = line.indexOf(u'=');
-    return equals < 0 ? QString() : line.left(equals).trimmed();
-}
-
-QString valueOf(const QString& line)
-{
-    return line.mid(line.indexOf(u'=') + 1).trimmed();
-}
-
-bool sameKey(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 void readNumber(const QString& text, int max, int& value)
 {
@@ -42,9 +21,9 @@ void readNumber(const QString& text, int max, int& value)
 
 void readSwitch(const QString& text, bool& value)
 {
-    if (sameKey(text, kYes))
+    if (sameName(text, kYes))
         value = true;
-    else if (sameKey(text, kNo))
+    else if (sameName(text, kNo))
         value = false;
 }
 
@@ -62,12 +41,12 @@ ReminderSettings readReminderSettings(const QString& path)
     if (!readTextFile(path, file))
         return settings;
     for (const QString& line : file.lines) {
-        const QString key = keyOf(line);
-        if (sameKey(key, kDaysKey))
+        const QString name = nameOf(line);
+        if (sameName(name, kDaysKey))
             readNumber(valueOf(line), ReminderSettings::kMaxWarningDays, settings.warningDays);
-        else if (sameKey(key, kKmKey))
+        else if (sameName(name, kKmKey))
             readNumber(valueOf(line), ReminderSettings::kMaxWarningKm, settings.warningKm);
-        else if (sameKey(key, kShowKey))
+        else if (sameName(name, kShowKey))
             readSwitch(valueOf(line), settings.showAtStart);
     }
     return settings;
@@ -75,31 +54,9 @@ ReminderSettings readReminderSettings(const QString& path)
 
 bool writeReminderSettings(const QString& path, const ReminderSettings& settings, QString* error)
 {
-    const std::pair<QString, QString> values[] = {{kDaysKey, QString::number(settings.warningDays)},
-                                                  {kKmKey, QString::number(settings.warningKm)},
-                                                  {kShowKey, settings.showAtStart ? kYes : kNo}};
-    TextFile file;
-    if (QFile::exists(path) && !readTextFile(path, file, error))
-        return false;
-    QStringList lines;
-    std::array<bool, std::size(values)> written{};
-    for (const QString& line : file.lines) {
-        const QString key = keyOf(line);
-        const auto known = std::find_if(std::begin(values), std::end(values),
-                                        [&key](const auto& v) { return sameKey(key, v.first); });
-        if (known == std::end(values)) {
-            lines << line;
-            continue;
-        }
-        // A key that stands twice is written once, where it stood first.
-        const auto i = size_t(known - std::begin(values));
-        if (!written[i])
-            lines << known->first + u'=' + known->second;
-        written[i] = true;
-    }
-    for (size_t i = 0; i < std::size(values); ++i)
-        if (!written[i])
-            lines << values[i].first + u'=' + values[i].second;
-    file.lines = lines;
-    return writeTextFile(path, file, error);
+    return writeNameValues(path,
+                           {{kDaysKey, QString::number(settings.warningDays)},
+                            {kKmKey, QString::number(settings.warningKm)},
+                            {kShowKey, settings.showAtStart ? kYes : kNo}},
+                           error);
 }

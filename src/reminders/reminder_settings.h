@@ -7,7 +7,8 @@
 //   Vorwarnzeit Km=1000
 //   Beim Start anzeigen=ja
 //
-// Windows-1252 with CR LF like every data file.
+// Windows-1252 with CR LF like every data file. The file also keeps the data
+// folder's calendar identifier (calendar_id.h).
 
 #include <QString>
 

@@ -14,6 +14,8 @@ Q_DECLARE_METATYPE(CommandLine::Action)
 namespace {
 
 constexpr int kProcessTimeoutMs = 15000;
+// Long enough for a program that refuses its command line to have ended.
+constexpr int kStillRunningMs = 1000;
 
 struct Finished {
     int exitCode = -1;
@@ -22,10 +24,12 @@ struct Finished {
 };
 
 // The real program with these arguments, in this environment, to its end.
-Finished runProgram(const QStringList& arguments, const QProcessEnvironment& environment)
+Finished runProgram(const QStringList& arguments, const QProcessEnvironment& environment,
+                    const QString& workingDirectory = QString())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(TARVO_PROGRAM), arguments);
     Finished result;
     if (!process.waitForFinished(kProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
@@ -36,10 +40,10 @@ Finished runProgram(const QStringList& arguments, const QProcessEnvironment& env
     return result;
 }
 
-// A terminal without any display: help and version must not need one.
-QProcessEnvironment withoutDisplay()
+// A terminal without any display: help, version and refusals must not need one.
+QProcessEnvironment
+withoutDisplay(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     return environment;
@@ -58,11 +62,11 @@ QProcessEnvironment privateHome(const QString& root)
 
 const QString kVersionLine = QStringLiteral("Tarvolo " TARVO_VERSION "\n");
 
-// The German help: Qt's headings from its translations, our options.
+// The German help: Qt's headings from its translations, our options, and the
+// program by its name, not by the path it was started from.
 void verifyGermanHelp(const QString& help)
 {
-    QVERIFY2(help.startsWith(QStringLiteral("Aufruf: ")), qPrintable(help));
-    QVERIFY2(help.contains(QStringLiteral(" [Optionen]\n")), qPrintable(help));
+    QVERIFY2(help.startsWith(QStringLiteral("Aufruf: tarvo [Optionen]\n")), qPrintable(help));
     QVERIFY2(help.contains(QStringLiteral("\nOptionen:\n")), qPrintable(help));
     const QStringList lines = help.split(u'\n');
     const auto optionLine = [&lines](const QString& start) {
@@ -94,18 +98,30 @@ private Q_SLOTS:
     void versionNamesProgramAndVersion();
     void refusalGivesReasonAndHelp_data();
     void refusalGivesReasonAndHelp();
+    void missingDataDirIsRefusedWithoutHelp_data();
+    void missingDataDirIsRefusedWithoutHelp();
     void dataDirIsMadeAbsolute_data();
     void dataDirIsMadeAbsolute();
 
     void programAnswersWithoutDisplay_data();
     void programAnswersWithoutDisplay();
     void programRefusesUnknownOptionBeforeStartUp();
+    void programRefusesMissingDataDir();
     void programRunsOnTheGivenDataDir();
+
+private:
+    // Data folders that exist, and a file that is none.
+    QString folder(const char* name) const { return m_folders.filePath(QLatin1String(name)); }
+    QTemporaryDir m_folders;
 };
 
 void TestCommandLine::initTestCase()
 {
     installGermanQtTexts(*QCoreApplication::instance());
+    QVERIFY(m_folders.isValid());
+    for (const char* name : {"stick/tarvo", "Kopie", "Meine Daten", "a", "b"})
+        QVERIFY(QDir(m_folders.path()).mkpath(QLatin1String(name)));
+    writeFileBytes(folder("Kfz.csv"), "1;M-AB 123\r\n");
 }
 
 void TestCommandLine::reading_data()
@@ -122,10 +138,16 @@ void TestCommandLine::reading_data()
                             << dataDir << (action == Action::Refuse ? 2 : 0);
     };
     row("nothing", {}, Action::Run);
-    row("data dir", {"--data-dir", "/media/stick/tarvo"}, Action::Run, "/media/stick/tarvo");
-    row("data dir with =", {"--data-dir=Kopie"}, Action::Run, "Kopie");
-    row("data dir with blanks", {"--data-dir", "Meine Daten"}, Action::Run, "Meine Daten");
-    row("last data dir counts", {"--data-dir", "a", "--data-dir", "b"}, Action::Run, "b");
+    row("data dir", {"--data-dir", folder("stick/tarvo")}, Action::Run, folder("stick/tarvo"));
+    row("data dir with =", {"--data-dir=" + folder("Kopie")}, Action::Run, folder("Kopie"));
+    row("data dir with blanks", {"--data-dir", folder("Meine Daten")}, Action::Run,
+        folder("Meine Daten"));
+    row("last data dir counts", {"--data-dir", folder("a"), "--data-dir", folder("b")}, Action::Run,
+        folder("b"));
+    row("data dir missing", {"--data-dir", folder("stick/tarvoo")}, Action::Refuse);
+    row("data dir missing, existing one before",
+        {"--data-dir", folder("a"), "--data-dir", folder("c")}, Action::Refuse);
+    row("data dir is a file", {"--data-dir", folder("Kfz.csv")}, Action::Refuse);
     row("help", {"--help"}, Action::ShowHelp);
     row("short help", {"-h"}, Action::ShowHelp);
     row("help with data dir", {"--data-dir", "x", "--help"}, Action::ShowHelp);
@@ -165,8 +187,21 @@ void TestCommandLine::refusalGivesReasonAndHelp_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("reason");
+    // Unknown options are quoted as typed, with their dashes.
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")}
-                                    << QStringLiteral("tarvo: Unbekannte Option 'bogus'.");
+                                    << QStringLiteral("tarvo: Unbekannte Option '--bogus'.");
+    QTest::newRow("unknown option with value")
+        << QStringList{QStringLiteral("--bogus=1")}
+        << QStringLiteral("tarvo: Unbekannte Option '--bogus'.");
+    QTest::newRow("unknown short option")
+        << QStringList{QStringLiteral("-x")} << QStringLiteral("tarvo: Unbekannte Option '-x'.");
+    // Qt reads "-data-dir" as the short options d, a, t, … and names each.
+    QTest::newRow("long option with one dash")
+        << QStringList{QStringLiteral("-data-dir"), QStringLiteral("Kopie")}
+        << QStringLiteral("tarvo: Unbekannte Option '-data-dir'.");
+    QTest::newRow("two unknown options")
+        << QStringList{QStringLiteral("--foo"), QStringLiteral("--version"), QStringLiteral("-x")}
+        << QStringLiteral("tarvo: Unbekannte Optionen: '--foo', '-x'.");
     QTest::newRow("missing folder") << QStringList{QStringLiteral("--data-dir")}
                                     << QStringLiteral("tarvo: Nach '--data-dir' fehlt der Wert.");
     QTest::newRow("empty folder") << QStringList{QStringLiteral("--data-dir"), QString()}
@@ -183,6 +218,30 @@ void TestCommandLine::refusalGivesReasonAndHelp()
     const QString message = commandLine.message();
     QVERIFY2(message.startsWith(reason + QStringLiteral("\n\n")), qPrintable(message));
     verifyGermanHelp(message.mid(reason.size() + 2));
+}
+
+// The options were used right, so the reason stands alone.
+void TestCommandLine::missingDataDirIsRefusedWithoutHelp_data()
+{
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << folder("stick/tarvoo")
+                             << "tarvo: Datenordner '" + folder("stick/tarvoo") +
+                                    "' existiert nicht.\n";
+    QTest::newRow("relative, as typed")
+        << "./nicht/da/" << QStringLiteral("tarvo: Datenordner './nicht/da/' existiert nicht.\n");
+    QTest::newRow("a file") << folder("Kfz.csv")
+                            << "tarvo: Datenordner '" + folder("Kfz.csv") + "' ist kein Ordner.\n";
+}
+
+void TestCommandLine::missingDataDirIsRefusedWithoutHelp()
+{
+    QFETCH(QString, dir);
+    const CommandLine commandLine({QStringLiteral("tarvo"), QStringLiteral("--data-dir"), dir});
+    QCOMPARE(commandLine.action(), CommandLine::Action::Refuse);
+    QTEST(commandLine.message(), "message");
+    QCOMPARE(commandLine.exitCode(), 2);
+    QCOMPARE(commandLine.dataDir(), QString());
 }
 
 void TestCommandLine::dataDirIsMadeAbsolute_data()
@@ -236,28 +295,47 @@ void TestCommandLine::programRefusesUnknownOptionBeforeStartUp()
     const Finished finished = runProgram({QStringLiteral("--bogus")}, privateHome(env.root.path()));
     QCOMPARE(finished.exitCode, 2);
     QCOMPARE(finished.out, QString());
-    const QString reason = QStringLiteral("tarvo: Unbekannte Option 'bogus'.\n\n");
+    const QString reason = QStringLiteral("tarvo: Unbekannte Option '--bogus'.\n\n");
     QVERIFY2(finished.err.startsWith(reason), qPrintable(finished.err));
     verifyGermanHelp(finished.err.mid(reason.size()));
     QVERIFY(!QFileInfo::exists(env.root.path() + QStringLiteral("/share/tarvo")));
 }
 
-// A relative folder counts from where the program was started; the usual data
-// folder stays untouched.
+// A mistyped folder ends the program before it starts on empty data, without a
+// display too; nothing is created, neither that folder nor the usual one.
+void TestCommandLine::programRefusesMissingDataDir()
+{
+    TestEnv env;
+    const QString root = env.root.path();
+    QVERIFY(QDir(root).mkpath(QStringLiteral("Stick/tarvo")));
+    const Finished finished =
+        runProgram({QStringLiteral("--data-dir"), QStringLiteral("Stik/tarvo")},
+                   withoutDisplay(privateHome(root)), root);
+    QCOMPARE(finished.exitCode, 2);
+    QCOMPARE(finished.out, QString());
+    QCOMPARE(finished.err, QStringLiteral("tarvo: Datenordner 'Stik/tarvo' existiert nicht.\n"));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/Stik")));
+    QVERIFY(QDir(root + QStringLiteral("/Stick/tarvo")).isEmpty());
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/share/tarvo")));
+}
+
+// A relative folder counts from where the program was started; an empty one
+// is started on as before, and the usual data folder stays untouched.
 void TestCommandLine::programRunsOnTheGivenDataDir()
 {
     TestEnv env;
     const QString root = env.root.path();
+    QVERIFY(QDir(root).mkpath(QStringLiteral("Stick/tarvo")));
     QProcess program;
     program.setProcessEnvironment(privateHome(root));
     program.setWorkingDirectory(root);
     program.start(QStringLiteral(TARVO_PROGRAM),
                   {QStringLiteral("--data-dir"), QStringLiteral("Stick/tarvo")});
     QVERIFY(program.waitForStarted());
-    // The start-up sequence creates the data folder it was given.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(root + QStringLiteral("/Stick/tarvo")).isDir(),
-                             kProcessTimeoutMs);
+    // A refusal ends the program at once; this one keeps running on the empty folder.
+    QVERIFY2(!program.waitForFinished(kStillRunningMs), program.readAllStandardError().constData());
     QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY(QDir(root + QStringLiteral("/Stick/tarvo")).exists());
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("/share/tarvo")));
     program.kill();
     program.waitForFinished();

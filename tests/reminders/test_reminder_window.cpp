@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
@@ -102,6 +103,22 @@ void doubleClickRow(QTableWidget& t, int row)
     QTest::mouseDClick(t.viewport(), Qt::LeftButton, {}, cell);
 }
 
+// The identifier the data folder's calendar events got, from "Faelligkeiten.ini".
+QString keptCalendarId(const TestEnv& env)
+{
+    static const QRegularExpression line(QStringLiteral("(?:^|\r\n)Kalender-ID=([^\r]+)\r\n"));
+    return line.match(QString::fromLatin1(env.readData(QStringLiteral("Faelligkeiten.ini"))))
+        .captured(1);
+}
+
+QStringList uidsIn(const QString& calendarFile)
+{
+    QStringList list;
+    for (const CalendarEvent& e : readCalendar(readFileBytes(calendarFile)).events)
+        list << e.uid;
+    return list;
+}
+
 QStringList menuTexts(const QMenu& menu)
 {
     QStringList texts;
@@ -127,6 +144,9 @@ private Q_SLOTS:
     void nothingDueSaysSo();
     void exportWritesTheCalendarTheUserChooses();
     void secondExportGivesTheSameUids();
+    void overdueServiceIsExportedOnToday();
+    void readOnlyExportLeavesTheDataFolderAlone();
+    void exportWhoseIdCannotBeKeptIsReported();
     void exportCancelledWritesNothing();
     void exportWithoutDatesSaysSo();
     void exportThatCannotBeWrittenIsReported();
@@ -315,7 +335,7 @@ void TestReminderWindow::exportWritesTheCalendarTheUserChooses()
     f.env.writeData(QStringLiteral("Faelligkeiten.ini"), "Vorwarnzeit Tage=14\r\n");
     const QString target = f.env.root.filePath(QStringLiteral("termine.ics"));
     f.env.prompts.expectSaveFile(target);
-    const auto before = dataFolderContents(f.env);
+    auto before = dataFolderContents(f.env);
     f.window.action(QStringLiteral("ActionTermineExportieren"))->trigger();
     QCOMPARE(f.env.prompts.log.last(), QStringLiteral("save|Termine exportieren|") +
                                            QDir::homePath() +
@@ -323,12 +343,20 @@ void TestReminderWindow::exportWritesTheCalendarTheUserChooses()
     const ReadCalendar calendar = readCalendar(readFileBytes(target));
     QVERIFY(calendar.parsed);
     QCOMPARE(calendar.errors, 0);
-    // The service has no date to expect (no bookings), so two events.
+    // The service has no date to expect (no bookings) and is not overdue, so
+    // two events; the overdue inspection comes today with its reminder.
     QCOMPARE(calendar.events.size(), 2);
-    QCOMPARE(calendar.events[0].summary, QStringLiteral("HU M-AB 123"));
-    QCOMPARE(calendar.events[0].start, QDate(2024, 1, 31));
+    QCOMPARE(calendar.events[0].summary, QStringLiteral("HU M-AB 123 (fällig seit 31.01.2024)"));
+    QCOMPARE(calendar.events[0].start, QDate(2024, 3, 15));
+    QCOMPARE(calendar.events[0].alarmDaysBefore, 0);
     QCOMPARE(calendar.events[1].summary, QStringLiteral("HU B-ÖK 77"));
+    QCOMPARE(calendar.events[1].start, QDate(2028, 2, 29));
     QCOMPARE(calendar.events[1].alarmDaysBefore, 14);
+    // The first export gives the data folder its identifier; nothing else is written.
+    const QString id = keptCalendarId(f.env);
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(uidsIn(target), (QStringList{id + "-kfz1-hu@tarvolo", id + "-kfz3-hu@tarvolo"}));
+    before[QStringLiteral("Faelligkeiten.ini")] += "Kalender-ID=" + id.toLatin1() + "\r\n";
     QCOMPARE(dataFolderContents(f.env), before);
     QVERIFY_PROMPTS(f.env.prompts);
 }
@@ -344,17 +372,65 @@ void TestReminderWindow::secondExportGivesTheSameUids()
     const QString second = f.env.root.filePath(QStringLiteral("zweite.ics"));
     f.env.prompts.expectSaveFile(first).expectSaveFile(second);
     f.window.action(QStringLiteral("ActionTermineExportieren"))->trigger();
+    const auto settingsAfterFirst = f.env.readData(QStringLiteral("Faelligkeiten.ini"));
     f.env.clock.set(QDateTime(QDate(2024, 3, 15), QTime(17, 30)));
     f.window.action(QStringLiteral("ActionTermineExportieren"))->trigger();
-    const auto uids = [](const QString& path) {
-        QStringList list;
-        for (const CalendarEvent& e : readCalendar(readFileBytes(path)).events)
-            list << e.uid;
-        return list;
-    };
-    QCOMPARE(uids(first),
-             (QStringList{"kfz1-hu@tarvolo", "kfz2-leasing@tarvolo", "kfz3-hu@tarvolo"}));
-    QCOMPARE(uids(second), uids(first));
+    const QString id = keptCalendarId(f.env);
+    QCOMPARE(uidsIn(first), (QStringList{id + "-kfz1-hu@tarvolo", id + "-kfz2-leasing@tarvolo",
+                                         id + "-kfz3-hu@tarvolo"}));
+    QCOMPARE(uidsIn(second), uidsIn(first));
+    QCOMPARE(f.env.readData(QStringLiteral("Faelligkeiten.ini")), settingsAfterFirst);
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// A service past its mileage has no day to expect, but is due now.
+void TestReminderWindow::overdueServiceIsExportedOnToday()
+{
+    Fixture f({vehicleLine({QStringLiteral("X-1"), 1, QString(), QStringLiteral("136200"),
+                            QStringLiteral("135000")})});
+    const QString target = f.env.root.filePath(QStringLiteral("termine.ics"));
+    f.env.prompts.expectSaveFile(target);
+    f.window.action(QStringLiteral("ActionTermineExportieren"))->trigger();
+    const ReadCalendar calendar = readCalendar(readFileBytes(target));
+    QCOMPARE(calendar.errors, 0);
+    QCOMPARE(calendar.events.size(), 1);
+    QCOMPARE(calendar.events[0].summary, QStringLiteral("Wartung X-1 (fällig seit 135.000 Km)"));
+    QCOMPARE(calendar.events[0].start, QDate(2024, 3, 15));
+    QCOMPARE(calendar.events[0].alarmDaysBefore, 0);
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// In shared use the read-only instance never writes the settings file; its
+// exports still agree with each other.
+void TestReminderWindow::readOnlyExportLeavesTheDataFolderAlone()
+{
+    Fixture f;
+    f.window.setReadOnlyMode(true);
+    const QString first = f.env.root.filePath(QStringLiteral("erste.ics"));
+    const QString second = f.env.root.filePath(QStringLiteral("zweite.ics"));
+    f.env.prompts.expectSaveFile(first).expectSaveFile(second);
+    const auto before = dataFolderContents(f.env);
+    f.window.action(QStringLiteral("ActionTermineExportieren"))->trigger();
+    f.window.action(QStringLiteral("ActionTermineExportieren"))->trigger();
+    QCOMPARE(dataFolderContents(f.env), before);
+    QCOMPARE(uidsIn(first).size(), 2);
+    QCOMPARE(uidsIn(second), uidsIn(first));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// The identifier cannot be kept: the user hears why, and gets the calendar.
+void TestReminderWindow::exportWhoseIdCannotBeKeptIsReported()
+{
+    Fixture f;
+    QVERIFY(QDir(f.env.context.paths.dataDir).mkdir(QStringLiteral("Faelligkeiten.ini")));
+    const QString target = f.env.root.filePath(QStringLiteral("termine.ics"));
+    f.env.prompts.expectSaveFile(target).expectMessage(
+        MessageKind::Error,
+        QStringLiteral("Datei \"%1\" kann nicht erstellt werden. file to open is a directory")
+            .arg(QDir::toNativeSeparators(f.settingsFile())));
+    f.window.action(QStringLiteral("ActionTermineExportieren"))->trigger();
+    QCOMPARE(uidsIn(target).size(), 2);
+    QVERIFY(QFileInfo(f.settingsFile()).isDir());
     QVERIFY_PROMPTS(f.env.prompts);
 }
 

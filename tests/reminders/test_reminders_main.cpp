@@ -8,7 +8,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     prepareTestApplication();
     return runTestClasses({runDueLogicTests, runDueCollectorTests, runReminderSettingsTests,
-                           runCalendarExportTests, runReminderWindowTests,
+                           runCalendarIdTests, runCalendarExportTests, runReminderWindowTests,
                            runRemindersStartupTests},
                           argc, argv);
 }

@@ -1,0 +1,23 @@
+#pragma once
+// The "name=value" lines of the reminders' settings file ("Faelligkeiten.ini").
+// People edit such files by hand, so names are compared without regard to case
+// or to blanks around them, and lines the program does not know are kept.
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+// The name of a "name=value" line, trimmed; empty when the line has no "=".
+QString nameOf(const QString& line);
+// What follows the first "=", trimmed.
+QString valueOf(const QString& line);
+bool sameName(const QString& a, const QString& b);
+
+using NameValue = std::pair<QString, QString>;
+
+// Sets `values` in the file at `path`, atomically: each where its name stood
+// first (a name that stands twice is written once), the new ones at the end.
+// Every other line is kept as it is, and so is a byte-order mark; a missing
+// file is created. A file that exists but cannot be read is left alone. False
+// with the system's reason when the file cannot be read or written.
+bool writeNameValues(const QString& path, const QList<NameValue>& values, QString* error = nullptr);
