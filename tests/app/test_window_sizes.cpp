@@ -190,6 +190,8 @@ void TestWindowSizes::fitsTheScreen_data()
     QTest::newRow("Fälligkeiten") << OpeningSteps{opened("ActionFaelligkeiten", "ReminderWindow")};
     QTest::newRow("Über...") << OpeningSteps{opened("ActionUeber", "TAboutBox")};
     QTest::newRow("Hilfe") << OpeningSteps{opened("ActionHilfeInhalt", "HelpWindow")};
+    QTest::newRow("Diagramme") << OpeningSteps{opened("ActionDiagramme", "ChartsWindow")};
+    QTest::newRow("Gesamtkosten") << OpeningSteps{opened("ActionGesamtkosten", "TotalCostWindow")};
 }
 
 // The script expects the start screen and then each window of the steps; each
