@@ -160,8 +160,9 @@ private:
         planned.category = row.categoryKey.isEmpty()
                                ? QString()
                                : m_targets.value(row.categoryKey, kOtherCategory);
-        // Money received, booked after all, is a credit.
-        const double amount = source && source->moneyReceived ? -std::fabs(row.amount) : row.amount;
+        // Money received, booked after all, is a credit; left out, it shows as the file has it.
+        const bool credit = source && source->moneyReceived && planned.category != kSkipTarget;
+        const double amount = credit ? -std::fabs(row.amount) : row.amount;
         const bool tooLarge = std::fabs(amount) >= kLargestAmount ||
                               (row.litres && std::fabs(*row.litres) >= kLargestLitres);
         if (!tooLarge && row.issue != RowIssue::Faulty)

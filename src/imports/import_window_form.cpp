@@ -102,8 +102,12 @@ void ImportWindow::buildForm()
     // Rows of one fixed height: the view need not measure a hundred thousand of them.
     m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 6);
+    // The status beside the booking, the comment last taking the rest: both
+    // show whole as tooltips.
+    m_preview->horizontalHeader()->moveSection(int(PreviewColumn::Status),
+                                               int(PreviewColumn::Kommentar));
     m_preview->horizontalHeader()->setStretchLastSection(true);
-    const std::pair<int, int> widths[] = {{0, 80}, {1, 64}, {2, 104}, {3, 74}, {4, 50}, {5, 160}};
+    const std::pair<int, int> widths[] = {{0, 76}, {1, 60}, {2, 100}, {3, 70}, {4, 44}, {6, 180}};
     for (const auto& [column, width] : widths)
         m_preview->setColumnWidth(column, width);
     (new QVBoxLayout(previewBox))->addWidget(m_preview);
@@ -112,7 +116,7 @@ void ImportWindow::buildForm()
     split->addWidget(categoriesBox);
     split->addWidget(previewBox);
     split->setStretchFactor(1, 1);
-    split->setSizes({300, 680});
+    split->setSizes({320, 660});
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("LabelSummary"));

@@ -324,6 +324,7 @@ void TestImportPlan::skippedAndMoneyReceived()
     QCOMPARE(statuses(p),
              (QStringList{"Erstattung, keine Kosten", "Kaufpreis, keine laufenden Kosten", "neu"}));
     QCOMPARE(previewText(p, 0, PreviewColumn::Kostenart), "nicht importieren");
+    QCOMPARE(previewText(p, 0, PreviewColumn::Betrag), "15,00");
     QCOMPARE(p.skippedCount, 2);
     QCOMPARE(newLinesByYear(p)["2025"].size(), 1);
     // Mapped after all: money received is a credit, a purchase price a cost;

@@ -422,6 +422,7 @@ void TestImportWindow::refundProposedNotImported()
         QCOMPARE(table->item(0, 0)->text(), "Erstattung");
         QCOMPARE(f.categoryCombo(0)->currentText(), "nicht importieren");
         QCOMPARE(f.cell(0, 2), "nicht importieren");
+        QCOMPARE(f.cell(0, 3), "15,00");
         QCOMPARE(f.cell(0, 6), "Erstattung, keine Kosten");
         QCOMPARE(f.summary(),
                  "1 neue Buchung in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft, 1 ausgelassen");
