@@ -2,6 +2,7 @@
 
 #include "common/conversions.h"
 #include "common/number_format.h"
+#include "imports/row_doubts.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -14,13 +15,6 @@ const QString kNew = QStringLiteral("neu");
 const QString kPresent = QStringLiteral("schon vorhanden");
 const QString kDoubtful = QStringLiteral("prüfen: ");
 const QString kAccepted = QStringLiteral("neu, geprüft: ");
-
-// A litre of fuel costs between these, in cents; outside, an amount was
-// typed in cents or the litre price in place of the total.
-constexpr double kLowestLitreCents = 30;
-constexpr double kHighestLitreCents = 500;
-// Readings this far below the vehicle's booked ones are another vehicle's.
-constexpr int kFarBelowKm = 1000;
 
 // Amounts and litres beyond these are slips (a price typed in cents of cents);
 // a 32-bit float could not hold them, so they are never converted.
@@ -39,12 +33,6 @@ struct Existing {
 QString matchKey(const QDate& date, const QString& amount)
 {
     return QString::number(date.toJulianDay()) + u'|' + amount;
-}
-
-// An amount in whole cents, as the booking file will hold it.
-qint64 centsOf(double amount)
-{
-    return qRound64(roundFixed(float(amount), 2) * 100);
 }
 
 std::optional<int> readingOf(const QString& kmText)
@@ -106,7 +94,7 @@ public:
         QList<qsizetype> chronological(n);
         for (qsizetype i = 0; i < n; ++i)
             chronological[i] = newestFirst ? n - 1 - i : i;
-        findMileageDrops(chronological);
+        m_drops = mileageDrops(m_reading.rows, chronological);
         for (qsizetype i = 0; i < n; ++i)
             classify(i, chronological[i]);
         checkReadingsAgainstBooked();
@@ -217,73 +205,28 @@ private:
         const ImportRow& row = m_reading.rows[i];
         if (!row.doubt.isEmpty())
             return row.doubt;
-        if (category == kFuelCategory) {
-            const double litres = row.litres.value_or(0);
-            if (litres <= 0 && !row.quantityNotLitres)
-                return QStringLiteral("Kraftstoff ohne Litermenge");
-            const qint64 cents = centsOf(amount);
-            if (litres > 0 && cents > 0 &&
-                (cents < litres * kLowestLitreCents || cents > litres * kHighestLitreCents))
-                return QStringLiteral("Literpreis %1 € außerhalb 0,30–5,00 €")
-                    .arg(format2(double(cents) / 100 / litres));
-        }
+        if (category == kFuelCategory)
+            if (QString doubt = fuelDoubt(row, amount); !doubt.isEmpty())
+                return doubt;
         const auto drop = m_drops.constFind(i);
-        if (drop != m_drops.constEnd())
-            return QStringLiteral("Kmstand %1 kleiner als %2 in Zeile %3")
-                .arg(*m_reading.rows[i].km)
-                .arg(*m_reading.rows[*drop].km)
-                .arg(m_reading.rows[*drop].line);
-        return {};
+        return drop != m_drops.constEnd() ? mileageDropText(row, m_reading.rows[*drop]) : QString();
     }
 
-    // The rows whose reading is lower than that of the row before them in time,
-    // with the index of that row.
-    void findMileageDrops(const QList<qsizetype>& chronological)
-    {
-        QList<qsizetype> order;
-        for (qsizetype i = 0; i < m_reading.rows.size(); ++i)
-            if (m_reading.rows[i].issue != RowIssue::Faulty && m_reading.rows[i].date.isValid() &&
-                readingOf(m_reading.rows[i]))
-                order.append(i);
-        std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-            return std::tie(m_reading.rows[a].date, chronological[a]) <
-                   std::tie(m_reading.rows[b].date, chronological[b]);
-        });
-        for (qsizetype k = 1; k < order.size(); ++k)
-            if (*m_reading.rows[order[k]].km < *m_reading.rows[order[k - 1]].km)
-                m_drops.insert(order[k], order[k - 1]);
-    }
-
-    // The file's readings against the highest the vehicle had booked by each
-    // row's date: when most lie far below, the file is another vehicle's.
+    // The readings the rows would add against those the vehicle has booked.
     void checkReadingsAgainstBooked()
     {
-        QList<Event> booked;
+        QList<DatedReading> booked;
         for (const Event& event : std::as_const(m_timeLine))
             if (event.group == 0 && event.km)
-                booked.append(event);
-        std::sort(booked.begin(), booked.end());
-        QList<int> highestBy(booked.size());
-        for (qsizetype e = 0; e < booked.size(); ++e)
-            highestBy[e] = std::max(*booked[e].km, e > 0 ? highestBy[e - 1] : 0);
-        int compared = 0;
-        int farBelow = 0;
+                booked.append(DatedReading{event.date, *event.km});
+        QList<DatedReading> read;
         for (qsizetype i = 0; i < m_reading.rows.size(); ++i) {
-            const ImportRow& row = m_reading.rows[i];
             const RowStatus status = m_plan.rows[i].status;
-            if (status == RowStatus::Faulty || status == RowStatus::Present || !readingOf(row))
-                continue;
-            const auto after =
-                std::upper_bound(booked.cbegin(), booked.cend(), row.date,
-                                 [](const QDate& date, const Event& e) { return date < e.date; });
-            if (after == booked.cbegin())
-                continue;
-            ++compared;
-            if (*row.km + kFarBelowKm < highestBy[after - booked.cbegin() - 1])
-                ++farBelow;
+            if (status != RowStatus::Faulty && status != RowStatus::Present)
+                if (const std::optional<int> km = readingOf(m_reading.rows[i]))
+                    read.append(DatedReading{m_reading.rows[i].date, *km});
         }
-        if (farBelow > 0 && farBelow * 2 >= compared)
-            m_plan.bookedKmAbove = highestBy.back();
+        m_plan.bookedKmAbove = highestFarAbove(booked, read);
     }
 
     static void setStatus(PlannedRow& planned, RowStatus status, const QString& text)
