@@ -29,7 +29,8 @@ void checkImport(const ImportReading& reading)
     StoredBookings empty;
     empty.vehicleNumber = QStringLiteral("1");
     const ImportPlan plan = planImport(reading, {}, empty, QStringLiteral("AB-CD 123"), 2025);
-    fuzzCheck(plan.newCount + plan.presentCount + plan.notACostCount + plan.faultyCount ==
+    fuzzCheck(plan.newCount + plan.presentCount + plan.notACostCount + plan.skippedCount +
+                      plan.doubtfulCount + plan.faultyCount ==
                   reading.rows.size(),
               "every row has one status");
     fuzzCheck(plan.presentCount == 0, "nothing is there already in an empty vehicle");

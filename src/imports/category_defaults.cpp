@@ -19,6 +19,11 @@ const QString kFinancing = QStringLiteral("Finanzierung");
 const QString kTyres = QStringLiteral("Reifen");
 const QString kAccessories = QStringLiteral("Zubehör");
 
+CategoryDefault purchasePrice()
+{
+    return CategoryDefault(kSkipTarget, QStringLiteral("Kaufpreis, keine laufenden Kosten"));
+}
+
 QStringList wordsOf(const QString& name)
 {
     static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
@@ -59,7 +64,17 @@ QString spritmonitorCostTypeName(int code)
                              : QStringLiteral("Kostenart %1").arg(code);
 }
 
-QString spritmonitorCostCategory(int code)
+CategoryDefault refundCategory()
+{
+    return CategoryDefault(kSkipTarget, QStringLiteral("Erstattung, keine Kosten"), true);
+}
+
+CategoryDefault incomeCategory()
+{
+    return CategoryDefault(kSkipTarget, QStringLiteral("Einnahme, keine Kosten"), true);
+}
+
+CategoryDefault spritmonitorCostCategory(int code)
 {
     switch (code) {
     case 1:
@@ -83,6 +98,10 @@ QString spritmonitorCostCategory(int code)
     case 13:
     case 15:
         return kFinancing;
+    case 10:
+        return purchasePrice();
+    case 16:
+        return refundCategory();
     default:
         return kOtherCategory;
     }
@@ -205,7 +224,7 @@ QString lubeLoggerCategory(ImportFormat format)
     }
 }
 
-QString categoryForName(const QString& name)
+CategoryDefault categoryForName(const QString& name)
 {
     for (const QString& category : costCategories())
         if (category.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
@@ -223,6 +242,12 @@ QString categoryForName(const QString& name)
     if (anyWordContains(words, {"tanken", "benzin", "diesel", "sprit"}) ||
         anyWordIs(words, {"fuel", "super", "e10"}))
         return kFuel;
+    if (anyWordContains(words, {"erstattung"}) || anyWordIs(words, {"refund", "refunds"}))
+        return refundCategory();
+    if (anyWordContains(words, {"einnahme"}) || anyWordIs(words, {"income"}))
+        return incomeCategory();
+    if (anyWordContains(words, {"kaufpreis"}) || anyWordIs(words, {"purchase"}))
+        return purchasePrice();
     return kOtherCategory;
 }
 

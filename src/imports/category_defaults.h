@@ -3,13 +3,15 @@
 // categories unless the user decides otherwise, and their German names.
 
 #include "imports/import_format.h"
+#include "imports/import_row.h"
 
 #include <QString>
 #include <optional>
 
-// Spritmonitor's cost types (1 Wartung … 21 Ladegrundgebühr).
+// Spritmonitor's cost types (1 Wartung … 21 Ladegrundgebühr); the purchase
+// price (10) and refunds (16) are proposed not to be imported.
 QString spritmonitorCostTypeName(int code);
-QString spritmonitorCostCategory(int code);
+CategoryDefault spritmonitorCostCategory(int code);
 
 // Spritmonitor's fuel codes (1 Diesel … 26 HVO100).
 QString spritmonitorFuelName(int code);
@@ -29,8 +31,13 @@ QString lubeLoggerCategory(ImportFormat format);
 
 // A category named by text, as in a spreadsheet or the program's own export:
 // one of the twelve (regardless of case) is itself; otherwise a few words tell
-// ("Kfz-Steuer", "Tax", "Service", "Insurance", "Wash", "Tanken"); else "Sonstiges".
-QString categoryForName(const QString& name);
+// ("Kfz-Steuer", "Tax", "Service", "Insurance", "Wash", "Tanken"; "Erstattung",
+// "Einnahme", "Kaufpreis" are not imported); else "Sonstiges".
+CategoryDefault categoryForName(const QString& name);
+
+// Money received: refunds and income, proposed not to be imported.
+CategoryDefault refundCategory();
+CategoryDefault incomeCategory();
 
 // The quantity and its unit for the comment: "41,2 kWh".
 QString quantityText(double quantity, QuantityUnit unit);

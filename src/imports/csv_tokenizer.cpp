@@ -37,8 +37,12 @@ public:
                 appendRun(false);
             }
         }
-        if (!m_row.cells.isEmpty() || !m_cell.isEmpty() || m_cellQuoted)
+        if (!m_row.cells.isEmpty() || !m_cell.isEmpty() || m_cellQuoted) {
+            // A quote left open that ran over the file's last line end is a
+            // stray quote, not a cut.
+            m_row.lastWithoutLineEnd = !isLineEnd(m_text.back());
             endRow();
+        }
         return m_rows;
     }
 

@@ -20,6 +20,9 @@ struct CsvRow {
     QStringList cells;
     // A quote opened in this row was never closed: the row ran to the end of the text.
     bool unclosedQuote = false;
+    // The text ends in this row, without a line end after it: cut off, when
+    // the row is short.
+    bool lastWithoutLineEnd = false;
 
     // True for a row without any text (a blank line).
     bool isBlank() const;

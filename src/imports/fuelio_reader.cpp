@@ -162,6 +162,7 @@ public:
                                              "„## Log“ und „## Costs“.");
             return m_reading;
         }
+        nameVehicle();
         if (log.present && !readLog(log.table))
             return m_reading;
         if (costs.present && !readCosts(costs.table))
@@ -171,12 +172,29 @@ public:
     }
 
 private:
-    bool headerFits(const HeaderColumns& col, const QString& section)
+    // The plate and name the user gave the vehicle in the app.
+    void nameVehicle()
+    {
+        const auto vehicle = m_sections.constFind(QStringLiteral("vehicle"));
+        if (vehicle == m_sections.constEnd() || vehicle->table.rows.isEmpty())
+            return;
+        const QList<ColumnName> names{{{QStringLiteral("Plate")}, false},
+                                      {{QStringLiteral("Name")}, false}};
+        const HeaderColumns col(vehicle->table.header.cells, names);
+        const CsvRow& row = vehicle->table.rows.front();
+        m_reading.vehiclePlate = cellAt(row, col[0]);
+        m_reading.vehicleName = cellAt(row, col[1]);
+    }
+
+    bool headerFits(const CsvTable& table, const HeaderColumns& col, const QString& section)
     {
         if (col.missing().isEmpty())
             return true;
-        m_reading.error = QStringLiteral("Dateiformat nicht erkannt. Im Abschnitt „## %1“ %2.")
-                              .arg(section, missingColumnsText(col.missing()));
+        m_reading.error =
+            table.header.lastWithoutLineEnd
+                ? QStringLiteral("Dateiformat nicht erkannt. ") + cutOffHeaderNotice()
+                : QStringLiteral("Dateiformat nicht erkannt. Im Abschnitt „## %1“ %2.")
+                      .arg(section, missingColumnsText(col.missing()));
         m_reading.rows.clear();
         return false;
     }
@@ -198,7 +216,7 @@ private:
     bool readLog(const CsvTable& table)
     {
         const HeaderColumns col(table.header.cells, fuelioLogColumns());
-        if (!headerFits(col, QStringLiteral("Log")))
+        if (!headerFits(table, col, QStringLiteral("Log")))
             return false;
         // The quantity is the column after the odometer, whatever its name says.
         const int quantityIndex = col[LogOdometer] + 1;
@@ -212,7 +230,7 @@ private:
         const DecimalMark mark =
             detectDecimalMark(columnCells(table, {col[LogOdometer], quantityIndex, col[LogPrice]}),
                               DecimalMark::Point);
-        readRows(table, m_reading.rows, [&](ImportRow& row, const CsvRow& source) {
+        readRows(table, m_reading, [&](ImportRow& row, const CsvRow& source) {
             const auto cell = [&](int column) { return cellAt(source, col[column]); };
             std::optional<double> quantity;
             takeDate(row, cell(LogDate), order, m_referenceYear);
@@ -236,6 +254,7 @@ private:
             if (quantity) {
                 const QuantityUnit unit = unitOf(intCell(cell(LogTank)), fuelType, headerUnit);
                 row.litres = litresOf(*quantity, unit);
+                row.quantityNotLitres = !row.litres;
                 if (!row.litres)
                     otherUnit = quantityText(*quantity, unit);
             }
@@ -267,40 +286,42 @@ private:
     bool readCosts(const CsvTable& table)
     {
         const HeaderColumns col(table.header.cells, costColumns());
-        if (!headerFits(col, QStringLiteral("Costs")))
+        if (!headerFits(table, col, QStringLiteral("Costs")))
             return false;
         const QHash<int, QString> names = categoryNames();
         const DateOrder order = detectDateOrder(columnCells(table, {col[CostDate]}));
         const DecimalMark mark = detectDecimalMark(
             columnCells(table, {col[CostOdometer], col[CostAmount]}), DecimalMark::Point);
-        readRows(table, m_reading.rows, [&](ImportRow& row, const CsvRow& source) {
+        readRows(table, m_reading, [&](ImportRow& row, const CsvRow& source) {
             const auto cell = [&](int column) { return cellAt(source, col[column]); };
             takeDate(row, cell(CostDate), order, m_referenceYear);
             takeKm(row, cell(CostOdometer), mark);
             convertKm(row, cell(CostOdometer));
             takeAmount(row, cell(CostAmount), mark);
+            if (!col.has(CostOdometer))
+                row.doubt = kNoKmColumn;
             const int id = intCell(cell(CostTypeId));
             const QString name = names.value(id);
             const QString label = name.isEmpty() ? QStringLiteral("Kostenart %1").arg(id) : name;
-            row.categoryKey = m_categories.add(QStringLiteral("cost:%1").arg(id), label,
-                                               fuelioCostCategory(id, name));
+            // Money received is kept in the same section: a category of its own,
+            // proposed not to be imported.
+            row.categoryKey =
+                intCell(cell(CostIncome)) == 1
+                    ? m_categories.add(QStringLiteral("income:%1").arg(id),
+                                       QStringLiteral("%1 (Einnahme)").arg(label), incomeCategory())
+                    : m_categories.add(QStringLiteral("cost:%1").arg(id), label,
+                                       fuelioCostCategory(id, name));
             row.comment = commentOf({cell(CostTitle), cell(CostNotes)}, label);
-            markNotACost(row, cell(CostIncome), cell(CostRemindOdo), cell(CostRemindDate));
+            markReminder(row, cell(CostRemindOdo), cell(CostRemindDate));
         });
         return true;
     }
 
-    // Money received and reminders are kept in the same section, but cost nothing.
-    static void markNotACost(ImportRow& row, const QString& income, const QString& remindOdo,
-                             const QString& remindDate)
+    // Reminders are kept in the same section, but cost nothing.
+    static void markReminder(ImportRow& row, const QString& remindOdo, const QString& remindDate)
     {
         if (row.issue != RowIssue::None)
             return;
-        if (intCell(income) == 1) {
-            row.issue = RowIssue::NotACost;
-            row.reason = QStringLiteral("Einnahme, keine Kosten");
-            return;
-        }
         // 2011-01-01 is the app's way of saying "no reminder".
         const bool remindsByDate =
             !remindDate.isEmpty() && !remindDate.startsWith(QLatin1String("2011-01-01"));

@@ -74,11 +74,13 @@ CsvTable splitTable(QList<CsvRow> rows)
 
 QString rowShapeProblem(const CsvRow& row, qsizetype headerSize)
 {
-    if (row.unclosedQuote)
-        return QStringLiteral("Anführungszeichen nicht geschlossen");
     bool tooLong = false;
     for (qsizetype i = headerSize; i < row.cells.size() && !tooLong; ++i)
         tooLong = !row.cells[i].trimmed().isEmpty();
+    if (row.lastWithoutLineEnd && !tooLong && (row.unclosedQuote || row.cells.size() < headerSize))
+        return kCutOffRow;
+    if (row.unclosedQuote)
+        return QStringLiteral("Anführungszeichen nicht geschlossen");
     if (row.cells.size() < headerSize || tooLong)
         return QStringLiteral("Zeile hat %1 statt %2 Zellen").arg(row.cells.size()).arg(headerSize);
     return {};
@@ -99,4 +101,14 @@ QStringList columnCells(const CsvTable& table, const QList<int>& indexes)
             if (const QString cell = cellAt(row, index); !cell.isEmpty())
                 cells << cell;
     return cells;
+}
+
+QString cutOffNotice(int line)
+{
+    return QStringLiteral("Die Datei ist unvollständig: sie endet mitten in Zeile %1.").arg(line);
+}
+
+QString cutOffHeaderNotice()
+{
+    return QStringLiteral("Die Datei ist unvollständig: sie endet mitten in der Kopfzeile.");
 }

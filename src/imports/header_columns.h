@@ -43,8 +43,14 @@ struct CsvTable {
 CsvTable splitTable(QList<CsvRow> rows);
 
 // Why a data row does not fit its header: a quote never closed, cells missing,
-// or cells beyond the header that hold text. Empty when it fits.
+// or cells beyond the header that hold text. Empty when it fits. The last row
+// of a file cut off in it is told as such (kCutOffRow).
 QString rowShapeProblem(const CsvRow& row, qsizetype headerSize);
+inline const QString kCutOffRow =
+    QStringLiteral("unvollständig: die Datei endet mitten in der Zeile");
+// What the window says of a file cut off in a row or in its header line.
+QString cutOffNotice(int line);
+QString cutOffHeaderNotice();
 
 // The text of a cell with surrounding blanks removed; empty when the row is shorter.
 QString cellAt(const CsvRow& row, int index);

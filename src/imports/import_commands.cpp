@@ -15,7 +15,9 @@ namespace {
 QList<ImportVehicle> vehicleChoices(VehicleWindow& vehicleWindow)
 {
     const ImportVehicle shown{vehicleWindow.fieldText(VehicleField::KfzNr),
-                              vehicleWindow.fieldText(VehicleField::Kennzeichen)};
+                              vehicleWindow.fieldText(VehicleField::Kennzeichen),
+                              {vehicleWindow.fieldText(VehicleField::Hersteller),
+                               vehicleWindow.fieldText(VehicleField::Typ)}};
     QList<ImportVehicle> choices;
     bool shownListed = false;
     for (const QString& line : vehicleWindow.vehicles().lines()) {
@@ -24,9 +26,11 @@ QList<ImportVehicle> vehicleChoices(VehicleWindow& vehicleWindow)
         const VehicleRecord record = parseVehicleLine(line);
         const bool isShown = record[VehicleField::KfzNr] == shown.vehicleNumber;
         shownListed = shownListed || isShown;
-        choices.append(isShown ? shown
-                               : ImportVehicle{record[VehicleField::KfzNr],
-                                               record[VehicleField::Kennzeichen]});
+        choices.append(
+            isShown ? shown
+                    : ImportVehicle{record[VehicleField::KfzNr],
+                                    record[VehicleField::Kennzeichen],
+                                    {record[VehicleField::Hersteller], record[VehicleField::Typ]}});
     }
     if (!shownListed)
         choices.append(shown);
@@ -89,5 +93,8 @@ void exportShownVehicleBookings(AppContext& context, VehicleWindow& vehicleWindo
     saveExportFile(prompts, &vehicleWindow, QStringLiteral("Buchungen exportieren"),
                    QStringLiteral("Buchungen_%1.csv")
                        .arg(exportFileNamePart(vehicleWindow.fieldText(VehicleField::Kennzeichen))),
-                   exported.bytes, QStringLiteral("%1 Buchungen exportiert.").arg(exported.count));
+                   exported.bytes,
+                   exported.count == 1
+                       ? QStringLiteral("1 Buchung exportiert.")
+                       : QStringLiteral("%1 Buchungen exportiert.").arg(exported.count));
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -78,4 +79,15 @@ ImportBytes loadImportFile(const QString& path)
     if (bytes.size() > kMaxImportBytes)
         return ImportBytes{QByteArray(), tooLargeMessage(bytes.size())};
     return unpackIfZip(std::move(bytes));
+}
+
+QString typedImportPath(const QString& text)
+{
+    QString path = text.trimmed();
+    for (const QChar quote : {u'"', u'\''})
+        if (path.size() >= 2 && path.startsWith(quote) && path.endsWith(quote))
+            path = path.mid(1, path.size() - 2).trimmed();
+    if (path.startsWith(QLatin1String("file://"), Qt::CaseInsensitive))
+        path = QUrl(path).toLocalFile();
+    return path.isEmpty() ? QString() : QDir::fromNativeSeparators(path);
 }

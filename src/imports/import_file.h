@@ -16,5 +16,9 @@ struct ImportBytes {
 
 ImportBytes loadImportFile(const QString& path);
 
+// The path a user typed or pasted: without surrounding blanks and quotes; a
+// file manager's "file://" address as the local path it names.
+QString typedImportPath(const QString& text);
+
 // The CSV file inside a zip archive; other bytes are returned unchanged.
 ImportBytes unpackIfZip(QByteArray bytes);

@@ -2,6 +2,7 @@
 
 #include "common/conversions.h"
 #include "common/number_format.h"
+#include "imports/row_doubts.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -12,6 +13,8 @@ namespace {
 
 const QString kNew = QStringLiteral("neu");
 const QString kPresent = QStringLiteral("schon vorhanden");
+const QString kDoubtful = QStringLiteral("prüfen: ");
+const QString kAccepted = QStringLiteral("neu, geprüft: ");
 
 // Amounts and litres beyond these are slips (a price typed in cents of cents);
 // a 32-bit float could not hold them, so they are never converted.
@@ -24,9 +27,12 @@ struct Existing {
     bool taken = false;
 };
 
-QString matchKey(const QDate& date, const QString& category, const QString& amount)
+// What happened: the day and the amount (the mileage is compared apart). The
+// category is left out, so that a file read with other category choices or in
+// another format finds its rows again.
+QString matchKey(const QDate& date, const QString& amount)
 {
-    return QString::number(date.toJulianDay()) + u'|' + category + u'|' + amount;
+    return QString::number(date.toJulianDay()) + u'|' + amount;
 }
 
 std::optional<int> readingOf(const QString& kmText)
@@ -65,15 +71,18 @@ struct Event {
 class Planner {
 public:
     Planner(const ImportReading& reading, const CategoryTargets& targets,
-            const StoredBookings& bookings, const QString& plate, int currentYear)
-        : m_reading(reading), m_bookings(bookings), m_currentYear(currentYear)
+            const StoredBookings& bookings, const QString& plate, int currentYear,
+            const AcceptedRows& accepted)
+        : m_reading(reading), m_bookings(bookings), m_currentYear(currentYear), m_accepted(accepted)
     {
         m_plan.vehicleNumber = bookings.vehicleNumber;
         m_plan.plate = plate;
         m_plan.source = reading.rows;
-        for (const SourceCategory& category : reading.categories)
-            m_targets.insert(category.key,
-                             storedCategory(targets.value(category.key, category.defaultTarget)));
+        for (const SourceCategory& category : reading.categories) {
+            const QString target = targets.value(category.key, category.defaultTarget);
+            m_targets.insert(category.key, target == kSkipTarget ? target : storedCategory(target));
+            m_categories.insert(category.key, &category);
+        }
     }
 
     ImportPlan run()
@@ -82,8 +91,13 @@ public:
         const qsizetype n = m_reading.rows.size();
         m_plan.rows.resize(n);
         const bool newestFirst = isNewestFirst();
+        QList<qsizetype> chronological(n);
         for (qsizetype i = 0; i < n; ++i)
-            classify(i, newestFirst ? n - 1 - i : i);
+            chronological[i] = newestFirst ? n - 1 - i : i;
+        m_drops = mileageDrops(m_reading.rows, chronological);
+        for (qsizetype i = 0; i < n; ++i)
+            classify(i, chronological[i]);
+        checkReadingsAgainstBooked();
         placeOnTimeLine();
         count();
         return std::move(m_plan);
@@ -105,8 +119,7 @@ private:
                 const std::optional<int> km = readingOf(r.Km.trimmed());
                 m_timeLine.append(Event{*date, 0, order++, km, -1});
                 if (tryStrToFloat(r.Betrag.trimmed(), amount) && std::fabs(amount) < kLargestAmount)
-                    m_existing[matchKey(*date, r.Kostenart.trimmed(), format2(float(amount)))]
-                        .append(Existing{km});
+                    m_existing[matchKey(*date, format2(float(amount)))].append(Existing{km});
             }
         }
     }
@@ -131,13 +144,17 @@ private:
     {
         const ImportRow& row = m_reading.rows[i];
         PlannedRow& planned = m_plan.rows[i];
+        const SourceCategory* source = m_categories.value(row.categoryKey);
         planned.category = row.categoryKey.isEmpty()
                                ? QString()
                                : m_targets.value(row.categoryKey, kOtherCategory);
-        const bool tooLarge = std::fabs(row.amount) >= kLargestAmount ||
+        // Money received, booked after all, is a credit; left out, it shows as the file has it.
+        const bool credit = source && source->moneyReceived && planned.category != kSkipTarget;
+        const double amount = credit ? -std::fabs(row.amount) : row.amount;
+        const bool tooLarge = std::fabs(amount) >= kLargestAmount ||
                               (row.litres && std::fabs(*row.litres) >= kLargestLitres);
         if (!tooLarge && row.issue != RowIssue::Faulty)
-            planned.amount = format2(float(row.amount));
+            planned.amount = format2(float(amount));
         if (row.issue != RowIssue::None) {
             setStatus(planned,
                       row.issue == RowIssue::Faulty ? RowStatus::Faulty : RowStatus::NotACost,
@@ -148,12 +165,23 @@ private:
             setStatus(planned, RowStatus::Faulty, QStringLiteral("Betrag oder Menge zu groß"));
             return;
         }
+        if (planned.category == kSkipTarget) {
+            setStatus(planned, RowStatus::Skipped,
+                      source && !source->skipReason.isEmpty() ? source->skipReason : kSkipTarget);
+            return;
+        }
         if (planned.amount == m_zero) {
             setStatus(planned, RowStatus::NotACost, QStringLiteral("Betrag ist 0"));
             return;
         }
-        if (takeExisting(matchKey(row.date, planned.category, planned.amount), readingOf(row))) {
+        if (takeExisting(matchKey(row.date, planned.amount), readingOf(row))) {
             setStatus(planned, RowStatus::Present, kPresent);
+            return;
+        }
+        const QString doubt = doubtOf(i, planned.category, amount);
+        planned.doubtful = !doubt.isEmpty();
+        if (!doubt.isEmpty() && !m_accepted.contains(i)) {
+            setStatus(planned, RowStatus::Doubtful, kDoubtful + doubt);
             return;
         }
         const BookingYearFile* file = m_bookings.year(yearOf(row));
@@ -163,8 +191,42 @@ private:
                                                     QFileInfo(file->path).fileName()));
             return;
         }
-        setStatus(planned, RowStatus::New, kNew);
+        setStatus(planned, RowStatus::New, doubt.isEmpty() ? kNew : kAccepted + doubt);
         m_timeLine.append(Event{row.date, 1, chronological, readingOf(row), i});
+    }
+
+    // Why a row looks implausible: what its reader found, fuel without litres
+    // or at a litre price no pump asks, a reading below the one before it.
+    QString doubtOf(qsizetype i, const QString& category, double amount) const
+    {
+        // The program's own export holds bookings the user has made already.
+        if (m_reading.format == ImportFormat::TarvoloExport)
+            return {};
+        const ImportRow& row = m_reading.rows[i];
+        if (!row.doubt.isEmpty())
+            return row.doubt;
+        if (category == kFuelCategory)
+            if (QString doubt = fuelDoubt(row, amount); !doubt.isEmpty())
+                return doubt;
+        const auto drop = m_drops.constFind(i);
+        return drop != m_drops.constEnd() ? mileageDropText(row, m_reading.rows[*drop]) : QString();
+    }
+
+    // The readings the rows would add against those the vehicle has booked.
+    void checkReadingsAgainstBooked()
+    {
+        QList<DatedReading> booked;
+        for (const Event& event : std::as_const(m_timeLine))
+            if (event.group == 0 && event.km)
+                booked.append(DatedReading{event.date, *event.km});
+        QList<DatedReading> read;
+        for (qsizetype i = 0; i < m_reading.rows.size(); ++i) {
+            const RowStatus status = m_plan.rows[i].status;
+            if (status != RowStatus::Faulty && status != RowStatus::Present)
+                if (const std::optional<int> km = readingOf(m_reading.rows[i]))
+                    read.append(DatedReading{m_reading.rows[i].date, *km});
+        }
+        m_plan.bookedKmAbove = highestFarAbove(booked, read);
     }
 
     static void setStatus(PlannedRow& planned, RowStatus status, const QString& text)
@@ -249,6 +311,12 @@ private:
             case RowStatus::NotACost:
                 ++m_plan.notACostCount;
                 break;
+            case RowStatus::Skipped:
+                ++m_plan.skippedCount;
+                break;
+            case RowStatus::Doubtful:
+                ++m_plan.doubtfulCount;
+                break;
             case RowStatus::Faulty:
                 ++m_plan.faultyCount;
                 break;
@@ -259,8 +327,11 @@ private:
     const ImportReading& m_reading;
     const StoredBookings& m_bookings;
     const int m_currentYear;
+    const AcceptedRows& m_accepted;
     const QString m_zero = format2(0.0);
     QHash<QString, QString> m_targets;
+    QHash<QString, const SourceCategory*> m_categories;
+    QHash<qsizetype, qsizetype> m_drops;
     ImportPlan m_plan;
     QHash<QString, QList<Existing>> m_existing;
     QList<Event> m_timeLine;
@@ -287,9 +358,10 @@ QString storedComment(const QString& comment)
 } // namespace
 
 ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targets,
-                      const StoredBookings& bookings, const QString& plate, int currentYear)
+                      const StoredBookings& bookings, const QString& plate, int currentYear,
+                      const AcceptedRows& accepted)
 {
-    return Planner(reading, targets, bookings, plate, currentYear).run();
+    return Planner(reading, targets, bookings, plate, currentYear, accepted).run();
 }
 
 BookingRecord plannedBooking(const ImportPlan& plan, qsizetype row)
@@ -355,6 +427,10 @@ QString importSummary(const ImportPlan& plan)
     text += QStringLiteral(", %1 schon vorhanden, %2 fehlerhaft")
                 .arg(plan.presentCount)
                 .arg(plan.faultyCount);
+    if (plan.doubtfulCount > 0)
+        text += QStringLiteral(", %1 zu prüfen").arg(plan.doubtfulCount);
+    if (plan.skippedCount > 0)
+        text += QStringLiteral(", %1 ausgelassen").arg(plan.skippedCount);
     if (plan.notACostCount > 0)
         text += QStringLiteral(", %1 ohne Kosten").arg(plan.notACostCount);
     return text;

@@ -1,7 +1,8 @@
 #pragma once
 // What an import would do to a vehicle's booking files, row by row: which rows
 // become new bookings (with their numbers and the mileage before them), which
-// are there already, which cost nothing and which cannot be read. The texts of
+// are there already, which cost nothing or go nowhere, which look implausible
+// and wait for the user to tick them in, and which cannot be read. The texts of
 // a row are made when they are shown or written, so that planning a hundred
 // thousand rows costs little more than reading them.
 
@@ -11,14 +12,19 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 
-enum class RowStatus { New, Present, NotACost, Faulty };
+// Skipped: its category goes to kSkipTarget. Doubtful: implausible ("prüfen"),
+// left out unless the user ticks it in.
+enum class RowStatus { New, Present, NotACost, Skipped, Doubtful, Faulty };
 
 struct PlannedRow {
     RowStatus status = RowStatus::Faulty;
-    QString statusText; // "neu", "schon vorhanden" or the reason
-    QString category;   // the program's category the row goes to
+    QString statusText; // "neu", "schon vorhanden", "prüfen: …" or the reason
+    QString category;   // the program's category the row goes to, or kSkipTarget
     QString amount;     // "0.00" from the 32-bit float; empty when unread
+    // The row looks implausible: it is taken only when the user ticks it in.
+    bool doubtful = false;
     // A new booking: its year, number, the km written and the mileage before it.
     QString year;
     int number = 0;
@@ -36,19 +42,30 @@ struct ImportPlan {
     int newCount = 0;
     int presentCount = 0;
     int notACostCount = 0;
+    int skippedCount = 0;
+    int doubtfulCount = 0;
     int faultyCount = 0;
     // The highest mileage read from the new rows.
     std::optional<int> highestKm;
+    // When the file's readings lie far below those the vehicle had booked by
+    // their dates, as another vehicle's would: the highest booked reading.
+    std::optional<int> bookedKmAbove;
 };
+
+// The rows of a file the user ticked in although they look implausible, by index.
+using AcceptedRows = QSet<qsizetype>;
 
 // The user's choice of category for each of the file's categories, by key;
 // a category not in it goes to its default.
 using CategoryTargets = QHash<QString, QString>;
 
 // `plate` is written into every new line with the vehicle number of `bookings`.
-// Existing bookings dated without a year lie in `currentYear`.
+// Existing bookings dated without a year lie in `currentYear`. A booking is
+// there already when one of the vehicle has the same date, mileage and amount,
+// whatever its category.
 ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targets,
-                      const StoredBookings& bookings, const QString& plate, int currentYear);
+                      const StoredBookings& bookings, const QString& plate, int currentYear,
+                      const AcceptedRows& accepted = {});
 
 // The booking a new row becomes.
 BookingRecord plannedBooking(const ImportPlan& plan, qsizetype row);
@@ -60,5 +77,5 @@ enum class PreviewColumn { Datum, Kmstand, Kostenart, Betrag, Liter, Kommentar, 
 QString previewText(const ImportPlan& plan, qsizetype row, PreviewColumn column);
 
 // "23 neue Buchungen in 3 Jahren, 4 schon vorhanden, 2 fehlerhaft", and how
-// many rows cost nothing when there are any.
+// many rows are to be checked, go nowhere or cost nothing when there are any.
 QString importSummary(const ImportPlan& plan);

@@ -12,8 +12,11 @@ QVariant statusColour(RowStatus status)
     switch (status) {
     case RowStatus::Faulty:
         return QBrush(QColor(176, 0, 32));
+    case RowStatus::Doubtful:
+        return QBrush(QColor(160, 82, 0));
     case RowStatus::Present:
     case RowStatus::NotACost:
+    case RowStatus::Skipped:
         return QBrush(QColor(110, 110, 110));
     case RowStatus::New:
         break;
@@ -25,8 +28,16 @@ QVariant statusColour(RowStatus status)
 
 void ImportPreviewModel::showPlan(const ImportPlan* plan)
 {
+    // The same rows planned anew (a category chosen, a row ticked in) keep the
+    // view's place and selection.
+    if (plan && plan == m_plan && rowCount() > 0 && rowCount() == m_rowsShown) {
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        Q_EMIT headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+        return;
+    }
     beginResetModel();
     m_plan = plan;
+    m_rowsShown = rowCount();
     endResetModel();
 }
 
@@ -50,6 +61,15 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const
         return previewText(*m_plan, index.row(), column);
     case Qt::ForegroundRole:
         return statusColour(m_plan->rows[index.row()].status);
+    case Qt::ToolTipRole:
+        if (column == PreviewColumn::Kommentar || column == PreviewColumn::Status)
+            return previewText(*m_plan, index.row(), column);
+        return {};
+    case Qt::CheckStateRole:
+        if (!isCheckBox(index))
+            return {};
+        return m_plan->rows[index.row()].status == RowStatus::Doubtful ? Qt::Unchecked
+                                                                       : Qt::Checked;
     case Qt::TextAlignmentRole:
         if (column == PreviewColumn::Kmstand || column == PreviewColumn::Betrag ||
             column == PreviewColumn::Liter)
@@ -58,6 +78,28 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+bool ImportPreviewModel::isCheckBox(const QModelIndex& index) const
+{
+    return m_plan && index.isValid() && index.row() < m_plan->rows.size() &&
+           PreviewColumn(index.column()) == PreviewColumn::Status &&
+           m_plan->rows[index.row()].doubtful;
+}
+
+Qt::ItemFlags ImportPreviewModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return isCheckBox(index) ? flags | Qt::ItemIsUserCheckable : flags;
+}
+
+bool ImportPreviewModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || !isCheckBox(index))
+        return false;
+    // The session plans again and the window shows the new plan.
+    Q_EMIT acceptanceChanged(index.row(), value.toInt() == Qt::Checked);
+    return true;
 }
 
 QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -64,7 +64,10 @@ ImportReading readTable(QStringView text, const TableFormat& format, int referen
     if (!missing.isEmpty()) {
         ImportReading reading;
         reading.format = format.format;
-        reading.error = kNotRecognised + QStringLiteral(" Es %1.").arg(missingColumnsText(missing));
+        reading.error = kNotRecognised + u' ' +
+                        (table.header.lastWithoutLineEnd
+                             ? cutOffHeaderNotice()
+                             : QStringLiteral("Es %1.").arg(missingColumnsText(missing)));
         return reading;
     }
     switch (format.format) {
@@ -100,7 +103,11 @@ ImportFormat detectImportFormat(QStringView text, QString* reason)
             closestFound = columns.found();
         }
     }
-    if (reason && closest)
+    // A header that some columns of a format begin and the file ends in was cut off.
+    const bool endsText = line.data() + line.size() == text.data() + text.size();
+    if (reason && closest && endsText)
+        *reason = cutOffHeaderNotice();
+    else if (reason && closest)
         *reason = QStringLiteral("Für „%1“ %2.")
                       .arg(importFormatCaption(closest->format),
                            missingColumnsText(HeaderColumns(header, closest->columns()).missing()));

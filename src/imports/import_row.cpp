@@ -1,7 +1,7 @@
 #include "imports/import_row.h"
 
 QString CategoryCollector::add(const QString& key, const QString& label,
-                               const QString& defaultTarget)
+                               const CategoryDefault& proposal)
 {
     const auto found = m_index.constFind(key);
     if (found != m_index.constEnd()) {
@@ -9,7 +9,8 @@ QString CategoryCollector::add(const QString& key, const QString& label,
         return key;
     }
     m_index.insert(key, m_categories.size());
-    m_categories.append(SourceCategory{key, label, defaultTarget, 1});
+    m_categories.append(SourceCategory{key, label, proposal.target, 1, proposal.skipReason,
+                                       proposal.moneyReceived});
     return key;
 }
 

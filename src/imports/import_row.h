@@ -23,6 +23,11 @@ struct ImportRow {
     QString categoryKey; // the SourceCategory it belongs to
     double amount = 0;   // euro
     std::optional<double> litres;
+    // A quantity was given, but in a unit that is no volume (kWh, kg).
+    bool quantityNotLitres = false;
+    // Why the row should be looked at before it is taken ("keine Spalte für den
+    // Kmstand gefunden"); the plan adds the doubts that depend on the category.
+    QString doubt;
     QString comment;
     // The booking year the file names for the row (the program's own export);
     // otherwise the date's year.
@@ -31,11 +36,30 @@ struct ImportRow {
     QString reason; // why the row cannot be taken
 };
 
+// Beside the twelve cost categories, a category of the file can go nowhere.
+inline const QString kSkipTarget = QStringLiteral("nicht importieren");
+
+// Where a category of the file goes unless the user decides otherwise. Money
+// received and a purchase price are no running costs: they are proposed as
+// kSkipTarget with the reason the preview shows. Money received that the user
+// maps onto a category after all is booked as a credit, a negative amount.
+struct CategoryDefault {
+    CategoryDefault(QString target, QString skipReason = {}, bool moneyReceived = false)
+        : target(std::move(target)), skipReason(std::move(skipReason)), moneyReceived(moneyReceived)
+    {
+    }
+    QString target; // one of the twelve cost categories, or kSkipTarget
+    QString skipReason;
+    bool moneyReceived = false;
+};
+
 struct SourceCategory {
     QString key;
     QString label;         // as the file names it
-    QString defaultTarget; // one of the twelve cost categories
+    QString defaultTarget; // one of the twelve cost categories, or kSkipTarget
     int rows = 0;
+    QString skipReason;         // why it is proposed as kSkipTarget
+    bool moneyReceived = false; // its amounts are money received
 };
 
 struct ImportReading {
@@ -45,13 +69,18 @@ struct ImportReading {
     QString error;
     QList<ImportRow> rows;
     QList<SourceCategory> categories;
+    // The vehicle the file names (Fuelio's vehicle section): its plate and its name.
+    QString vehiclePlate;
+    QString vehicleName;
+    // The file ends inside a row: it was cut off ("Die Datei ist unvollständig: …").
+    QString cutOff;
 };
 
 // Collects the categories of a file in the order of their first row.
 class CategoryCollector {
 public:
     // Counts a row of the category, adding it on first sight; returns its key.
-    QString add(const QString& key, const QString& label, const QString& defaultTarget);
+    QString add(const QString& key, const QString& label, const CategoryDefault& proposal);
     QList<SourceCategory> take() { return std::move(m_categories); }
 
 private:

@@ -18,6 +18,7 @@ void ImportSession::clear()
     m_header.clear();
     m_reading = ImportReading{};
     m_targets.clear();
+    m_accepted.clear();
     m_plan = ImportPlan{};
 }
 
@@ -55,11 +56,19 @@ void ImportSession::setTarget(const QString& key, const QString& category)
     replan();
 }
 
-void ImportSession::setVehicle(const QString& dataDir, const QString& vehicleNumber,
-                               const QString& plate)
+void ImportSession::setAccepted(qsizetype row, bool accepted)
 {
-    m_plate = plate;
-    m_bookings = loadStoredBookings(dataDir, vehicleNumber);
+    if (accepted)
+        m_accepted.insert(row);
+    else
+        m_accepted.remove(row);
+    replan();
+}
+
+void ImportSession::setVehicle(const QString& dataDir, const ImportVehicle& vehicle)
+{
+    m_vehicle = vehicle;
+    m_bookings = loadStoredBookings(dataDir, vehicle.vehicleNumber);
     replan();
 }
 
@@ -71,6 +80,7 @@ QString ImportSession::targetOf(const SourceCategory& category) const
 void ImportSession::read()
 {
     m_targets.clear();
+    m_accepted.clear();
     m_reading =
         m_hasFile && m_fileError.isEmpty() ? readImport(m_text, m_request) : ImportReading{};
     replan();
@@ -79,7 +89,8 @@ void ImportSession::read()
 void ImportSession::replan()
 {
     m_plan = m_reading.error.isEmpty() && m_bookings.error.isEmpty()
-                 ? planImport(m_reading, m_targets, m_bookings, m_plate, m_request.referenceYear)
+                 ? planImport(m_reading, m_targets, m_bookings, m_vehicle.plate,
+                              m_request.referenceYear, m_accepted)
                  : ImportPlan{};
 }
 
@@ -98,6 +109,12 @@ QString ImportSession::summary() const
         return QString();
     const QString wrong = problem();
     return wrong.isEmpty() ? importSummary(m_plan) : wrong;
+}
+
+QString ImportSession::vehicleWarning() const
+{
+    return m_hasFile && problem().isEmpty() ? otherVehicleWarning(m_reading, m_plan, m_vehicle)
+                                            : QString();
 }
 
 bool ImportSession::canImport() const

@@ -7,6 +7,7 @@
 
 #include "imports/import_plan.h"
 #include "imports/import_reader.h"
+#include "imports/import_vehicle.h"
 #include "imports/import_writer.h"
 
 class ImportSession {
@@ -19,10 +20,17 @@ public:
     void loadFile(const QString& path);
     void setFormat(ImportFormat format);
     void setColumnMapping(const ColumnMapping& mapping);
-    // The category of the program a category of the file goes to.
+    // The category of the program a category of the file goes to, or kSkipTarget.
     void setTarget(const QString& key, const QString& category);
+    // Takes a row that looks implausible ("prüfen") in, or leaves it out again.
+    void setAccepted(qsizetype row, bool accepted);
+    bool isAccepted(qsizetype row) const { return m_accepted.contains(row); }
     // The vehicle the bookings go to; its booking files are read.
-    void setVehicle(const QString& dataDir, const QString& vehicleNumber, const QString& plate);
+    void setVehicle(const QString& dataDir, const ImportVehicle& vehicle);
+    void setVehicle(const QString& dataDir, const QString& vehicleNumber, const QString& plate)
+    {
+        setVehicle(dataDir, ImportVehicle(vehicleNumber, plate));
+    }
 
     bool hasFile() const { return m_hasFile; }
     ImportFormat format() const { return m_request.format; }
@@ -38,6 +46,10 @@ public:
     QString problem() const;
     // The line under the preview: the problem, or what an import would do.
     QString summary() const;
+    // Signs that the file is another vehicle's; empty when there are none.
+    QString vehicleWarning() const;
+    // That the file is cut off; empty when it is whole.
+    QString cutOff() const { return m_reading.cutOff; }
     bool canImport() const;
 
     // Writes the new bookings. After a write the session starts afresh, so the
@@ -55,7 +67,8 @@ private:
     QStringList m_header;
     ImportReading m_reading;
     CategoryTargets m_targets;
-    QString m_plate;
+    AcceptedRows m_accepted;
+    ImportVehicle m_vehicle;
     StoredBookings m_bookings;
     ImportPlan m_plan;
 };

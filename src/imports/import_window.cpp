@@ -2,11 +2,13 @@
 
 #include "bookings/booking_file.h"
 #include "common/pick_list.h"
+#include "imports/import_file.h"
 #include "imports/import_preview_model.h"
 #include "store/shared_lock.h"
 
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr int kHelpTopic = 85;
+// Fits a screen of 1024 × 768 with the window manager's frame around it.
+constexpr QSize kImportWindowSize(980, 680);
 const QString kNoColumn = QStringLiteral("(keine)");
 
 } // namespace
@@ -27,7 +31,7 @@ ImportWindow::ImportWindow(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("ImportWindow"));
     setWindowTitle(QStringLiteral("Buchungen importieren"));
     buildForm();
-    resize(1180, 680);
+    resize(kImportWindowSize);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this,
             [this] { m_context.prompts.showHelp(this, kHelpTopic); });
@@ -38,8 +42,10 @@ ImportOutcome ImportWindow::importFor(const QList<ImportVehicle>& vehicles,
 {
     m_readOnly = readOnly;
     m_outcome = ImportOutcome{};
+    m_vehicles = vehicles;
     m_session.clear();
     m_file->clear();
+    m_loadedPath.clear();
     {
         const QSignalBlocker blockFormat(m_format);
         const QSignalBlocker blockVehicle(m_vehicle);
@@ -64,6 +70,36 @@ void ImportWindow::chooseFile()
     if (path.isEmpty())
         return;
     m_file->setText(QDir::toNativeSeparators(path));
+    loadFile(path);
+}
+
+// A path typed or pasted (in quotes, or as a file manager's file:// address)
+// is read when the field is left or Enter is pressed.
+void ImportWindow::fileTyped()
+{
+    const QString path = typedImportPath(m_file->text());
+    if (path.isEmpty() || path == m_loadedPath)
+        return;
+    loadFile(path);
+}
+
+// Enter in the file field reads the file; it does not press "Importieren",
+// so that the preview is seen before anything is written.
+bool ImportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_file && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            fileTyped();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ImportWindow::loadFile(const QString& path)
+{
+    m_loadedPath = path;
     m_session.loadFile(path);
     showColumns();
     showCategories();
@@ -80,8 +116,8 @@ void ImportWindow::formatChosen()
 
 void ImportWindow::vehicleChosen()
 {
-    m_session.setVehicle(m_context.paths.dataDir, m_vehicle->currentData().toString(),
-                         m_vehicle->currentText());
+    const int index = m_vehicle->currentIndex();
+    m_session.setVehicle(m_context.paths.dataDir, m_vehicles.value(index));
     showPreview();
 }
 
@@ -128,6 +164,7 @@ void ImportWindow::showCategories()
         target->setObjectName(QStringLiteral("ComboCategory%1").arg(row));
         target->setAccessibleName(QStringLiteral("Kostenart für %1").arg(category.label));
         target->addItems(costCategories());
+        target->addItem(kSkipTarget);
         target->setCurrentText(m_session.targetOf(category));
         connect(target, &QComboBox::currentTextChanged, this,
                 [this, key = category.key](const QString& text) {
@@ -149,6 +186,25 @@ void ImportWindow::showPreview()
                                                : QColor(176, 0, 32));
     m_summary->setPalette(palette);
     m_import->setEnabled(m_session.canImport());
+    showNotice();
+}
+
+void ImportWindow::showNotice()
+{
+    QStringList notes{m_session.vehicleWarning(), m_session.cutOff()};
+    notes.removeAll(QString());
+    m_notice->setText(notes.join(u'\n'));
+    m_notice->setVisible(!notes.isEmpty());
+}
+
+bool ImportWindow::confirmVehicle()
+{
+    const QString warning = m_session.vehicleWarning();
+    if (warning.isEmpty())
+        return true;
+    return m_context.prompts.confirm(
+        this,
+        QStringLiteral("%1\nTrotzdem in „%2“ importieren?").arg(warning, m_vehicle->currentText()));
 }
 
 void ImportWindow::runImport()
@@ -157,6 +213,8 @@ void ImportWindow::runImport()
         m_context.prompts.warning(this, kReadOnlyModeWarning);
         return;
     }
+    if (!confirmVehicle())
+        return;
     const QString vehicleNumber = m_vehicle->currentData().toString();
     const std::optional<int> highestKm = m_session.plan().highestKm;
     const ImportWriteResult result = m_session.write();
@@ -167,7 +225,8 @@ void ImportWindow::runImport()
         return;
     }
     m_outcome = ImportOutcome{true, vehicleNumber, highestKm};
-    m_context.prompts.information(this,
-                                  QStringLiteral("%1 Buchungen importiert.").arg(result.written));
+    m_context.prompts.information(
+        this, result.written == 1 ? QStringLiteral("1 Buchung importiert.")
+                                  : QStringLiteral("%1 Buchungen importiert.").arg(result.written));
     accept();
 }

@@ -20,11 +20,6 @@ class QTableView;
 class QTableWidget;
 class ImportPreviewModel;
 
-struct ImportVehicle {
-    QString vehicleNumber;
-    QString plate;
-};
-
 struct ImportOutcome {
     bool imported = false;
     QString vehicleNumber;        // the vehicle imported into
@@ -43,23 +38,33 @@ public:
 
     const ImportSession& session() const { return m_session; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildForm();
     QWidget* buildColumnMapping();
     void chooseFile();
+    void fileTyped();
+    void loadFile(const QString& path);
     void formatChosen();
     void vehicleChosen();
     void mappingChosen();
     void runImport();
+    // Asks once more before writing into a vehicle the file seems not to belong to.
+    bool confirmVehicle();
 
     void showColumns();
     void showCategories();
     void showPreview();
+    void showNotice();
 
     AppContext& m_context;
     ImportSession m_session;
     bool m_readOnly = false;
     ImportOutcome m_outcome;
+    QList<ImportVehicle> m_vehicles;
+    QString m_loadedPath;
 
     QLineEdit* m_file = nullptr;
     PickList* m_format = nullptr;
@@ -68,6 +73,7 @@ private:
     QGroupBox* m_columnsBox = nullptr;
     std::array<PickList*, kSpreadsheetFieldCount> m_columns{};
     QTableWidget* m_categories = nullptr;
+    QLabel* m_notice = nullptr;
     QTableView* m_preview = nullptr;
     ImportPreviewModel* m_model = nullptr;
     QLabel* m_summary = nullptr;

@@ -41,7 +41,8 @@ void ImportWindow::buildForm()
 {
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("EditFile"));
-    m_file->setReadOnly(true);
+    m_file->setPlaceholderText(QStringLiteral("Pfad eingeben oder einfügen"));
+    m_file->installEventFilter(this);
     auto* choose = new QPushButton(QStringLiteral("Datei wählen..."), this);
     choose->setObjectName(QStringLiteral("ButtonChooseFile"));
     m_format = makeCombo(this, QStringLiteral("ComboFormat"));
@@ -76,6 +77,19 @@ void ImportWindow::buildForm()
     m_categories->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     (new QVBoxLayout(categoriesBox))->addWidget(m_categories);
 
+    // Above the preview: that the file seems to be another vehicle's, or is cut off.
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("LabelNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setTextFormat(Qt::PlainText);
+    QPalette noticePalette = m_notice->palette();
+    noticePalette.setColor(QPalette::WindowText, QColor(176, 0, 32));
+    m_notice->setPalette(noticePalette);
+    QFont noticeFont = m_notice->font();
+    noticeFont.setBold(true);
+    m_notice->setFont(noticeFont);
+    m_notice->hide();
+
     auto* previewBox = new QGroupBox(QStringLiteral("Vorschau"), this);
     m_model = new ImportPreviewModel(this);
     m_preview = new QTableView(previewBox);
@@ -88,8 +102,12 @@ void ImportWindow::buildForm()
     // Rows of one fixed height: the view need not measure a hundred thousand of them.
     m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 6);
+    // The status beside the booking, the comment last taking the rest: both
+    // show whole as tooltips.
+    m_preview->horizontalHeader()->moveSection(int(PreviewColumn::Status),
+                                               int(PreviewColumn::Kommentar));
     m_preview->horizontalHeader()->setStretchLastSection(true);
-    const std::pair<int, int> widths[] = {{0, 80}, {1, 64}, {2, 104}, {3, 74}, {4, 50}, {5, 200}};
+    const std::pair<int, int> widths[] = {{0, 76}, {1, 60}, {2, 100}, {3, 70}, {4, 44}, {6, 180}};
     for (const auto& [column, width] : widths)
         m_preview->setColumnWidth(column, width);
     (new QVBoxLayout(previewBox))->addWidget(m_preview);
@@ -98,7 +116,7 @@ void ImportWindow::buildForm()
     split->addWidget(categoriesBox);
     split->addWidget(previewBox);
     split->setStretchFactor(1, 1);
-    split->setSizes({360, 820});
+    split->setSizes({320, 660});
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("LabelSummary"));
@@ -117,10 +135,16 @@ void ImportWindow::buildForm()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(buildColumnMapping());
+    layout->addWidget(m_notice);
     layout->addWidget(split, 1);
     layout->addLayout(bottom);
 
     connect(choose, &QPushButton::clicked, this, &ImportWindow::chooseFile);
+    connect(m_file, &QLineEdit::editingFinished, this, &ImportWindow::fileTyped);
+    connect(m_model, &ImportPreviewModel::acceptanceChanged, this, [this](int row, bool accepted) {
+        m_session.setAccepted(row, accepted);
+        showPreview();
+    });
     connect(m_format, &QComboBox::currentIndexChanged, this, &ImportWindow::formatChosen);
     connect(m_vehicle, &QComboBox::currentIndexChanged, this, &ImportWindow::vehicleChosen);
     connect(m_import, &QPushButton::clicked, this, &ImportWindow::runImport);

@@ -63,7 +63,7 @@ ImportReading readLubeLogger(const CsvTable& table, ImportFormat format, int ref
     ImportReading reading;
     reading.format = format;
     CategoryCollector categories;
-    readRows(table, reading.rows, [&](ImportRow& row, const CsvRow& source) {
+    readRows(table, reading, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](int column) { return cellAt(source, col[column]); };
         takeDate(row, cell(Date), order, referenceYear);
         takeKm(row, cell(Odometer), mark);

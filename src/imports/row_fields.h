@@ -7,6 +7,9 @@
 #include "imports/import_numbers.h"
 #include "imports/import_row.h"
 
+// The doubt of every row of a file in which no column holds the mileage.
+inline const QString kNoKmColumn = QStringLiteral("keine Spalte für den Kmstand gefunden");
+
 // The first problem found is the one shown; later ones do not overwrite it.
 void markFaulty(ImportRow& row, const QString& reason);
 
@@ -26,16 +29,20 @@ bool takeQuantity(ImportRow& row, const QString& text, DecimalMark mark,
 // the others in brackets ("Brake pads, front (Dealer)"); `fallback` when all are empty.
 QString commentOf(const QStringList& texts, const QString& fallback);
 
-// Reads every data row of `table` into `rows`: a row that does not fit the
-// header's shape becomes a faulty row with its reason; every other row is
-// filled by `fill(ImportRow&, const CsvRow&)`, which finds it numbered by its line.
-template <typename Fill> void readRows(const CsvTable& table, QList<ImportRow>& rows, Fill fill)
+// Reads every data row of `table` into the reading's rows: a row that does not
+// fit the header's shape becomes a faulty row with its reason (a row the file
+// ends in is noted as the file's cut); every other row is filled by
+// `fill(ImportRow&, const CsvRow&)`, which finds it numbered by its line.
+template <typename Fill> void readRows(const CsvTable& table, ImportReading& reading, Fill fill)
 {
+    QList<ImportRow>& rows = reading.rows;
     rows.reserve(rows.size() + table.rows.size());
     const qsizetype headerSize = table.header.cells.size();
     for (const CsvRow& source : table.rows) {
         const QString shape = rowShapeProblem(source, headerSize);
         if (!shape.isEmpty()) {
+            if (shape == kCutOffRow)
+                reading.cutOff = cutOffNotice(source.line);
             rows.append(faultyRow(source.line, shape));
             continue;
         }

@@ -35,8 +35,8 @@ ColumnMapping guessColumnMapping(const QStringList& header)
     static const QList<ColumnName> names{
         {{QStringLiteral("Datum"), QStringLiteral("Date"), QStringLiteral("Tag")}},
         {{QStringLiteral("Kmstand"), QStringLiteral("Km-Stand"), QStringLiteral("Kilometerstand"),
-          QStringLiteral("Km"), QStringLiteral("Tacho"), QStringLiteral("Odometer"),
-          QStringLiteral("Mileage")}},
+          QStringLiteral("Kilometer"), QStringLiteral("Km"), QStringLiteral("Tachostand"),
+          QStringLiteral("Tacho"), QStringLiteral("Odometer"), QStringLiteral("Mileage")}},
         {{QStringLiteral("Betrag"), QStringLiteral("Kosten"), QStringLiteral("Preis"),
           QStringLiteral("Summe"), QStringLiteral("Amount"), QStringLiteral("Cost"),
           QStringLiteral("Price"), QStringLiteral("Total")}},
@@ -80,10 +80,12 @@ ImportReading readSpreadsheet(QStringView text, const ColumnMapping& mapping, in
                                       ? QStringLiteral("Kraftstoff")
                                       : QStringLiteral("Sonstiges");
     CategoryCollector categories;
-    readRows(table, reading.rows, [&](ImportRow& row, const CsvRow& source) {
+    readRows(table, reading, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](SpreadsheetField field) { return cellAt(source, column(field)); };
         takeDate(row, cell(SpreadsheetField::Datum), order, referenceYear);
         takeKm(row, cell(SpreadsheetField::Kmstand), mark);
+        if (column(SpreadsheetField::Kmstand) < 0)
+            row.doubt = kNoKmColumn;
         takeAmount(row, cell(SpreadsheetField::Betrag), mark);
         std::optional<double> litres;
         takeQuantity(row, cell(SpreadsheetField::Liter), mark, litres);

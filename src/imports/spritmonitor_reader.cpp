@@ -84,7 +84,7 @@ ImportReading readSpritmonitorFuel(const CsvTable& table, int referenceYear)
     ImportReading reading;
     reading.format = ImportFormat::SpritmonitorFuel;
     CategoryCollector categories;
-    readRows(table, reading.rows, [&](ImportRow& row, const CsvRow& source) {
+    readRows(table, reading, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](int column) { return cellAt(source, col[column]); };
         std::optional<double> quantity;
         takeDate(row, cell(FuelDate), DateOrder::DayMonthYear, referenceYear);
@@ -102,6 +102,7 @@ ImportReading readSpritmonitorFuel(const CsvTable& table, int referenceYear)
         QString otherUnit;
         if (quantity) {
             row.litres = litresOf(*quantity, unit);
+            row.quantityNotLitres = !row.litres;
             if (!row.litres)
                 otherUnit = quantityText(*quantity, unit);
         }
@@ -117,10 +118,12 @@ ImportReading readSpritmonitorCosts(const CsvTable& table, int referenceYear)
     ImportReading reading;
     reading.format = ImportFormat::SpritmonitorCosts;
     CategoryCollector categories;
-    readRows(table, reading.rows, [&](ImportRow& row, const CsvRow& source) {
+    readRows(table, reading, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](int column) { return cellAt(source, col[column]); };
         takeDate(row, cell(CostDate), DateOrder::DayMonthYear, referenceYear);
         takeKm(row, cell(CostOdometer), DecimalMark::Comma);
+        if (!col.has(CostOdometer))
+            row.doubt = kNoKmColumn;
         takeAmount(row, cell(CostAmount), DecimalMark::Comma);
         takeCurrency(row, cell(CostCurrency));
         const QString type = cell(CostType);

@@ -33,7 +33,7 @@ ImportReading readTarvoloExport(const CsvTable& table, int referenceYear)
     ImportReading reading;
     reading.format = ImportFormat::TarvoloExport;
     CategoryCollector categories;
-    readRows(table, reading.rows, [&](ImportRow& row, const CsvRow& source) {
+    readRows(table, reading, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](int column) { return cellAt(source, col[column]); };
         // The dates of the booking files as the program reads them ("15.12" lies
         // in the current year); then the forms a spreadsheet may have saved.

@@ -401,7 +401,7 @@ void TestStartup::bookingMenuImportsAndExports()
     trigger(vehicleWindow, "ActionBuchenImportieren");
     const QString target = env.root.filePath(QStringLiteral("export.csv"));
     env.prompts.expectSaveFile(target);
-    env.prompts.expectMessage(MessageKind::Information, QStringLiteral("1 Buchungen exportiert."));
+    env.prompts.expectMessage(MessageKind::Information, QStringLiteral("1 Buchung exportiert."));
     trigger(vehicleWindow, "ActionBuchenExportieren");
     QCOMPARE(readFileBytes(target),
              QByteArray("\xEF\xBB\xBF"

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void exportFile();
     void exportThenImportGivesTheSameLines();
     void exportedShortDatesImportBack();
+    void anotherChoiceAddsNothing_data();
+    void anotherChoiceAddsNothing();
 };
 
 namespace {
@@ -175,6 +177,55 @@ void TestImportGolden::exportedShortDatesImportBack()
     QCOMPARE(fileLines(dataDir + "Buch2025Kfz4.csv"),
              (QStringList{"4;HH-XY 42;05.03.2025;Kraftstoff;65,50;Kraftstoff;1;45,3;48210;48210",
                           "4;HH-XY 42;15.12.2025;Wartung;99,90;Öl;2;;48300;48210"}));
+}
+
+Q_DECLARE_METATYPE(ImportFormat)
+
+void TestImportGolden::anotherChoiceAddsNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<ImportFormat>("first");
+    QTest::addColumn<ImportFormat>("again");
+    QTest::addColumn<QString>("category"); // the first category's choice the second time
+    QTest::newRow("LubeLogger service read again as repair")
+        << "lubelogger-service-en.csv" << ImportFormat::LubeLoggerService
+        << ImportFormat::LubeLoggerRepair << "Reparatur";
+    QTest::newRow("LubeLogger fuel read again as a spreadsheet")
+        << "lubelogger-gas-de.csv" << ImportFormat::Automatic << ImportFormat::Spreadsheet
+        << "Sonstiges";
+    QTest::newRow("Spritmonitor costs with another category")
+        << "spritmonitor-kosten-en.csv" << ImportFormat::Automatic << ImportFormat::Automatic
+        << "Reparatur";
+}
+
+// A booking is there when the vehicle has one of the same day, mileage and
+// amount: reading the file again with other choices adds nothing.
+void TestImportGolden::anotherChoiceAddsNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(ImportFormat, first);
+    QFETCH(ImportFormat, again);
+    QFETCH(QString, category);
+    TestEnv env;
+    const QString dataDir = env.context.paths.dataDir;
+    ImportSession session(2025);
+    session.setVehicle(dataDir, "1", "AB-CD 123");
+    session.loadFile(fixturePath(file));
+    session.setFormat(first);
+    const int count = session.plan().newCount;
+    QVERIFY(count > 0);
+    QVERIFY(session.write().ok);
+    const QByteArray written = env.readData("Buch2025Kfz1.csv");
+
+    ImportSession second(2025);
+    second.setVehicle(dataDir, "1", "AB-CD 123");
+    second.loadFile(fixturePath(file));
+    second.setFormat(again);
+    second.setTarget(second.categories().value(0).key, category);
+    QCOMPARE(second.plan().newCount, 0);
+    QCOMPARE(second.plan().presentCount, count);
+    QVERIFY(!second.write().ok);
+    QCOMPARE(env.readData("Buch2025Kfz1.csv"), written);
 }
 
 int runImportGoldenTests(int argc, char** argv)

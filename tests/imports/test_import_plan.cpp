@@ -1,5 +1,6 @@
 #include "import_fixtures.h"
 #include "imports/import_plan.h"
+#include "imports/import_vehicle.h"
 #include "imports/import_writer.h"
 #include "test_env.h"
 #include "test_suites.h"
@@ -23,7 +24,15 @@ private Q_SLOTS:
     void badBookingNumberStopsOnlyItsYear();
     void summary_data();
     void summary();
+    void skippedAndMoneyReceived();
+    void doubtful_data();
+    void doubtful();
+    void doubtfulTickedIn();
+    void otherVehicle_data();
+    void otherVehicle();
 };
+
+Q_DECLARE_METATYPE(ImportRow)
 
 namespace {
 
@@ -47,16 +56,24 @@ ImportReading reading(QList<ImportRow> rows)
 {
     ImportReading r;
     r.rows = std::move(rows);
-    r.categories = {SourceCategory{kFuel, "Super", "Kraftstoff", 0},
-                    SourceCategory{kCost, "Wartung", "Wartung", 0}};
+    r.categories = {SourceCategory{kFuel, "Super", "Kraftstoff", 0, {}, false},
+                    SourceCategory{kCost, "Wartung", "Wartung", 0, {}, false}};
     return r;
 }
 
 ImportPlan plan(const TestEnv& env, const ImportReading& reading,
-                const CategoryTargets& targets = {})
+                const CategoryTargets& targets = {}, const AcceptedRows& accepted = {})
 {
     return planImport(reading, targets, loadStoredBookings(env.context.paths.dataDir, "1"),
-                      "AB-CD 123", env.context.clock.today().year());
+                      "AB-CD 123", env.context.clock.today().year(), accepted);
+}
+
+AcceptedRows allRows(const ImportReading& reading)
+{
+    AcceptedRows rows;
+    for (qsizetype i = 0; i < reading.rows.size(); ++i)
+        rows.insert(i);
+    return rows;
 }
 
 QStringList statuses(const ImportPlan& plan)
@@ -132,7 +149,9 @@ void TestImportPlan::mileageBefore()
     for (qsizetype i = 0; i < days.size(); ++i)
         rows << row(QDate(2025, 1, days[i]), kms[i] ? std::optional<int>(kms[i]) : std::nullopt,
                     kCost, 10 + double(i));
-    const ImportPlan p = plan(env, reading(rows));
+    // A reading below the one before is doubtful; ticked in, it is booked as it stands.
+    const ImportReading r = reading(rows);
+    const ImportPlan p = plan(env, r, {}, allRows(r));
     QStringList found;
     for (qsizetype i = 0; i < p.rows.size(); ++i) {
         const BookingRecord r = plannedBooking(p, i);
@@ -172,10 +191,16 @@ void TestImportPlan::alreadyThere()
     for (int km : kms)
         rows << row(QDate(2025, 2, 18), km ? std::optional<int>(km) : std::nullopt, kCost, 289.9);
     QCOMPARE(::statuses(plan(env, reading(rows))), statuses);
-    // Another category or amount on the same day is another booking.
-    QCOMPARE(::statuses(plan(env, reading({row(QDate(2025, 2, 18), 11500, kFuel, 289.9),
-                                           row(QDate(2025, 2, 18), 11500, kCost, 289.91)}))),
-             (QStringList{"neu", "neu"}));
+    // Another amount on the same day is another booking; another category is
+    // the same booking read with other choices.
+    QCOMPARE(::statuses(plan(env, reading({row(QDate(2025, 2, 18), 11500, kCost, 289.91)}))),
+             QStringList{"neu"});
+    QCOMPARE(
+        ::statuses(plan(env, reading({row(QDate(2025, 2, 18), kms.value(0), kFuel, 289.9, 200)}))),
+        statuses.mid(0, 1));
+    QCOMPARE(::statuses(plan(env, reading({row(QDate(2025, 2, 18), kms.value(0), kCost, 289.9)}),
+                             {{kCost, "Reparatur"}})),
+             statuses.mid(0, 1));
 }
 
 void TestImportPlan::costsNothing()
@@ -206,8 +231,9 @@ void TestImportPlan::categoryChoiceAndLitres()
     QCOMPARE(newLinesByYear(p)["2025"],
              (QStringList{"1;AB-CD 123;01.03.2025;Betriebsstoffe;9,90;x;1;10,0;100;100",
                           "1;AB-CD 123;02.03.2025;Sonstiges;20,00;x;2;;110;100"}));
-    // A fuel booking without litres gets "0,0", as the booking window writes it.
-    p = plan(env, reading({row(QDate(2025, 3, 1), 100, kFuel, 18.54, std::nullopt, "Laden")}));
+    // A fuel booking without litres, ticked in, gets "0,0", as the booking window writes it.
+    p = plan(env, reading({row(QDate(2025, 3, 1), 100, kFuel, 18.54, std::nullopt, "Laden")}), {},
+             {0});
     QCOMPARE(newLinesByYear(p)["2025"],
              QStringList{"1;AB-CD 123;01.03.2025;Kraftstoff;18,54;Laden;1;0,0;100;100"});
 }
@@ -246,17 +272,22 @@ void TestImportPlan::badBookingNumberStopsOnlyItsYear()
 
 void TestImportPlan::summary_data()
 {
-    QTest::addColumn<QList<int>>("counts"); // new, present, not a cost, faulty
+    // new, present, not a cost, faulty, doubtful, skipped
+    QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<int>("years");
     QTest::addColumn<QString>("text");
     QTest::newRow("as the window shows it")
-        << QList<int>{23, 4, 0, 2} << 3
+        << QList<int>{23, 4, 0, 2, 0, 0} << 3
         << "23 neue Buchungen in 3 Jahren, 4 schon vorhanden, 2 fehlerhaft";
-    QTest::newRow("one") << QList<int>{1, 0, 0, 0} << 1
+    QTest::newRow("one") << QList<int>{1, 0, 0, 0, 0, 0} << 1
                          << "1 neue Buchung in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft";
     QTest::newRow("nothing new, some without costs")
-        << QList<int>{0, 6, 2, 0} << 0
+        << QList<int>{0, 6, 2, 0, 0, 0} << 0
         << "0 neue Buchungen, 6 schon vorhanden, 0 fehlerhaft, 2 ohne Kosten";
+    QTest::newRow("to be checked and left out")
+        << QList<int>{2, 0, 1, 0, 3, 4} << 1
+        << "2 neue Buchungen in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft, 3 zu prüfen, "
+           "4 ausgelassen, 1 ohne Kosten";
 }
 
 void TestImportPlan::summary()
@@ -269,12 +300,158 @@ void TestImportPlan::summary()
     p.presentCount = counts[1];
     p.notACostCount = counts[2];
     p.faultyCount = counts[3];
+    p.doubtfulCount = counts[4];
+    p.skippedCount = counts[5];
     for (int year = 0; year < years; ++year) {
-        p.rows.append(PlannedRow{RowStatus::New, "neu", "Wartung", "1,00",
+        p.rows.append(PlannedRow{RowStatus::New, "neu", "Wartung", "1,00", false,
                                  QString::number(2020 + year), 1, 1, 1});
         p.newRows.append(year);
     }
     QCOMPARE(importSummary(p), text);
+}
+
+void TestImportPlan::skippedAndMoneyReceived()
+{
+    TestEnv env;
+    ImportReading r = reading({row(QDate(2025, 3, 1), 100, "refund", 15),
+                               row(QDate(2025, 3, 2), 110, "purchase", 9000),
+                               row(QDate(2025, 3, 3), 120, kCost, 20)});
+    r.categories
+        << SourceCategory{"refund", "Erstattung", kSkipTarget, 1, "Erstattung, keine Kosten", true}
+        << SourceCategory{
+               "purchase", "Kaufpreis", kSkipTarget, 1, "Kaufpreis, keine laufenden Kosten", false};
+    ImportPlan p = plan(env, r);
+    QCOMPARE(statuses(p),
+             (QStringList{"Erstattung, keine Kosten", "Kaufpreis, keine laufenden Kosten", "neu"}));
+    QCOMPARE(previewText(p, 0, PreviewColumn::Kostenart), "nicht importieren");
+    QCOMPARE(previewText(p, 0, PreviewColumn::Betrag), "15,00");
+    QCOMPARE(p.skippedCount, 2);
+    QCOMPARE(newLinesByYear(p)["2025"].size(), 1);
+    // Mapped after all: money received is a credit, a purchase price a cost;
+    // a category the user sends nowhere says so.
+    p = plan(env, r, {{"refund", "Reparatur"}, {"purchase", "Sonstiges"}, {kCost, kSkipTarget}});
+    QCOMPARE(statuses(p), (QStringList{"neu", "neu", "nicht importieren"}));
+    QCOMPARE(newLinesByYear(p)["2025"],
+             (QStringList{"1;AB-CD 123;01.03.2025;Reparatur;-15,00;x;1;;100;100",
+                          "1;AB-CD 123;02.03.2025;Sonstiges;9000,00;x;2;;110;100"}));
+    // A credit already booked is found again.
+    QVERIFY(writeImport(p, loadStoredBookings(env.context.paths.dataDir, "1")).ok);
+    p = plan(env, r, {{"refund", "Sonstiges"}, {"purchase", "Sonstiges"}});
+    QCOMPARE(statuses(p), (QStringList{"schon vorhanden", "schon vorhanden", "neu"}));
+}
+
+void TestImportPlan::doubtful_data()
+{
+    QTest::addColumn<QList<ImportRow>>("rows");
+    QTest::addColumn<QStringList>("statuses");
+    const QDate day(2025, 3, 1);
+    QTest::newRow("fuel without litres")
+        << QList<ImportRow>{row(day, 100, kFuel, 70), row(day, 100, kFuel, 70, 0.0)}
+        << QStringList{"prüfen: Kraftstoff ohne Litermenge", "prüfen: Kraftstoff ohne Litermenge"};
+    ImportRow kwh = row(day, 100, kFuel, 18.54);
+    kwh.quantityNotLitres = true;
+    QTest::newRow("electricity in kWh is no doubt") << QList<ImportRow>{kwh} << QStringList{"neu"};
+    QTest::newRow("amount typed in cents")
+        << QList<ImportRow>{row(day, 100, kFuel, 7000, 41.2)}
+        << QStringList{"prüfen: Literpreis 169,90 € außerhalb 0,30–5,00 €"};
+    QTest::newRow("litre price instead of the total")
+        << QList<ImportRow>{row(day, 100, kFuel, 1.69, 41.2)}
+        << QStringList{"prüfen: Literpreis 0,04 € außerhalb 0,30–5,00 €"};
+    QTest::newRow("litre prices at the limits")
+        << QList<ImportRow>{row(day, 100, kFuel, 12, 40), row(day, 100, kFuel, 200, 40)}
+        << QStringList{"neu", "neu"};
+    QTest::newRow("just beyond the limits")
+        << QList<ImportRow>{row(day, 100, kFuel, 11.6, 40), row(day, 100, kFuel, 200.4, 40)}
+        << QStringList{"prüfen: Literpreis 0,29 € außerhalb 0,30–5,00 €",
+                       "prüfen: Literpreis 5,01 € außerhalb 0,30–5,00 €"};
+    QTest::newRow("a litre price of another category is no doubt")
+        << QList<ImportRow>{row(day, 100, kCost, 70, 1)} << QStringList{"neu"};
+    ImportRow first = row(QDate(2025, 3, 2), 12410, kCost, 10);
+    first.line = 7;
+    QTest::newRow("mileage lower than the row before in time")
+        << QList<ImportRow>{row(QDate(2025, 3, 3), 11000, kCost, 20), first,
+                            row(QDate(2025, 3, 4), 12500, kCost, 30)}
+        << QStringList{"prüfen: Kmstand 11000 kleiner als 12410 in Zeile 7", "neu", "neu"};
+    ImportRow noColumn = row(day, std::nullopt, kCost, 10);
+    noColumn.doubt = "keine Spalte für den Kmstand gefunden";
+    QTest::newRow("no mileage column")
+        << QList<ImportRow>{noColumn}
+        << QStringList{"prüfen: keine Spalte für den Kmstand gefunden"};
+}
+
+void TestImportPlan::doubtful()
+{
+    QFETCH(QList<ImportRow>, rows);
+    QFETCH(QStringList, statuses);
+    TestEnv env;
+    const ImportPlan p = plan(env, reading(rows));
+    QCOMPARE(::statuses(p), statuses);
+    const auto doubtful = std::count_if(statuses.cbegin(), statuses.cend(),
+                                        [](const QString& s) { return s.startsWith("prüfen: "); });
+    QCOMPARE(p.doubtfulCount, int(doubtful));
+    QCOMPARE(p.newCount + p.doubtfulCount, int(rows.size()));
+}
+
+void TestImportPlan::doubtfulTickedIn()
+{
+    TestEnv env;
+    const ImportReading r = reading(
+        {row(QDate(2025, 3, 1), 100, kFuel, 7000, 41.2), row(QDate(2025, 3, 2), 200, kCost, 20)});
+    const ImportPlan p = plan(env, r, {}, {0});
+    QCOMPARE(statuses(p),
+             (QStringList{"neu, geprüft: Literpreis 169,90 € außerhalb 0,30–5,00 €", "neu"}));
+    QVERIFY(p.rows[0].doubtful);
+    QVERIFY(!p.rows[1].doubtful);
+    QCOMPARE(newLinesByYear(p)["2025"].value(0),
+             "1;AB-CD 123;01.03.2025;Kraftstoff;7000,00;x;1;41,2;100;100");
+}
+
+void TestImportPlan::otherVehicle_data()
+{
+    QTest::addColumn<QString>("plate");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("km"); // the file's readings begin here
+    QTest::addColumn<QString>("warning");
+    const QString booked = "Die Kilometerstände der Datei liegen weit unter denen, die für "
+                           "„M-AB 1234“ schon gebucht sind (bis 48900 km).";
+    QTest::newRow("the plate of the vehicle chosen, spelled otherwise")
+        << "m-ab1234"
+        << "Golf" << 49000 << QString();
+    QTest::newRow("another plate")
+        << "GÖ-TV 77"
+        << "Golf" << 49000 << "Die Datei gehört zu „GÖ-TV 77“, gewählt ist „M-AB 1234“.";
+    QTest::newRow("no plate, the model as name") << ""
+                                                 << "Mein Golf" << 49000 << QString();
+    QTest::newRow("no plate, another name")
+        << ""
+        << "Papas Passat" << 49000
+        << "Die Datei gehört zu „Papas Passat“, gewählt ist „M-AB 1234“.";
+    QTest::newRow("nothing named, readings as booked") << ""
+                                                       << "" << 48500 << QString();
+    QTest::newRow("readings far below those booked") << ""
+                                                     << "" << 12000 << booked;
+    QTest::newRow("both") << "GÖ-TV 77"
+                          << "" << 12000
+                          << "Die Datei gehört zu „GÖ-TV 77“, gewählt ist „M-AB 1234“.\n" + booked;
+}
+
+void TestImportPlan::otherVehicle()
+{
+    QFETCH(QString, plate);
+    QFETCH(QString, name);
+    QFETCH(int, km);
+    QFETCH(QString, warning);
+    TestEnv env;
+    env.writeData("Buch2024Kfz1.csv",
+                  ansi("1;M-AB 1234;01.03.2024;Kraftstoff;65,50;x;1;45,3;48210;48210\r\n"
+                       "1;M-AB 1234;01.06.2024;Wartung;65,50;x;2;;48900;48210\r\n"));
+    ImportReading r =
+        reading({row(QDate(2024, 5, 1), km, kCost, 10), row(QDate(2024, 7, 1), km + 300, kCost, 10),
+                 row(QDate(2024, 8, 1), km + 600, kCost, 10)});
+    r.vehiclePlate = plate;
+    r.vehicleName = name;
+    const ImportPlan p = plan(env, r);
+    QCOMPARE(otherVehicleWarning(r, p, ImportVehicle("1", "M-AB 1234", {"VW", "Golf"})), warning);
 }
 
 int runImportPlanTests(int argc, char** argv)

@@ -30,6 +30,17 @@ private Q_SLOTS:
     void spreadsheetNeedsDateAndAmount();
     void faultyRows_data();
     void faultyRows();
+    void moneyReceivedAndPurchase_data();
+    void moneyReceivedAndPurchase();
+    void mileageColumnNames_data();
+    void mileageColumnNames();
+    void noMileageColumn_data();
+    void noMileageColumn();
+    void cutOffInData_data();
+    void cutOffInData();
+    void cutOffInHeader_data();
+    void cutOffInHeader();
+    void fuelioVehicle();
 };
 
 Q_DECLARE_METATYPE(ImportFormat)
@@ -153,13 +164,17 @@ void TestImportReaders::spritmonitorCostTypes_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("category");
-    const std::pair<int, const char*> defaults[] = {
-        {1, "Wartung"},       {2, "Reparatur"},  {3, "Reifen"},        {4, "Wartung"},
-        {5, "Versicherung"},  {6, "Steuer"},     {7, "Wartung"},       {8, "Zubehör"},
-        {9, "Zubehör"},       {10, "Sonstiges"}, {11, "Sonstiges"},    {12, "Pflege/Waschen"},
-        {13, "Finanzierung"}, {14, "Sonstiges"}, {15, "Finanzierung"}, {16, "Sonstiges"},
-        {17, "Sonstiges"},    {18, "Sonstiges"}, {19, "Sonstiges"},    {20, "Reparatur"},
-        {21, "Sonstiges"},    {99, "Sonstiges"}};
+    const std::pair<int, const char*> defaults[] = {{1, "Wartung"},       {2, "Reparatur"},
+                                                    {3, "Reifen"},        {4, "Wartung"},
+                                                    {5, "Versicherung"},  {6, "Steuer"},
+                                                    {7, "Wartung"},       {8, "Zubehör"},
+                                                    {9, "Zubehör"},       {10, "nicht importieren"},
+                                                    {11, "Sonstiges"},    {12, "Pflege/Waschen"},
+                                                    {13, "Finanzierung"}, {14, "Sonstiges"},
+                                                    {15, "Finanzierung"}, {16, "nicht importieren"},
+                                                    {17, "Sonstiges"},    {18, "Sonstiges"},
+                                                    {19, "Sonstiges"},    {20, "Reparatur"},
+                                                    {21, "Sonstiges"},    {99, "Sonstiges"}};
     for (const auto& [code, category] : defaults)
         QTest::addRow("%d", code) << code << QString::fromUtf8(category);
 }
@@ -168,7 +183,7 @@ void TestImportReaders::spritmonitorCostTypes()
 {
     QFETCH(int, code);
     QFETCH(QString, category);
-    QCOMPARE(spritmonitorCostCategory(code), category);
+    QCOMPARE(spritmonitorCostCategory(code).target, category);
 }
 
 void TestImportReaders::spritmonitorGermanCosts()
@@ -439,6 +454,172 @@ void TestImportReaders::faultyRows()
     const ImportReading trailing = readText("Date;Odometer;Cost type;Total price;Currency;Note\n"
                                             "11.04.2025;12700;6;2,00;EUR;good;;\n");
     QCOMPARE(trailing.rows[0].issue, RowIssue::None);
+}
+
+void TestImportReaders::moneyReceivedAndPurchase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("moneyReceived");
+    const QString costs = QStringLiteral("Date;Odometer;Cost type;Total price;Currency;Note\n"
+                                         "01.04.2025;12600;%1;15,00;EUR;x\n");
+    QTest::newRow("Spritmonitor refund by code") << costs.arg(16) << "Erstattung"
+                                                 << "Erstattung, keine Kosten" << true;
+    QTest::newRow("Spritmonitor purchase price by code")
+        << costs.arg(10) << "Kaufpreis"
+        << "Kaufpreis, keine laufenden Kosten" << false;
+    QTest::newRow("Spritmonitor refund by name") << costs.arg("Refund") << "Refund"
+                                                 << "Erstattung, keine Kosten" << true;
+    QTest::newRow("German costs, refund by name")
+        << "Datum;Km-Stand;Kostenart;Bezeichnung;Kosten;Währung;Bemerkung\n"
+           "01.04.2025;12600;Erstattung;Garantie;15,00;EUR;\n"
+        << "Erstattung"
+        << "Erstattung, keine Kosten" << true;
+    QTest::newRow("spreadsheet income")
+        << "Datum;Kmstand;Betrag;Kostenart\n01.04.2025;12600;15,00;Einnahme Verkauf\n"
+        << "Einnahme Verkauf"
+        << "Einnahme, keine Kosten" << true;
+    QTest::newRow("Fuelio income")
+        << "\"## Costs\"\n\"CostTitle\",\"Date\",\"Odo\",\"CostTypeID\",\"Cost\",\"isIncome\"\n"
+           "\"Dachbox\",\"2025-03-01\",\"62500\",\"2\",\"50.0\",\"1\"\n"
+        << "Kostenart 2 (Einnahme)"
+        << "Einnahme, keine Kosten" << true;
+}
+
+void TestImportReaders::moneyReceivedAndPurchase()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    QFETCH(QString, reason);
+    QFETCH(bool, moneyReceived);
+    const ImportReading reading = readText(
+        text,
+        text.startsWith("Datum;Kmstand") ? ImportFormat::Spreadsheet : ImportFormat::Automatic,
+        guessColumnMapping(spreadsheetHeader(text)));
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.rows.size(), 1);
+    // Proposed not to be imported, but the row is read like any other.
+    QCOMPARE(reading.rows[0].issue, RowIssue::None);
+    QCOMPARE(reading.categories.size(), 1);
+    const SourceCategory& category = reading.categories[0];
+    QCOMPARE(category.label, label);
+    QCOMPARE(category.defaultTarget, "nicht importieren");
+    QCOMPARE(category.skipReason, reason);
+    QCOMPARE(category.moneyReceived, moneyReceived);
+}
+
+void TestImportReaders::mileageColumnNames_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Kilometer", "Km-Stand", "Tachostand", "Odometer", "Mileage"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+void TestImportReaders::mileageColumnNames()
+{
+    QFETCH(QString, name);
+    const QString text = "Datum;Betrag;" + name + "\n03.01.2024;12,00;10500\n";
+    const ColumnMapping mapping = guessColumnMapping(spreadsheetHeader(text));
+    QCOMPARE(mapping[SpreadsheetField::Kmstand], 2);
+    const ImportReading reading = readText(text, ImportFormat::Spreadsheet, mapping);
+    QCOMPARE(rowText(reading.rows[0]), "2024-01-03|10500|12.00|-|");
+    QCOMPARE(reading.rows[0].doubt, QString());
+}
+
+void TestImportReaders::noMileageColumn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ImportFormat>("format");
+    QTest::newRow("spreadsheet") << "Datum;Betrag;Strecke\n03.01.2024;12,00;300\n"
+                                 << ImportFormat::Spreadsheet;
+    QTest::newRow("Spritmonitor costs")
+        << "Datum;Kostenart;Kosten;Währung\n03.01.2024;1;12,00;EUR\n"
+        << ImportFormat::SpritmonitorCosts;
+    QTest::newRow("Fuelio costs")
+        << "\"## Costs\"\n\"Date\",\"CostTypeID\",\"Cost\"\n\"2024-01-03\",\"1\",\"12.0\"\n"
+        << ImportFormat::Fuelio;
+}
+
+void TestImportReaders::noMileageColumn()
+{
+    QFETCH(QString, text);
+    QFETCH(ImportFormat, format);
+    const ImportReading reading =
+        readText(text, format, guessColumnMapping(spreadsheetHeader(text)));
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.rows.size(), 1);
+    QCOMPARE(reading.rows[0].issue, RowIssue::None);
+    QCOMPARE(reading.rows[0].doubt, "keine Spalte für den Kmstand gefunden");
+    // A tax record has no mileage in any app: nothing to doubt there.
+    const ImportReading tax = readText(QString::fromUtf8(fixtureBytes("lubelogger-tax-de.csv")));
+    QCOMPARE(tax.rows[0].doubt, QString());
+}
+
+void TestImportReaders::cutOffInData_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    const QString header = QStringLiteral("Date;Odometer;Cost type;Total price;Currency;Note\n"
+                                          "11.04.2025;12700;6;2,00;EUR;good\n");
+    QTest::newRow("in the cells") << header + "12.04.2025;12800;6;2" << 3;
+    QTest::newRow("inside a quote") << header + "12.04.2025;12800;6;2,00;EUR;\"Kfz-St" << 3;
+    QTest::newRow("Fuelio log")
+        << "\"## Log\"\n\"Data\",\"Odo (km)\",\"Fuel (litres)\",\"Full\",\"Price (optional)\"\n"
+           "\"2025-01-04\",\"61230\",\"42.1\",\"1\",\"71.15\"\n\"2025-01-29\",\"618"
+        << 4;
+}
+
+void TestImportReaders::cutOffInData()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    const ImportReading reading = readText(text);
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.rows.size(), 2);
+    QCOMPARE(reading.rows[0].issue, RowIssue::None);
+    QCOMPARE(reading.rows[1].reason, "unvollständig: die Datei endet mitten in der Zeile");
+    QCOMPARE(
+        reading.cutOff,
+        QStringLiteral("Die Datei ist unvollständig: sie endet mitten in Zeile %1.").arg(line));
+    // A whole last row without a line break is no cut.
+    const ImportReading whole = readText(text.section(u'\n', 0, -2));
+    QCOMPARE(whole.cutOff, QString());
+    QCOMPARE(whole.rows.size(), 1);
+}
+
+void TestImportReaders::cutOffInHeader_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ImportFormat>("format");
+    QTest::newRow("recognising") << "Datum;Km-Stand;Teil-Km;Spritm" << ImportFormat::Automatic;
+    QTest::newRow("format chosen")
+        << "Date,Odometer,FuelConsumed,Co" << ImportFormat::LubeLoggerFuel;
+    QTest::newRow("Fuelio log") << "\"## Log\"\n\"Data\",\"Odo (km)\",\"Fuel (litres)\","
+                                << ImportFormat::Automatic;
+}
+
+void TestImportReaders::cutOffInHeader()
+{
+    QFETCH(QString, text);
+    QFETCH(ImportFormat, format);
+    QCOMPARE(readText(text, format).error,
+             "Dateiformat nicht erkannt. Die Datei ist unvollständig: sie endet mitten in der "
+             "Kopfzeile.");
+    // Ended by a line break, the same header is told by its missing columns.
+    QVERIFY(readText(text + "\n", format).error.contains("fehl"));
+}
+
+void TestImportReaders::fuelioVehicle()
+{
+    const ImportReading reading = readText(QString::fromUtf8(fixtureBytes("vehicle-1-sync.csv")));
+    QCOMPARE(reading.vehiclePlate, "GÖ-TV 77");
+    QCOMPARE(reading.vehicleName, "Golf");
+    // Spritmonitor's exports name no vehicle.
+    const ImportReading other =
+        readText(QString::fromUtf8(fixtureBytes("spritmonitor-kosten-en.csv")));
+    QCOMPARE(other.vehiclePlate, QString());
+    QCOMPARE(other.vehicleName, QString());
 }
 
 int runImportReadersTests(int argc, char** argv)

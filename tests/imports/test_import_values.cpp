@@ -1,4 +1,5 @@
 #include "imports/import_dates.h"
+#include "imports/import_file.h"
 #include "imports/import_numbers.h"
 #include "imports/import_text.h"
 #include "test_suites.h"
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void dateOrder();
     void decode_data();
     void decode();
+    void typedPath_data();
+    void typedPath();
 };
 
 Q_DECLARE_METATYPE(DecimalMark)
@@ -211,6 +214,31 @@ void TestImportValues::decode()
     QCOMPARE(decoded.binary, binary);
     if (!binary)
         QCOMPARE(decoded.text, text);
+}
+
+void TestImportValues::typedPath_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("as typed") << "/home/anna/Export.csv"
+                              << "/home/anna/Export.csv";
+    QTest::newRow("blanks around") << "  /home/anna/Export.csv \n"
+                                   << "/home/anna/Export.csv";
+    QTest::newRow("pasted in double quotes") << "\"/home/anna/Meine Dateien/Export.csv\""
+                                             << "/home/anna/Meine Dateien/Export.csv";
+    QTest::newRow("pasted in single quotes") << "'/home/anna/Export.csv'"
+                                             << "/home/anna/Export.csv";
+    QTest::newRow("a file manager's address") << "file:///home/anna/Meine%20Dateien/%C3%96l.csv"
+                                              << "/home/anna/Meine Dateien/Öl.csv";
+    QTest::newRow("nothing") << " \"\" "
+                             << "";
+}
+
+void TestImportValues::typedPath()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    QCOMPARE(typedImportPath(text), path);
 }
 
 int runImportValuesTests(int argc, char** argv)

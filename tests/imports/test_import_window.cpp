@@ -37,6 +37,13 @@ private Q_SLOTS:
     void spreadsheetColumnMapping();
     void exportWritesTheFile();
     void exportWithoutBookings();
+    void refundProposedNotImported();
+    void otherVehicleAsksBeforeWriting();
+    void readingsFarBelowTheBooked();
+    void doubtfulRowTickedIn();
+    void typedPathAndOneBooking();
+    void cutOffFileSaysSo();
+    void fitsSmallScreen();
 };
 
 namespace {
@@ -70,6 +77,8 @@ struct Fixture {
         click(window, "ButtonChooseFile");
     }
     QString summary() { return window.findChild<QLabel*>("LabelSummary")->text(); }
+    QLabel* notice() { return window.findChild<QLabel*>("LabelNotice"); }
+    QTableView* previewView() { return window.findChild<QTableView*>("TablePreview"); }
     QPushButton* importButton() { return window.findChild<QPushButton*>("ButtonImport"); }
     QAbstractItemModel* preview() { return window.findChild<QTableView*>("TablePreview")->model(); }
     QString cell(int row, int column) { return preview()->index(row, column).data().toString(); }
@@ -179,6 +188,7 @@ void TestImportWindow::importsChosenFileAndRaisesMileage()
         QCOMPARE(first, (QStringList{"10.04.2025", "12600", "Steuer", "184,00", "",
                                      "Kfz-Steuer 2025", "neu"}));
         QCOMPARE(f.preview()->headerData(0, Qt::Vertical).toInt(), 2);
+        QVERIFY(!f.notice()->isVisible());
         f.env.prompts.expectMessage(MessageKind::Information, "4 Buchungen importiert.");
         click(f.window, "ButtonImport");
         QVERIFY(!f.window.isVisible());
@@ -208,7 +218,8 @@ void TestImportWindow::categoryChoiceChangesPreview()
         QCOMPARE(table->item(3, 0)->text(), "Pflege");
         QCOMPARE(table->item(3, 1)->text(), "1");
         QComboBox* care = f.categoryCombo(3);
-        QCOMPARE(itemsOf(care).size(), 12);
+        QCOMPARE(itemsOf(care).size(), 13);
+        QCOMPARE(itemsOf(care).back(), "nicht importieren");
         QCOMPARE(care->currentText(), "Pflege/Waschen");
         QCOMPARE(spokenName(care), "Kostenart für Pflege");
         QCOMPARE(f.cell(3, 2), "Pflege/Waschen");
@@ -354,7 +365,9 @@ void TestImportWindow::spreadsheetColumnMapping()
         combo(f.window, "ComboColumnKostenart")->setCurrentText("Was");
         QCOMPARE(f.cell(0, 3), "55,04");
         QCOMPARE(f.cell(0, 2), "Kraftstoff");
-        QCOMPARE(f.summary(), "1 neue Buchung in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft");
+        // No column holds the mileage: the row waits to be ticked in.
+        QCOMPARE(f.cell(0, 6), "prüfen: keine Spalte für den Kmstand gefunden");
+        QCOMPARE(f.summary(), "0 neue Buchungen, 0 schon vorhanden, 0 fehlerhaft, 1 zu prüfen");
         combo(f.window, "ComboColumnDatum")->setCurrentText("(keine)");
         QCOMPARE(f.summary(), "Bitte ordnen Sie den Feldern „Datum“ eine Spalte zu.");
         QVERIFY(!f.importButton()->isEnabled());
@@ -369,7 +382,7 @@ void TestImportWindow::exportWritesTheFile()
                     ansi("1;AB-CD 123;05.01.2024;Wartung;99,90;Öl;1;;11000;10900\r\n"));
     const QString target = f.env.root.filePath("export.csv");
     f.env.prompts.expectSaveFile(target);
-    f.env.prompts.expectMessage(MessageKind::Information, "1 Buchungen exportiert.");
+    f.env.prompts.expectMessage(MessageKind::Information, "1 Buchung exportiert.");
     exportShownVehicleBookings(f.env.context, f.vehicleWindow);
     QCOMPARE(f.env.prompts.lastDialogDir, QDir(exportFolder()).filePath("Buchungen_AB-CD 123.csv"));
     QCOMPARE(f.env.prompts.lastDialogFilter, "CSV-Dateien (*.csv);;Alle Dateien (*)");
@@ -393,6 +406,200 @@ void TestImportWindow::exportWithoutBookings()
     f.env.prompts.expectMessage(MessageKind::Information,
                                 "Für dieses Fahrzeug gibt es keine Buchungen.");
     exportShownVehicleBookings(f.env.context, f.vehicleWindow);
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::refundProposedNotImported()
+{
+    Fixture f;
+    const QString file = f.env.root.filePath("kosten.csv");
+    writeFileBytes(file, "Date;Odometer;Cost type;Total price;Currency;Note\r\n"
+                         "10.04.2025;12600;16;15,00;EUR;Garantie\r\n"
+                         "05.03.2025;12100;5;412,30;EUR;Haftpflicht\r\n");
+    f.open([&] {
+        f.chooseFile(file);
+        auto* table = f.window.findChild<QTableWidget*>("TableCategories");
+        QCOMPARE(table->item(0, 0)->text(), "Erstattung");
+        QCOMPARE(f.categoryCombo(0)->currentText(), "nicht importieren");
+        QCOMPARE(f.cell(0, 2), "nicht importieren");
+        QCOMPARE(f.cell(0, 3), "15,00");
+        QCOMPARE(f.cell(0, 6), "Erstattung, keine Kosten");
+        QCOMPARE(f.summary(),
+                 "1 neue Buchung in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft, 1 ausgelassen");
+        // Mapped after all, the refund is booked as a credit.
+        f.categoryCombo(0)->setCurrentText("Reparatur");
+        QCOMPARE(f.cell(0, 3), "-15,00");
+        QCOMPARE(f.cell(0, 6), "neu");
+        f.env.prompts.expectMessage(MessageKind::Information, "2 Buchungen importiert.");
+        click(f.window, "ButtonImport");
+    });
+    QVERIFY(fileLines(f.env.dataFile("Buch2025Kfz1.csv"))
+                .contains("1;AB-CD 123;10.04.2025;Reparatur;-15,00;Garantie;2;;12600;12100"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::otherVehicleAsksBeforeWriting()
+{
+    Fixture f;
+    const QString warning = "Die Datei gehört zu „GÖ-TV 77“, gewählt ist „AB-CD 123“.";
+    f.open([&] {
+        f.chooseFile(fixturePath("vehicle-1-sync.csv"));
+        QVERIFY(f.notice()->isVisible());
+        QCOMPARE(f.notice()->text(), warning);
+        // Above the preview.
+        QVERIFY(f.notice()->geometry().bottom() < f.previewView()->mapTo(&f.window, QPoint()).y());
+        f.env.prompts.expectMessage(MessageKind::Confirmation,
+                                    warning + "\nTrotzdem in „AB-CD 123“ importieren?", Answer::No);
+        click(f.window, "ButtonImport");
+        QVERIFY(f.window.isVisible());
+        QVERIFY(!QFile::exists(f.env.dataFile("Buch2025Kfz1.csv")));
+        f.env.prompts.expectMessage(MessageKind::Confirmation,
+                                    warning + "\nTrotzdem in „AB-CD 123“ importieren?",
+                                    Answer::Yes);
+        f.env.prompts.expectMessage(MessageKind::Information, "6 Buchungen importiert.");
+        click(f.window, "ButtonImport");
+    });
+    QCOMPARE(fileLines(f.env.dataFile("Buch2025Kfz1.csv")).size(), 6);
+    // A file that names no vehicle asks nothing.
+    f.open([&] {
+        combo(f.window, "ComboVehicle")->setCurrentIndex(1);
+        f.chooseFile(fixturePath("spritmonitor-kosten-en.csv"));
+        QVERIFY(!f.notice()->isVisible());
+        f.env.prompts.expectMessage(MessageKind::Information, "4 Buchungen importiert.");
+        click(f.window, "ButtonImport");
+    });
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::readingsFarBelowTheBooked()
+{
+    Fixture f;
+    f.env.writeData("Buch2025Kfz1.csv",
+                    ansi("1;AB-CD 123;02.01.2025;Wartung;99,90;Öl;1;;48000;47900\r\n"));
+    const QString warning = "Die Kilometerstände der Datei liegen weit unter denen, die für "
+                            "„AB-CD 123“ schon gebucht sind (bis 48000 km).";
+    f.open([&] {
+        f.chooseFile(fixturePath("spritmonitor-kosten-en.csv"));
+        QCOMPARE(f.notice()->text(), warning);
+        f.env.prompts.expectMessage(MessageKind::Confirmation,
+                                    warning + "\nTrotzdem in „AB-CD 123“ importieren?", Answer::No);
+        click(f.window, "ButtonImport");
+        // Another vehicle without bookings: nothing to compare with.
+        combo(f.window, "ComboVehicle")->setCurrentIndex(1);
+        QVERIFY(!f.notice()->isVisible());
+    });
+    QCOMPARE(fileLines(f.env.dataFile("Buch2025Kfz1.csv")).size(), 1);
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::doubtfulRowTickedIn()
+{
+    Fixture f;
+    const QString file = f.env.root.filePath("tank.csv");
+    writeFileBytes(file, "Datum;Km-Stand;Teil-Km;Spritmenge;Kosten;W\xE4hrung;Tankart;Reifen;"
+                         "Strecken;Fahrweise;Kraftstoff;Bemerkung;Verbrauch\r\n"
+                         "02.03.2025;11798,00;350,00;20,00;3580;\"EUR\";2;1;4;2;7;\"\";\r\n"
+                         "15.02.2025;11448,00;598,00;39,90;66,83;\"EUR\";1;1;6;2;7;\"\";6,67\r\n");
+    const QString doubt = "Literpreis 179,00 € außerhalb 0,30–5,00 €";
+    f.open([&] {
+        f.chooseFile(file);
+        QCOMPARE(f.cell(0, 6), "prüfen: " + doubt);
+        const QModelIndex status = f.preview()->index(0, 6);
+        QCOMPARE(status.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        // The whole reason, however narrow the column.
+        QCOMPARE(status.data(Qt::ToolTipRole).toString(), "prüfen: " + doubt);
+        QVERIFY(!f.preview()->index(1, 6).data(Qt::CheckStateRole).isValid());
+        QCOMPARE(f.summary(), "1 neue Buchung in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft, "
+                              "1 zu prüfen");
+        // Ticked in with the keyboard, as a user does.
+        QTableView* view = f.previewView();
+        view->setFocus();
+        view->setCurrentIndex(status);
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(f.cell(0, 6), "neu, geprüft: " + doubt);
+        QCOMPARE(status.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(f.summary(), "2 neue Buchungen in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft");
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(f.cell(0, 6), "prüfen: " + doubt);
+        QTest::keyClick(view, Qt::Key_Space);
+        f.env.prompts.expectMessage(MessageKind::Information, "2 Buchungen importiert.");
+        click(f.window, "ButtonImport");
+    });
+    QVERIFY(fileLines(f.env.dataFile("Buch2025Kfz1.csv"))
+                .contains("1;AB-CD 123;02.03.2025;Kraftstoff;3580,00;Super;2;20,0;11798;11448"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::typedPathAndOneBooking()
+{
+    Fixture f;
+    f.open([&] {
+        QLineEdit* path = edit(f.window, "EditFile");
+        QVERIFY(!path->isReadOnly());
+        path->setFocus();
+        // Pasted from a file manager, in quotes; Enter reads it and writes nothing yet.
+        QTest::keyClicks(path, "\"" + fixturePath("lubelogger-tax-de.csv") + "\"");
+        QTest::keyClick(path, Qt::Key_Return);
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.summary(), "1 neue Buchung in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft");
+        QVERIFY(!QFile::exists(f.env.dataFile("Buch2025Kfz1.csv")));
+        f.env.prompts.expectMessage(MessageKind::Information, "1 Buchung importiert.");
+        click(f.window, "ButtonImport");
+    });
+    QCOMPARE(fileLines(f.env.dataFile("Buch2025Kfz1.csv")).size(), 1);
+    f.open([&] {
+        QLineEdit* path = edit(f.window, "EditFile");
+        path->setFocus();
+        QTest::keyClicks(path, f.env.root.filePath("fehlt.csv"));
+        QTest::keyClick(path, Qt::Key_Return);
+        QVERIFY(f.summary().startsWith("Die Datei " +
+                                       QDir::toNativeSeparators(f.env.root.filePath("fehlt.csv")) +
+                                       " kann nicht gelesen werden."));
+        QVERIFY(!f.importButton()->isEnabled());
+    });
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestImportWindow::cutOffFileSaysSo()
+{
+    Fixture f;
+    const QString file = f.env.root.filePath("kosten.csv");
+    writeFileBytes(file, "Date;Odometer;Cost type;Total price;Currency;Note\r\n"
+                         "10.04.2025;12600;6;184,00;EUR;Kfz-Steuer\r\n"
+                         "05.03.2025;12100;5;41");
+    f.open([&] {
+        f.chooseFile(file);
+        QVERIFY(f.notice()->isVisible());
+        QCOMPARE(f.notice()->text(), "Die Datei ist unvollständig: sie endet mitten in Zeile 3.");
+        QCOMPARE(f.cell(1, 6), "unvollständig: die Datei endet mitten in der Zeile");
+        QCOMPARE(f.summary(), "1 neue Buchung in 1 Jahr, 0 schon vorhanden, 1 fehlerhaft");
+    });
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// The window opens whole on a screen of 1024 × 768, inside a window manager's
+// frame (title bar and borders), with or without the column mapping.
+void TestImportWindow::fitsSmallScreen()
+{
+    Fixture f;
+    const QSize screen(1024, 768);
+    const QSize frame(12, 40);
+    f.open([&] {
+        for (const char* format : {"Automatisch erkennen", "Tabelle mit Spaltenzuordnung"}) {
+            combo(f.window, "ComboFormat")->setCurrentText(format);
+            f.window.layout()->activate();
+            const QSize size = f.window.size();
+            QVERIFY2(size.width() + frame.width() <= screen.width() &&
+                         size.height() + frame.height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1 × %2").arg(size.width()).arg(size.height())));
+            QVERIFY(f.window.minimumSizeHint().boundedTo(size) == f.window.minimumSizeHint());
+            for (const char* button : {"ButtonChooseFile", "ButtonImport", "ButtonCancel"}) {
+                auto* b = f.window.findChild<QPushButton*>(button);
+                const QRect shown(b->mapTo(&f.window, QPoint()), b->size());
+                QVERIFY2(f.window.rect().contains(shown), button);
+            }
+        }
+    });
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
