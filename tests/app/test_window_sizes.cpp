@@ -192,6 +192,8 @@ void TestWindowSizes::fitsTheScreen_data()
     QTest::newRow("Hilfe") << OpeningSteps{opened("ActionHilfeInhalt", "HelpWindow")};
     QTest::newRow("Diagramme") << OpeningSteps{opened("ActionDiagramme", "ChartsWindow")};
     QTest::newRow("Gesamtkosten") << OpeningSteps{opened("ActionGesamtkosten", "TotalCostWindow")};
+    QTest::newRow("Buchungen importieren")
+        << OpeningSteps{opened("ActionBuchenImportieren", "ImportWindow")};
 }
 
 // The script expects the start screen and then each window of the steps; each
