@@ -34,6 +34,15 @@ if [ -z "$display" ]; then
   exit 1
 fi
 
+# libxkbcommon-x11, with which Qt's X11 platform sets up the keyboard, copies
+# key names with strndup() from buffers that hold no NUL after them, within
+# their bounds; AddressSanitizer's strict_string_checks (the sanitizer run of
+# the suite) takes that for an overflow. That one check is off here, the others
+# stay on.
+if [ -n "$ASAN_OPTIONS" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 # The accessibility bus is up before the command starts, as in a desktop
 # session, where it starts with the session: asking for its address starts it.
 # Not exec'd: the trap stops Xvfb when the command is done.

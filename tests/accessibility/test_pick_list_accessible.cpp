@@ -36,8 +36,11 @@ struct Form {
     PickList* list = new PickList(&window);
 };
 
+// Both say so when there is no list of entries, which the comparison shows.
 QStringList entriesOf(QAccessibleInterface* entryList)
 {
+    if (!entryList)
+        return {"(no list of entries)"};
     QStringList entries;
     for (int i = 0; i < entryList->childCount(); ++i)
         entries << entryList->child(i)->text(QAccessible::Name);
@@ -46,6 +49,8 @@ QStringList entriesOf(QAccessibleInterface* entryList)
 
 QStringList selectedEntriesOf(QAccessibleInterface* entryList)
 {
+    if (!entryList)
+        return {"(no list of entries)"};
     QStringList selected;
     for (int i = 0; i < entryList->childCount(); ++i)
         if (entryList->child(i)->state().selected)
