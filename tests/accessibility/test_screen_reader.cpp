@@ -61,20 +61,13 @@ public:
         }
         return heard;
     }
-    // The entries of the pick list of that caption as the last answer had them.
-    QStringList entries(const QString& caption) const
+    // A list the last answer gave of the pick list of that caption: its
+    // "entries" or the roles of its "children".
+    QStringList listed(const QString& caption, const char* key) const
     {
         for (const QJsonValue value : m_lastAnswer.value("pickLists").toArray())
             if (value.toObject().value("name") == caption)
-                return strings(value.toObject(), "entries");
-        return {};
-    }
-    // The roles of the children of that pick list, likewise.
-    QStringList children(const QString& caption) const
-    {
-        for (const QJsonValue value : m_lastAnswer.value("pickLists").toArray())
-            if (value.toObject().value("name") == caption)
-                return strings(value.toObject(), "children");
+                return strings(value.toObject(), key);
         return {};
     }
 
@@ -147,8 +140,8 @@ void TestScreenReader::taxCalculatorPickLists()
     ScreenReader reader;
     QCOMPARE(reader.heard("Steuer/CO2 Rechner"),
              (QStringList{"Abgasnorm, combo box, Euro 6", "Kraftstoffart, combo box, Benzin"}));
-    QCOMPARE(reader.children("Kraftstoffart"), QStringList{"list"});
-    QCOMPARE(reader.entries("Kraftstoffart"),
+    QCOMPARE(reader.listed("Kraftstoffart", "children"), QStringList{"list"});
+    QCOMPARE(reader.listed("Kraftstoffart", "entries"),
              (QStringList{"Diesel", "Benzin", "Autogas", "Elektro"}));
 
     QTest::keyClick(combo(window, "ComboBox1"), Qt::Key_Up);
@@ -168,7 +161,7 @@ void TestScreenReader::residualValuePickListsThatCanBeTypedIn()
     QCOMPARE(reader.heard("Restwert kalkulieren"),
              (QStringList{"Abgasnorm, combo box, Euro6", "Kraftstoffart, combo box, Super E10",
                           "Zustand Technik, combo box, ", "Zustand Optik, combo box, "}));
-    QCOMPARE(reader.children("Kraftstoffart"), (QStringList{"list", "text"}));
+    QCOMPARE(reader.listed("Kraftstoffart", "children"), (QStringList{"list", "text"}));
 
     QTest::keyClick(combo(window, "ComboBox1"), Qt::Key_Down);
     QTest::keyClicks(combo(window, "ComboBoxTechnik"), "Gut");
@@ -192,7 +185,7 @@ void TestScreenReader::importWindowPickLists()
         QCOMPARE(reader.heard("Buchungen importieren"),
                  (QStringList{"Format, combo box, Automatisch erkennen",
                               "Fahrzeug, combo box, AB-CD 123"}));
-        QCOMPARE(reader.entries("Fahrzeug"), (QStringList{"AB-CD 123", "HH-XY 42"}));
+        QCOMPARE(reader.listed("Fahrzeug", "entries"), (QStringList{"AB-CD 123", "HH-XY 42"}));
 
         QTest::keyClick(combo(window, "ComboVehicle"), Qt::Key_Down);
         QCOMPARE(reader.heard("Buchungen importieren"),
