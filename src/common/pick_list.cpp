@@ -1,6 +1,9 @@
 #include "common/pick_list.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 
 namespace {
 
@@ -22,6 +25,42 @@ public:
         s.expandable = true;
         return s;
     }
+
+    // Child 0 is the list of entries (the open list is its window), child 1
+    // of an editable list its text field, as with Qt's own combo box.
+    int childCount() const override { return pickList()->isEditable() ? 2 : 1; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0) {
+            pickList()->selectShownEntry();
+            return QAccessible::queryAccessibleInterface(pickList()->view());
+        }
+        if (index == 1 && pickList()->isEditable())
+            return QAccessible::queryAccessibleInterface(pickList()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == pickList()->view())
+            return 0;
+        if (pickList()->isEditable() && child->object() == pickList()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* field = child(1);
+        return field && field->rect().contains(x, y) ? field : nullptr;
+    }
+
+    // The editable list passes its focus on to the text field, where the
+    // caret is.
+    QAccessibleInterface* focusChild() const override { return child(1); }
 
     QStringList actionNames() const override
     {
@@ -57,4 +96,28 @@ PickList::PickList(QWidget* parent) : QComboBox(parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+    connect(this, &QComboBox::currentIndexChanged, this, &PickList::selectShownEntry);
+}
+
+void PickList::hidePopup()
+{
+    QComboBox::hidePopup();
+    selectShownEntry();
+}
+
+void PickList::selectShownEntry()
+{
+    if (view()->isVisible())
+        return;
+    QItemSelectionModel* selection = view()->selectionModel();
+    const QModelIndex shown = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    const QModelIndexList selected = selection->selectedIndexes();
+    if (shown.isValid() ? selected == QModelIndexList{shown} : selected.isEmpty())
+        return;
+    // Selecting, not making the entry current, which would report it as
+    // highlighted.
+    if (shown.isValid())
+        selection->select(shown, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clearSelection();
 }
