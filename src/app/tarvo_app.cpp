@@ -75,63 +75,46 @@ void TarvoApp::createWindows()
 
 void TarvoApp::wireWindows()
 {
-    QAction* release = m_vehicleWindow->action(QStringLiteral("ActionDateienFreigeben"));
-    release->setEnabled(true);
-    connect(release, &QAction::triggered, m_access.get(), &SharedAccess::releaseFiles);
-    QAction* settings = m_vehicleWindow->action(QStringLiteral("ActionEinstellungen"));
-    settings->setEnabled(true);
-    connect(settings, &QAction::triggered, this, [this] {
+    const VehicleWindowActions& actions = m_vehicleWindow->actions();
+    const auto wire = [this](QAction* act, const std::function<void()>& command) {
+        act->setEnabled(true);
+        connect(act, &QAction::triggered, this, command);
+    };
+    wire(actions.releaseFiles, [this] { m_access->releaseFiles(); });
+    wire(actions.settings, [this] {
         const Paths& paths = m_context.paths;
         m_vehicleWindow->setMultiUser(m_pathInfoWindow->chooseMultiUser(
             paths.dataDir, paths.progDir, m_vehicleWindow->multiUser()));
     });
-    for (const auto& [name, command] : {std::pair{"ActionDatensicherung", &runBackup},
-                                        std::pair{"ActionKfzExport", &runVehicleExport}}) {
-        QAction* act = m_vehicleWindow->action(QLatin1String(name));
-        act->setEnabled(true);
-        connect(act, &QAction::triggered, this,
-                [this, command] { command(m_context, m_vehicleWindow.get()); });
-    }
-    QAction* book = m_vehicleWindow->action(QStringLiteral("ActionBuchenNeu"));
-    book->setEnabled(!m_vehicleWindow->readOnlyMode());
-    connect(book, &QAction::triggered, this,
-            [this] { openBookingWindow(m_context, *m_bookingWindow, *m_vehicleWindow); });
-    QAction* evaluate = m_vehicleWindow->action(QStringLiteral("ActionAuswertungKosten"));
-    evaluate->setEnabled(true);
-    connect(evaluate, &QAction::triggered, this,
-            [this] { openEvaluationWindow(m_context, *m_evaluationWindow, *m_vehicleWindow); });
-    for (const char* opener : {"ToolList", "ActionDatenListe"}) {
-        QAction* act = m_vehicleWindow->action(QLatin1String(opener));
-        act->setEnabled(true);
-        connect(act, &QAction::triggered, this, [this] { m_vehicleListWindow->openList(); });
-    }
-    QAction* printSheet = m_vehicleWindow->action(QStringLiteral("ActionDatenDrucken"));
-    printSheet->setEnabled(true);
-    connect(printSheet, &QAction::triggered, this, [this] {
+    for (const auto& [act, command] : {std::pair{actions.backup, &runBackup},
+                                       std::pair{actions.exportVehicles, &runVehicleExport}})
+        wire(act, [this, command] { command(m_context, m_vehicleWindow.get()); });
+    wire(actions.newBooking,
+         [this] { openBookingWindow(m_context, *m_bookingWindow, *m_vehicleWindow); });
+    actions.newBooking->setEnabled(!m_vehicleWindow->readOnlyMode());
+    wire(actions.evaluateCosts,
+         [this] { openEvaluationWindow(m_context, *m_evaluationWindow, *m_vehicleWindow); });
+    for (QAction* opener : {actions.vehicleListTool, actions.vehicleList})
+        wire(opener, [this] { m_vehicleListWindow->openList(); });
+    wire(actions.printSheet, [this] {
         printRecordSheet(m_context, m_vehicleWindow.get(),
                          vehicleDataSheet(m_vehicleWindow->shownRecord()));
     });
     m_bookingWindow->bookingList().setPrintHandler(
         [this](BookingListWindow& list) { printBookingList(m_context, list); });
-    const std::pair<const char*, std::function<void()>> toolWindows[] = {
-        {"ActionAuswertungReifen",
-         [this] { openTyresFromVehicleWindow(m_context, *m_vehicleWindow, *m_tyreWindow); }},
-        {"ActionRechner",
-         [this] { openTaxCalculator(m_context, *m_vehicleWindow, *m_taxCalculatorWindow); }},
-        {"ActionRestwert",
-         [this] { openResidualCalculator(m_context, *m_vehicleWindow, *m_residualValueWindow); }},
-        {"ActionDiagramme", [this] { openChartsWindow(m_context, *m_charts, *m_vehicleWindow); }},
-        {"ActionGesamtkosten",
-         [this] { openTotalCostWindow(m_context, *m_totalCosts, *m_vehicleWindow); }},
-        {"ActionBuchenImportieren",
-         [this] { openImportWindow(m_context, *m_import, *m_vehicleWindow); }},
-        {"ActionBuchenExportieren",
-         [this] { exportShownVehicleBookings(m_context, *m_vehicleWindow); }}};
-    for (const auto& [name, open] : toolWindows) {
-        QAction* act = m_vehicleWindow->action(QLatin1String(name));
-        act->setEnabled(true);
-        connect(act, &QAction::triggered, this, open);
-    }
+    wire(actions.tyres,
+         [this] { openTyresFromVehicleWindow(m_context, *m_vehicleWindow, *m_tyreWindow); });
+    wire(actions.taxCalculator,
+         [this] { openTaxCalculator(m_context, *m_vehicleWindow, *m_taxCalculatorWindow); });
+    wire(actions.residualValue,
+         [this] { openResidualCalculator(m_context, *m_vehicleWindow, *m_residualValueWindow); });
+    wire(actions.charts, [this] { openChartsWindow(m_context, *m_charts, *m_vehicleWindow); });
+    wire(actions.totalCosts,
+         [this] { openTotalCostWindow(m_context, *m_totalCosts, *m_vehicleWindow); });
+    wire(actions.importBookings,
+         [this] { openImportWindow(m_context, *m_import, *m_vehicleWindow); });
+    wire(actions.exportBookings,
+         [this] { exportShownVehicleBookings(m_context, *m_vehicleWindow); });
     m_bookingWindow->setTyreOpener(
         [this](const QString& vehicleNumber, const QString& dataDir, int mileage) {
             openTyresFromBookings(m_context, *m_tyreWindow, vehicleNumber, dataDir, mileage);

@@ -154,29 +154,31 @@ void EvaluationWindow::buildMenu()
     auto* menuBar = new QMenuBar(this);
     layout()->setMenuBar(menuBar);
     QMenu* menu = menuBar->addMenu(QStringLiteral("&Datei"));
-    const auto add = [this, menu](const QString& objectName, const QString& text,
+    const auto add = [this, menu](QAction*& member, const QString& objectName, const QString& text,
                                   void (EvaluationWindow::*command)()) {
         if (!menu->isEmpty())
             menu->addSeparator();
-        QAction* entry = menu->addAction(text);
-        entry->setObjectName(objectName);
-        connect(entry, &QAction::triggered, this, command);
-        return entry;
+        member = menu->addAction(text);
+        member->setObjectName(objectName);
+        connect(member, &QAction::triggered, this, command);
     };
-    add(QStringLiteral("ActionJahrLaden"), QStringLiteral("&Jahr laden"),
+    add(m_actions.loadYear, QStringLiteral("ActionJahrLaden"), QStringLiteral("&Jahr laden"),
         &EvaluationWindow::loadYear);
-    add(QStringLiteral("ActionFuhrpark"), QStringLiteral("&Fuhrpark"),
+    add(m_actions.fleet, QStringLiteral("ActionFuhrpark"), QStringLiteral("&Fuhrpark"),
         &EvaluationWindow::evaluateFleet);
-    add(QStringLiteral("ActionReifen"), QStringLiteral("&Reifen"), &EvaluationWindow::openTyres)
-        ->setEnabled(false);
-    add(QStringLiteral("ActionExportieren"), QStringLiteral("Daten &exportieren..."),
-        &EvaluationWindow::exportData);
-    add(QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"), &EvaluationWindow::printGrid)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    add(QStringLiteral("ActionDiagramme"), QStringLiteral("D&iagramme"),
-        &EvaluationWindow::openCharts)
-        ->setEnabled(false);
-    add(QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"), &EvaluationWindow::reject);
+    add(m_actions.tyres, QStringLiteral("ActionReifen"), QStringLiteral("&Reifen"),
+        &EvaluationWindow::openTyres);
+    m_actions.tyres->setEnabled(false);
+    add(m_actions.exportData, QStringLiteral("ActionExportieren"),
+        QStringLiteral("Daten &exportieren..."), &EvaluationWindow::exportData);
+    add(m_actions.print, QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"),
+        &EvaluationWindow::printGrid);
+    m_actions.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(m_actions.charts, QStringLiteral("ActionDiagramme"), QStringLiteral("D&iagramme"),
+        &EvaluationWindow::openCharts);
+    m_actions.charts->setEnabled(false);
+    add(m_actions.exit, QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"),
+        &EvaluationWindow::reject);
     openFirstMenuOnF10(*this, *menuBar);
 }
 
@@ -188,13 +190,13 @@ QAction* EvaluationWindow::action(const QString& objectName) const
 void EvaluationWindow::setTyreOpener(TyreOpener opener)
 {
     m_tyreOpener = std::move(opener);
-    action(QStringLiteral("ActionReifen"))->setEnabled(bool(m_tyreOpener));
+    m_actions.tyres->setEnabled(bool(m_tyreOpener));
 }
 
 void EvaluationWindow::setChartOpener(ChartOpener opener)
 {
     m_chartOpener = std::move(opener);
-    action(QStringLiteral("ActionDiagramme"))->setEnabled(bool(m_chartOpener));
+    m_actions.charts->setEnabled(bool(m_chartOpener));
 }
 
 void EvaluationWindow::openCharts()
@@ -229,7 +231,7 @@ void EvaluationWindow::showVehicleLabels()
     m_plate->setAccessibleName(kOneVehicleLabel);
     m_plate->setText(plate);
     m_fleetShown = false;
-    action(QStringLiteral("ActionReifen"))->setEnabled(bool(m_tyreOpener));
+    m_actions.tyres->setEnabled(bool(m_tyreOpener));
 }
 
 void EvaluationWindow::runVehicle()
@@ -271,7 +273,7 @@ void EvaluationWindow::loadYear()
 
 void EvaluationWindow::evaluateFleet()
 {
-    action(QStringLiteral("ActionReifen"))->setEnabled(false);
+    m_actions.tyres->setEnabled(false);
     m_fleetShown = true;
     const QList<PassSource> sources = fleetSources(dataDir, m_year);
     const bool done =

@@ -16,6 +16,17 @@ class QLineEdit;
 class QTableWidget;
 class YearChooser;
 
+// The entries of the "Datei" menu, one member each; the comments give their objectNames.
+struct EvaluationWindowActions {
+    QAction* loadYear = nullptr;   // ActionJahrLaden
+    QAction* fleet = nullptr;      // ActionFuhrpark
+    QAction* tyres = nullptr;      // ActionReifen
+    QAction* exportData = nullptr; // ActionExportieren
+    QAction* print = nullptr;      // ActionDrucken
+    QAction* charts = nullptr;     // ActionDiagramme
+    QAction* exit = nullptr;       // ActionBeenden
+};
+
 class EvaluationWindow : public QDialog {
     Q_OBJECT
 public:
@@ -39,7 +50,9 @@ public:
                                            const QString& year)>;
     void setChartOpener(ChartOpener opener);
 
-    // The "Datei" menu entries by objectName.
+    // The "Datei" menu entries.
+    const EvaluationWindowActions& actions() const { return m_actions; }
+    // One entry by its objectName, as tests and screen readers know it.
     QAction* action(const QString& objectName) const;
     const AnnualEvaluation& evaluation() const { return m_evaluation; }
     QString shownYear() const { return m_year; }
@@ -69,6 +82,7 @@ private:
     EvaluationBoxes shownBoxes() const;
 
     AppContext& m_context;
+    EvaluationWindowActions m_actions;
     AnnualEvaluation m_evaluation;
     YearChooser* m_yearChooser;
     TyreOpener m_tyreOpener;

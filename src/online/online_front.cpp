@@ -17,13 +17,12 @@ OnlineFront::OnlineFront(AppContext& context, VehicleWindow& vehicleWindow)
       m_startScreen(new StartScreen(context.prompts, &vehicleWindow)),
       m_updateCheck(new UpdateCheck(context.prompts, &vehicleWindow, this))
 {
-    const auto wire = [&vehicleWindow, this](const char* name, auto&& command) {
-        QAction* act = vehicleWindow.action(QLatin1String(name));
+    const auto wire = [this](QAction* act, auto&& command) {
         act->setEnabled(true);
         connect(act, &QAction::triggered, this, command);
     };
-    wire("ActionUpdates", [this] { searchForUpdates(); });
-    wire("ActionUeber", [this] { showAboutBox(); });
+    wire(vehicleWindow.actions().searchUpdates, [this] { searchForUpdates(); });
+    wire(vehicleWindow.actions().about, [this] { showAboutBox(); });
     if (auto* banner = vehicleWindow.findChild<QLabel*>(QStringLiteral("Banner")))
         setUpPartnerBanner(*banner, context.prompts);
 }

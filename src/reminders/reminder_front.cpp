@@ -31,13 +31,12 @@ ReminderFront::ReminderFront(AppContext& context, VehicleWindow& vehicleWindow)
     : m_context(context), m_vehicleWindow(vehicleWindow),
       m_window(new ReminderWindow(&vehicleWindow))
 {
-    const auto wire = [&vehicleWindow, this](const char* name, void (ReminderFront::*command)()) {
-        QAction* act = vehicleWindow.action(QLatin1String(name));
+    const auto wire = [this](QAction* act, void (ReminderFront::*command)()) {
         act->setEnabled(true);
         connect(act, &QAction::triggered, this, command);
     };
-    wire("ActionFaelligkeiten", &ReminderFront::openWindow);
-    wire("ActionTermineExportieren", &ReminderFront::exportCalendar);
+    wire(vehicleWindow.actions().dueDates, &ReminderFront::openWindow);
+    wire(vehicleWindow.actions().exportDueDates, &ReminderFront::exportCalendar);
 }
 
 QString ReminderFront::settingsPath() const

@@ -73,8 +73,9 @@ void VehicleWindow::startRun()
 void VehicleWindow::setReadOnlyMode(bool on)
 {
     m_readOnly = on;
-    for (const char* name : {"ToolNew", "ToolSave", "ToolDelete", "ActionBuchenNeu"})
-        action(QString::fromLatin1(name))->setEnabled(!on);
+    for (QAction* act : {m_actions.newVehicleTool, m_actions.saveTool, m_actions.deleteVehicle,
+                         m_actions.newBooking})
+        act->setEnabled(!on);
 }
 
 template <typename Operation> void VehicleWindow::guarded(Operation&& operation)

@@ -5,6 +5,7 @@
 #include "common/app_context.h"
 #include "store/vehicle_file.h"
 #include "store/vehicle_record.h"
+#include "ui/vehicle_window_actions.h"
 
 #include <QMainWindow>
 #include <map>
@@ -57,7 +58,10 @@ public:
     bool multiUser() const { return m_multiUser; }
     void setMultiUser(bool on) { m_multiUser = on; }
 
-    // Menu and toolbar actions by objectName, so that openers can be wired from outside.
+    // The menu and toolbar actions, so that openers can be wired from outside.
+    const VehicleWindowActions& actions() const { return m_actions; }
+    // One action by its objectName, as tests and screen readers know it; wiring
+    // goes through actions().
     QAction* action(const QString& objectName) const;
 
     // Runs the close sequence's vehicle-file step: drops blank lines and writes
@@ -96,6 +100,7 @@ private:
 
     AppContext& m_context;
     VehicleFile m_vehicles;
+    VehicleWindowActions m_actions;
     std::map<VehicleField, QWidget*> m_fields;
     QLineEdit* m_vehicleNumber = nullptr;
     QLineEdit* m_nextInspection = nullptr;

@@ -86,24 +86,33 @@ void VehicleWindow::buildToolbar()
     auto* bar = addToolBar(QStringLiteral("Werkzeuge"));
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setMovable(false);
+    using Actions = VehicleWindowActions;
     struct Button {
+        QAction* Actions::*member;
         const char* name;
         const char* tip;
         QStyle::StandardPixmap icon;
         void (VehicleWindow::*handler)();
     };
     const Button buttons[] = {
-        {"ToolFirst", "Erster Datensatz", QStyle::SP_MediaSkipBackward,
+        {&Actions::firstVehicle, "ToolFirst", "Erster Datensatz", QStyle::SP_MediaSkipBackward,
          &VehicleWindow::firstVehicle},
-        {"ToolBack", "Zurück", QStyle::SP_MediaSeekBackward, &VehicleWindow::previousVehicle},
-        {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-        {"ToolForward", "Vor", QStyle::SP_MediaSeekForward, &VehicleWindow::nextVehicle},
-        {"ToolLast", "Letzter Datensatz", QStyle::SP_MediaSkipForward, &VehicleWindow::lastVehicle},
-        {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-        {"ToolNew", "Neues Kfz anlegen", QStyle::SP_FileIcon, &VehicleWindow::newVehicle},
-        {"ToolSave", "Daten speichern", QStyle::SP_DialogSaveButton, &VehicleWindow::saveCommand},
-        {"ToolDelete", "Kfz löschen", QStyle::SP_TrashIcon, &VehicleWindow::deleteVehicle},
-        {"ToolList", "Kfzliste anzeigen", QStyle::SP_FileDialogDetailedView, nullptr},
+        {&Actions::previousVehicle, "ToolBack", "Zurück", QStyle::SP_MediaSeekBackward,
+         &VehicleWindow::previousVehicle},
+        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+        {&Actions::nextVehicle, "ToolForward", "Vor", QStyle::SP_MediaSeekForward,
+         &VehicleWindow::nextVehicle},
+        {&Actions::lastVehicle, "ToolLast", "Letzter Datensatz", QStyle::SP_MediaSkipForward,
+         &VehicleWindow::lastVehicle},
+        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+        {&Actions::newVehicleTool, "ToolNew", "Neues Kfz anlegen", QStyle::SP_FileIcon,
+         &VehicleWindow::newVehicle},
+        {&Actions::saveTool, "ToolSave", "Daten speichern", QStyle::SP_DialogSaveButton,
+         &VehicleWindow::saveCommand},
+        {&Actions::deleteVehicle, "ToolDelete", "Kfz löschen", QStyle::SP_TrashIcon,
+         &VehicleWindow::deleteVehicle},
+        {&Actions::vehicleListTool, "ToolList", "Kfzliste anzeigen",
+         QStyle::SP_FileDialogDetailedView, nullptr},
     };
     for (const Button& b : buttons) {
         if (!b.name) {
@@ -111,6 +120,7 @@ void VehicleWindow::buildToolbar()
             continue;
         }
         QAction* act = makeAction(QString::fromLatin1(b.name), QString::fromUtf8(b.tip));
+        m_actions.*b.member = act;
         act->setToolTip(QString::fromUtf8(b.tip));
         act->setIcon(style()->standardIcon(b.icon));
         if (b.handler)
@@ -126,90 +136,72 @@ void VehicleWindow::buildToolbar()
 void VehicleWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
+    // Entries whose windows are wired by the application stay disabled until then.
+    const auto add = [this](QMenu* menu, QAction*& member, const char* objectName,
+                            const char* text) {
+        member = makeAction(QString::fromLatin1(objectName), QString::fromUtf8(text));
+        member->setEnabled(false);
+        menu->addAction(member);
+    };
     QMenu* daten = bar->addMenu(QStringLiteral("&Daten"));
-    daten->addAction(makeAction(QStringLiteral("ActionDatenNeu"), QStringLiteral("&Neu")));
-    daten->addAction(
-        makeAction(QStringLiteral("ActionDatenSpeichern"), QStringLiteral("&Speichern")));
-    daten->addAction(makeAction(QStringLiteral("ActionDatenListe"), QStringLiteral("&Liste")));
-    daten->addAction(
-        makeAction(QStringLiteral("ActionDatensicherung"), QStringLiteral("Da&tensicherung")));
+    add(daten, m_actions.newVehicle, "ActionDatenNeu", "&Neu");
+    add(daten, m_actions.save, "ActionDatenSpeichern", "&Speichern");
+    add(daten, m_actions.vehicleList, "ActionDatenListe", "&Liste");
+    add(daten, m_actions.backup, "ActionDatensicherung", "Da&tensicherung");
     daten->addSeparator();
-    daten->addAction(
-        makeAction(QStringLiteral("ActionDateienFreigeben"), QStringLiteral("Dateien &freigeben")));
+    add(daten, m_actions.releaseFiles, "ActionDateienFreigeben", "Dateien &freigeben");
     daten->addSeparator();
-    daten->addAction(
-        makeAction(QStringLiteral("ActionDatenDrucken"), QStringLiteral("&Drucken...")));
+    add(daten, m_actions.printSheet, "ActionDatenDrucken", "&Drucken...");
     daten->addSeparator();
-    daten->addAction(
-        makeAction(QStringLiteral("ActionKfzExport"), QStringLiteral("Kfzdatei e&xportieren")));
+    add(daten, m_actions.exportVehicles, "ActionKfzExport", "Kfzdatei e&xportieren");
     daten->addSeparator();
-    daten->addAction(makeAction(QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden")));
+    add(daten, m_actions.exit, "ActionBeenden", "&Beenden");
 
     QMenu* buchen = bar->addMenu(QStringLiteral("&Buchen"));
-    buchen->addAction(makeAction(QStringLiteral("ActionBuchenNeu"), QStringLiteral("&Neu")));
+    add(buchen, m_actions.newBooking, "ActionBuchenNeu", "&Neu");
     buchen->addSeparator();
-    buchen->addAction(
-        makeAction(QStringLiteral("ActionBuchenImportieren"), QStringLiteral("&Importieren...")));
-    buchen->addAction(
-        makeAction(QStringLiteral("ActionBuchenExportieren"), QStringLiteral("&Exportieren...")));
+    add(buchen, m_actions.importBookings, "ActionBuchenImportieren", "&Importieren...");
+    add(buchen, m_actions.exportBookings, "ActionBuchenExportieren", "&Exportieren...");
 
     QMenu* auswertung = bar->addMenu(QStringLiteral("&Auswertung"));
-    auswertung->addAction(
-        makeAction(QStringLiteral("ActionAuswertungKosten"), QStringLiteral("&Kosten")));
-    auswertung->addAction(
-        makeAction(QStringLiteral("ActionDiagramme"), QStringLiteral("&Diagramme")));
-    auswertung->addAction(
-        makeAction(QStringLiteral("ActionGesamtkosten"), QStringLiteral("&Gesamtkosten")));
+    add(auswertung, m_actions.evaluateCosts, "ActionAuswertungKosten", "&Kosten");
+    add(auswertung, m_actions.charts, "ActionDiagramme", "&Diagramme");
+    add(auswertung, m_actions.totalCosts, "ActionGesamtkosten", "&Gesamtkosten");
     auswertung->addSeparator();
-    auswertung->addAction(
-        makeAction(QStringLiteral("ActionAuswertungReifen"), QStringLiteral("&Reifen")));
+    add(auswertung, m_actions.tyres, "ActionAuswertungReifen", "&Reifen");
     auswertung->addSeparator();
-    auswertung->addAction(
-        makeAction(QStringLiteral("ActionRechner"), QStringLiteral("&Steuer/CO2-Rechner")));
-    auswertung->addAction(
-        makeAction(QStringLiteral("ActionRestwert"), QStringLiteral("Rest&wert")));
+    add(auswertung, m_actions.taxCalculator, "ActionRechner", "&Steuer/CO2-Rechner");
+    add(auswertung, m_actions.residualValue, "ActionRestwert", "Rest&wert");
 
     QMenu* extras = bar->addMenu(QStringLiteral("&Extras"));
-    extras->addAction(
-        makeAction(QStringLiteral("ActionFaelligkeiten"), QStringLiteral("&Fälligkeiten")));
-    extras->addAction(makeAction(QStringLiteral("ActionTermineExportieren"),
-                                 QStringLiteral("&Termine exportieren...")));
+    add(extras, m_actions.dueDates, "ActionFaelligkeiten", "&Fälligkeiten");
+    add(extras, m_actions.exportDueDates, "ActionTermineExportieren", "&Termine exportieren...");
     extras->addSeparator();
-    extras->addAction(
-        makeAction(QStringLiteral("ActionUpdates"), QStringLiteral("Nach &Updates suchen")));
-    extras->addAction(
-        makeAction(QStringLiteral("ActionEinstellungen"), QStringLiteral("&Einstellungen")));
+    add(extras, m_actions.searchUpdates, "ActionUpdates", "Nach &Updates suchen");
+    add(extras, m_actions.settings, "ActionEinstellungen", "&Einstellungen");
 
     QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
-    hilfe->addAction(makeAction(QStringLiteral("ActionHilfeInhalt"), QStringLiteral("&Inhalt")));
+    add(hilfe, m_actions.helpContents, "ActionHilfeInhalt", "&Inhalt");
     hilfe->addSeparator();
-    hilfe->addAction(makeAction(QStringLiteral("ActionUeber"), QStringLiteral("Ü&ber...")));
+    add(hilfe, m_actions.about, "ActionUeber", "Ü&ber...");
 
     // The standard keys of the common commands, shown in the menus.
-    const std::pair<const char*, QKeySequence> keys[] = {
-        {"ActionDatenNeu", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {"ActionDatenSpeichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"ActionDatenDrucken", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"ActionHilfeInhalt", QKeySequence(Qt::Key_F1)}};
-    for (const auto& [name, key] : keys)
-        action(QString::fromLatin1(name))->setShortcut(key);
+    m_actions.newVehicle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_actions.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_actions.printSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_actions.helpContents->setShortcut(QKeySequence(Qt::Key_F1));
     openFirstMenuOnF10(*this, *bar);
 
-    // Entries whose windows are wired by the application stay disabled until then.
-    for (QAction* act : findChildren<QAction*>())
-        if (act->objectName().startsWith(QLatin1String("Action")))
-            act->setEnabled(false);
-    const auto wire = [this](const char* name, void (VehicleWindow::*handler)()) {
-        QAction* act = action(QString::fromLatin1(name));
+    const auto wire = [this](QAction* act, void (VehicleWindow::*handler)()) {
         act->setEnabled(true);
         connect(act, &QAction::triggered, this, handler);
     };
-    wire("ActionDatenNeu", &VehicleWindow::newVehicle);
-    wire("ActionDatenSpeichern", &VehicleWindow::saveCommand);
-    wire("ActionBeenden", &VehicleWindow::exitCommand);
-    QAction* help = action(QStringLiteral("ActionHilfeInhalt"));
-    help->setEnabled(true);
-    connect(help, &QAction::triggered, this, [this] { m_context.prompts.showHelp(this, 70); });
+    wire(m_actions.newVehicle, &VehicleWindow::newVehicle);
+    wire(m_actions.save, &VehicleWindow::saveCommand);
+    wire(m_actions.exit, &VehicleWindow::exitCommand);
+    m_actions.helpContents->setEnabled(true);
+    connect(m_actions.helpContents, &QAction::triggered, this,
+            [this] { m_context.prompts.showHelp(this, 70); });
 }
 
 void VehicleWindow::buildForm()

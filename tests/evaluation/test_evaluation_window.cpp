@@ -10,6 +10,9 @@
 #include <QtTest>
 #include <QtWidgets>
 
+using EvaluationActionMember = QAction* EvaluationWindowActions::*;
+Q_DECLARE_METATYPE(EvaluationActionMember)
+
 namespace {
 
 const QStringList kFigureBoxes{"EditDiffKm",     "EditKostenKm", "EditVerbrauch",
@@ -128,6 +131,8 @@ private Q_SLOTS:
     void cellLook();
     void gridDrawsTotalsNavyWithMaroonMarks();
     void menuOrderAndHelp();
+    void menuEntriesAreTypedMembers_data();
+    void menuEntriesAreTypedMembers();
     void printCancelledPrintsNothing();
     void printToPdfGivesOneLandscapePage();
 };
@@ -584,6 +589,41 @@ void TestEvaluationWindow::menuOrderAndHelp()
     f.trigger("ActionBeenden");
     QVERIFY(!f.window.isVisible());
     QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestEvaluationWindow::menuEntriesAreTypedMembers_data()
+{
+    QTest::addColumn<EvaluationActionMember>("member");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Jahr laden") << &EvaluationWindowActions::loadYear << "ActionJahrLaden"
+                                << "&Jahr laden";
+    QTest::newRow("Fuhrpark") << &EvaluationWindowActions::fleet << "ActionFuhrpark"
+                              << "&Fuhrpark";
+    QTest::newRow("Reifen") << &EvaluationWindowActions::tyres << "ActionReifen"
+                            << "&Reifen";
+    QTest::newRow("Exportieren") << &EvaluationWindowActions::exportData << "ActionExportieren"
+                                 << "Daten &exportieren...";
+    QTest::newRow("Drucken") << &EvaluationWindowActions::print << "ActionDrucken"
+                             << "&Drucken";
+    QTest::newRow("Diagramme") << &EvaluationWindowActions::charts << "ActionDiagramme"
+                               << "D&iagramme";
+    QTest::newRow("Beenden") << &EvaluationWindowActions::exit << "ActionBeenden"
+                             << "&Beenden";
+}
+
+// Each member is the one entry of the "Datei" menu that carries its objectName.
+void TestEvaluationWindow::menuEntriesAreTypedMembers()
+{
+    QFETCH(EvaluationActionMember, member);
+    QFETCH(QString, objectName);
+    QFETCH(QString, text);
+    Fixture f;
+    QAction* act = f.window.actions().*member;
+    QVERIFY(act);
+    QCOMPARE(act->objectName(), objectName);
+    QCOMPARE(act->text(), text);
+    QCOMPARE(f.window.findChildren<QAction*>(objectName), QList<QAction*>{act});
 }
 
 void TestEvaluationWindow::printCancelledPrintsNothing()

@@ -13,7 +13,46 @@
 #include <QMenuBar>
 #include <QtTest>
 
+using ActionMember = QAction* VehicleWindowActions::*;
+Q_DECLARE_METATYPE(ActionMember)
+
 namespace {
+
+// Every toolbar button and menu entry: the member that hands it out for wiring
+// and the objectName tests and screen readers know it by.
+const std::pair<ActionMember, const char*> kActionMembers[] = {
+    {&VehicleWindowActions::firstVehicle, "ToolFirst"},
+    {&VehicleWindowActions::previousVehicle, "ToolBack"},
+    {&VehicleWindowActions::nextVehicle, "ToolForward"},
+    {&VehicleWindowActions::lastVehicle, "ToolLast"},
+    {&VehicleWindowActions::newVehicleTool, "ToolNew"},
+    {&VehicleWindowActions::saveTool, "ToolSave"},
+    {&VehicleWindowActions::deleteVehicle, "ToolDelete"},
+    {&VehicleWindowActions::vehicleListTool, "ToolList"},
+    {&VehicleWindowActions::newVehicle, "ActionDatenNeu"},
+    {&VehicleWindowActions::save, "ActionDatenSpeichern"},
+    {&VehicleWindowActions::vehicleList, "ActionDatenListe"},
+    {&VehicleWindowActions::backup, "ActionDatensicherung"},
+    {&VehicleWindowActions::releaseFiles, "ActionDateienFreigeben"},
+    {&VehicleWindowActions::printSheet, "ActionDatenDrucken"},
+    {&VehicleWindowActions::exportVehicles, "ActionKfzExport"},
+    {&VehicleWindowActions::exit, "ActionBeenden"},
+    {&VehicleWindowActions::newBooking, "ActionBuchenNeu"},
+    {&VehicleWindowActions::importBookings, "ActionBuchenImportieren"},
+    {&VehicleWindowActions::exportBookings, "ActionBuchenExportieren"},
+    {&VehicleWindowActions::evaluateCosts, "ActionAuswertungKosten"},
+    {&VehicleWindowActions::charts, "ActionDiagramme"},
+    {&VehicleWindowActions::totalCosts, "ActionGesamtkosten"},
+    {&VehicleWindowActions::tyres, "ActionAuswertungReifen"},
+    {&VehicleWindowActions::taxCalculator, "ActionRechner"},
+    {&VehicleWindowActions::residualValue, "ActionRestwert"},
+    {&VehicleWindowActions::dueDates, "ActionFaelligkeiten"},
+    {&VehicleWindowActions::exportDueDates, "ActionTermineExportieren"},
+    {&VehicleWindowActions::searchUpdates, "ActionUpdates"},
+    {&VehicleWindowActions::settings, "ActionEinstellungen"},
+    {&VehicleWindowActions::helpContents, "ActionHilfeInhalt"},
+    {&VehicleWindowActions::about, "ActionUeber"},
+};
 
 // The vehicle window on a fresh data folder, started as the program starts it.
 struct Fixture {
@@ -81,6 +120,9 @@ private Q_SLOTS:
     void cancelKeepsVehicleAndTyping_data();
     void cancelKeepsVehicleAndTyping();
     void menusByKeyboard();
+    void actionMembersCarryTheirObjectNames_data();
+    void actionMembersCarryTheirObjectNames();
+    void everyNamedActionHasAMember();
 };
 
 void TestVehicleWindow::parseLine_data()
@@ -715,6 +757,43 @@ void TestVehicleWindow::menusByKeyboard()
     QCOMPARE(f.fileLines().value(0).split(u';').value(3), QStringLiteral("Opel"));
     QVERIFY(!f.window.dataChanged());
     QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestVehicleWindow::actionMembersCarryTheirObjectNames_data()
+{
+    QTest::addColumn<ActionMember>("member");
+    QTest::addColumn<QString>("objectName");
+    for (const auto& [member, name] : kActionMembers)
+        QTest::newRow(name) << member << QString::fromLatin1(name);
+}
+
+// The features are wired through the typed members: each is the one action of
+// the window that carries its objectName.
+void TestVehicleWindow::actionMembersCarryTheirObjectNames()
+{
+    QFETCH(ActionMember, member);
+    QFETCH(QString, objectName);
+    Fixture f;
+    QAction* act = f.window.actions().*member;
+    QVERIFY(act);
+    QCOMPARE(act->objectName(), objectName);
+    QCOMPARE(f.window.findChildren<QAction*>(objectName), QList<QAction*>{act});
+}
+
+// No toolbar button or menu entry is left to be found by its name only.
+void TestVehicleWindow::everyNamedActionHasAMember()
+{
+    Fixture f;
+    QStringList named;
+    for (const QAction* act : f.window.findChildren<QAction*>())
+        if (!act->objectName().isEmpty() && !act->objectName().startsWith(u"qt_"))
+            named << act->objectName();
+    QStringList members;
+    for (const auto& [member, name] : kActionMembers)
+        members << QString::fromLatin1(name);
+    named.sort();
+    members.sort();
+    QCOMPARE(named, members);
 }
 
 TARVO_TEST_MAIN(TestVehicleWindow)
