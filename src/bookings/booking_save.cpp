@@ -2,7 +2,6 @@
 
 #include "bookings/booking_values.h"
 #include "common/conversions.h"
-#include "common/safe_names.h"
 
 #include <utility>
 
@@ -16,13 +15,6 @@ const QString kQuestionTitle = QStringLiteral("Buchen");
 Step stepOf(Kind kind, const QString& text = QString())
 {
     return Step{kind, text, QString(), BookingRecord{}, false};
-}
-
-// The vehicle number becomes part of file names; one that is empty or could
-// lead out of the data directory is not used.
-bool usableVehicleNumber(const QString& number)
-{
-    return !number.trimmed().isEmpty() && isSafeFileNamePart(number);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "bookings/year_chooser.h"
 #include "common/conversions.h"
 #include "common/guarded.h"
-#include "common/safe_names.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -108,11 +107,9 @@ QString BookingWindow::vehicleNumber() const
     return m_vehicleNumber->text();
 }
 
-// The vehicle number becomes part of file names; one that is empty or could
-// lead out of the data directory is not used.
 bool BookingWindow::vehicleNumberUsable() const
 {
-    return !vehicleNumber().trimmed().isEmpty() && isSafeFileNamePart(vehicleNumber());
+    return usableVehicleNumber(vehicleNumber());
 }
 
 void BookingWindow::setMode(Mode mode)
