@@ -1,6 +1,7 @@
 #include "bookings/booking_file.h"
 
 #include "common/conversions.h"
+#include "common/safe_names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,6 +47,11 @@ QString formatBooking(const BookingRecord& r)
 bool isBlankLine(const QString& line)
 {
     return line.trimmed().isEmpty();
+}
+
+bool usableVehicleNumber(const QString& vehicleNumber)
+{
+    return !vehicleNumber.trimmed().isEmpty() && isSafeFileNamePart(vehicleNumber);
 }
 
 QString bookingFilePath(const QString& dataDir, const QString& year, const QString& vehicleNumber)

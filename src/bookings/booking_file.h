@@ -37,6 +37,9 @@ QString formatBooking(const BookingRecord& record);
 bool isBlankLine(const QString& line);
 
 QString bookingFilePath(const QString& dataDir, const QString& year, const QString& vehicleNumber);
+// The vehicle number becomes part of file names; one that is empty or could
+// lead out of the data directory is not used.
+bool usableVehicleNumber(const QString& vehicleNumber);
 // The booking file as it exists on disk: the file of bookingFilePath, or one
 // whose name equals it without regard to case ("buch2023kfz3.csv"), as names
 // are matched on every platform. bookingFilePath when there is none.

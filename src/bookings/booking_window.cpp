@@ -1,12 +1,12 @@
 #include "bookings/booking_window.h"
 
 #include "bookings/booking_list_window.h"
+#include "bookings/booking_save.h"
 #include "bookings/booking_values.h"
 #include "bookings/category_completion.h"
 #include "bookings/year_chooser.h"
 #include "common/conversions.h"
 #include "common/guarded.h"
-#include "common/safe_names.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,7 +23,6 @@ constexpr int kHelpTopic = 80;
 
 const QString kNewEntryStatus = QStringLiteral("Neueingabe");
 const QString kEditStatus = QStringLiteral("Editieren");
-const QString kQuestionTitle = QStringLiteral("Buchen");
 
 } // namespace
 
@@ -108,11 +107,9 @@ QString BookingWindow::vehicleNumber() const
     return m_vehicleNumber->text();
 }
 
-// The vehicle number becomes part of file names; one that is empty or could
-// lead out of the data directory is not used.
 bool BookingWindow::vehicleNumberUsable() const
 {
-    return !vehicleNumber().trimmed().isEmpty() && isSafeFileNamePart(vehicleNumber());
+    return usableVehicleNumber(vehicleNumber());
 }
 
 void BookingWindow::setMode(Mode mode)
@@ -326,57 +323,56 @@ bool BookingWindow::trySave()
 
 bool BookingWindow::saveSteps()
 {
-    if (!checkAmount() || !checkLitres())
-        return false;
-    const int km = strToInt(m_km->text());
-    double amount = 0;
-    if (!tryStrToFloat(m_amount->text(), amount))
-        amount = 0;
-    const QString category = m_category->currentText();
-    if (float(amount) == 0 || category.trimmed().isEmpty() || m_date->text().trimmed().isEmpty()) {
-        m_context.prompts.error(
-            this, QStringLiteral("Bitte Buchungsfelder korrekt und vollständig ausfüllen!"));
-        return false;
+    BookingSave save({vehicleNumber(), m_plate->text(), m_date->text(), m_category->currentText(),
+                      m_amount->text(), m_comment->text(), m_bookingNumber->text(),
+                      m_litres->text(), m_km->text()},
+                     {m_mileage, m_mode == Mode::NewEntry, m_previousKm, m_shown.AltKm,
+                      m_context.clock.today().year(), bool(m_tyreOpener)});
+    using Kind = BookingSave::Step::Kind;
+    bool answer = false;
+    for (;;) {
+        const BookingSave::Step step = save.next(answer);
+        m_mileage = save.mileage();
+        switch (step.kind) {
+        case Kind::ShowAmount:
+            m_amount->setText(step.text);
+            break;
+        case Kind::ShowLitres:
+            m_litres->setText(step.text);
+            break;
+        case Kind::Error:
+            m_context.prompts.error(this, step.text);
+            return false;
+        case Kind::Question:
+            answer = m_context.prompts.confirm(this, step.text, step.title);
+            break;
+        case Kind::Keep:
+            return false;
+        case Kind::Drop:
+            startNewEntry();
+            return true;
+        case Kind::Discard:
+            plainMessage(step.text);
+            m_changed = false;
+            startNewEntry();
+            return true;
+        case Kind::Write:
+            if (!writeBooking(step.booking, step.remembersAmount))
+                return false;
+            break;
+        case Kind::OpenTyres:
+            openTyres();
+            break;
+        case Kind::Done:
+            m_changed = false;
+            startNewEntry();
+            return true;
+        }
     }
-    // A date that cannot be read would later stop the evaluation of the year;
-    // it is refused here, with the reader's message.
-    strToDate(m_date->text(), m_context.clock.today().year());
-    const bool fuel = category == kFuelCategory;
-    if (isLargeMileageJump(km, m_mileage) &&
-        !m_context.prompts.confirm(this,
-                                   QStringLiteral("Mehr als 1000 Km Differenz zum alten Kmstand. "
-                                                  "Ist diese Angabe korrekt?"),
-                                   kQuestionTitle)) {
-        startNewEntry();
-        return true;
-    }
-    if (km > m_mileage) {
-        m_mileage = km;
-    } else if (fuel && m_mode == Mode::NewEntry &&
-               m_context.prompts.confirm(
-                   this, QStringLiteral("Wenn Sie den Kmstand nicht aktualisieren, sind keine "
-                                        "Verbrauchsberechnungen möglich! Wollen Sie den KmStand "
-                                        "jetzt korrigieren?"))) {
-        return false;
-    }
-    const QString stored = storedCategory(category);
-    if (!vehicleNumberUsable()) {
-        plainMessage(QStringLiteral("Es müssen alle Felder ausgefüllt werden!"));
-        m_changed = false;
-        startNewEntry();
-        return true;
-    }
-    const BookingRecord booking{vehicleNumber(),
-                                m_plate->text(),
-                                m_date->text(),
-                                stored,
-                                m_amount->text(),
-                                m_comment->text(),
-                                m_bookingNumber->text(),
-                                m_litres->text(),
-                                m_km->text(),
-                                m_mode == Mode::NewEntry ? QString::number(m_previousKm)
-                                                         : m_shown.AltKm};
+}
+
+bool BookingWindow::writeBooking(const BookingRecord& booking, bool remembersAmount)
+{
     if (m_mode == Mode::NewEntry) {
         // From here on the booking is in the line list: should the write fail,
         // saving again replaces it instead of adding it a second time.
@@ -389,14 +385,9 @@ bool BookingWindow::saveSteps()
     if (!writeLedger())
         return false;
     QString error;
-    if (remembersLastAmount(stored) &&
-        !saveLastAmount(m_dataDir, stored, vehicleNumber(), m_amount->text(), &error))
+    if (remembersAmount &&
+        !saveLastAmount(m_dataDir, booking.Kostenart, booking.KfzNr, booking.Betrag, &error))
         m_context.prompts.error(this, error);
-    if (stored == kTyreCategory && m_tyreOpener &&
-        m_context.prompts.confirm(this, QStringLiteral("Reifendaten bearbeiten?"), kQuestionTitle))
-        openTyres();
-    m_changed = false;
-    startNewEntry();
     return true;
 }
 

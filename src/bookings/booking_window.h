@@ -85,6 +85,9 @@ private:
     // be written.
     bool trySave();
     bool saveSteps();
+    // Puts the booking into the line list and writes the file; false when it
+    // could not be written.
+    bool writeBooking(const BookingRecord& booking, bool remembersAmount);
     void deleteSteps();
     void chooseSteps();
     void createYearSteps();

@@ -7,8 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareTestApplication();
-    return runTestClasses({runBookingFileTests, runBookingValuesTests, runBookingYearsTests,
-                           runBookingListWindowTests, runBookingWindowTests,
+    return runTestClasses({runBookingFileTests, runBookingValuesTests, runBookingSaveTests,
+                           runBookingYearsTests, runBookingListWindowTests, runBookingWindowTests,
                            runBookingWindowYearsTests, runBookingOpenerTests},
                           argc, argv);
 }
