@@ -2,12 +2,13 @@
 // the residual value window does.
 
 #include "calculators/calculator_files.h"
-#include "calculators/power_conversion.h"
 #include "calculators/residual_value.h"
 #include "common/text_file.h"
 #include "fuzz_support.h"
+#include "store/power_conversion.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     TextFile file;
     if (!readTextFile(inputAsFile(data, size), file) || file.lines.size() < kMinCalculatorFileLines)
         return 0;

@@ -2,14 +2,14 @@
 
 #include "calculators/calculator_files.h"
 #include "calculators/calculator_form.h"
-#include "calculators/focus_watch.h"
-#include "calculators/power_conversion.h"
 #include "calculators/residual_value.h"
+#include "common/focus_watch.h"
 #include "common/guarded.h"
 #include "common/number_format.h"
 #include "common/safe_names.h"
 #include "common/text_file.h"
 #include "printing/print_job.h"
+#include "store/power_conversion.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "tyres/tyre_set_panel.h"
 
-#include "calculators/focus_watch.h"
 #include "common/field_validators.h"
+#include "common/focus_watch.h"
 #include "common/pick_list.h"
 
 #include <QComboBox>

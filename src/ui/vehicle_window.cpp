@@ -1,8 +1,8 @@
 #include "ui/vehicle_window.h"
 
-#include "calculators/power_conversion.h"
 #include "common/conversions.h"
 #include "common/guarded.h"
+#include "store/power_conversion.h"
 #include "store/shared_lock.h"
 #include "ui/inspection_colour.h"
 

@@ -1,12 +1,12 @@
 // The vehicle window's controls: toolbar, menus and the form of fields.
 #include "ui/vehicle_window.h"
 
-#include "calculators/focus_watch.h"
-#include "calculators/power_conversion.h"
 #include "common/field_validators.h"
+#include "common/focus_watch.h"
 #include "common/gradient_widget.h"
 #include "common/menu_key.h"
 #include "common/pick_list.h"
+#include "store/power_conversion.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,11 +2,11 @@
 
 #include "calculators/calculator_files.h"
 #include "calculators/co2_emission.h"
-#include "calculators/power_conversion.h"
 #include "calculators/residual_value.h"
 #include "calculators/vehicle_tax.h"
 #include "common/conversions.h"
 #include "common/number_format.h"
+#include "store/power_conversion.h"
 #include "test_env.h"
 
 #include <QtTest>

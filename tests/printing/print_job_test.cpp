@@ -1,8 +1,8 @@
 // Printing through a real QPrinter writing PDF files, with the print dialog
 // answered by script.
 
+#include "bookings/booking_list_print.h"
 #include "bookings/booking_list_window.h"
-#include "printing/booking_list_print.h"
 #include "printing/print_job.h"
 #include "printing/printer_painter.h"
 #include "printing/vehicle_data_sheet.h"

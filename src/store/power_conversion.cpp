@@ -1,4 +1,4 @@
-#include "calculators/power_conversion.h"
+#include "store/power_conversion.h"
 
 #include "common/conversions.h"
 #include "common/number_format.h"

@@ -1,4 +1,4 @@
-#include "printing/booking_list_print.h"
+#include "bookings/booking_list_print.h"
 
 #include "bookings/booking_list_window.h"
 #include "printing/print_job.h"

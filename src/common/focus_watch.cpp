@@ -1,4 +1,4 @@
-#include "calculators/focus_watch.h"
+#include "common/focus_watch.h"
 
 #include <QFocusEvent>
 #include <QWidget>
