@@ -64,13 +64,17 @@ void TarvoApp::createWindows()
     m_residualValueWindow = std::make_unique<ResidualValueWindow>(m_context, m_vehicleWindow.get());
     m_tyreWindow = std::make_unique<TyreWindow>(m_context, m_vehicleWindow.get());
     m_taxCalculatorWindow = std::make_unique<TaxCalculatorWindow>(m_context, m_vehicleWindow.get());
-    m_charts = std::make_unique<ChartsWindow>(m_context, m_vehicleWindow.get());
-    m_totalCosts = std::make_unique<TotalCostWindow>(m_context, m_vehicleWindow.get());
-    m_import = std::make_unique<ImportWindow>(m_context, m_vehicleWindow.get());
     m_online = std::make_unique<OnlineFront>(m_context, *m_vehicleWindow);
     m_settings = std::make_unique<RunSettings>(m_context);
     m_access = std::make_unique<SharedAccess>(m_context, *m_vehicleWindow);
     m_reminders = std::make_unique<ReminderFront>(m_context, *m_vehicleWindow);
+}
+
+template <typename Window> Window& TarvoApp::madeOnFirstUse(std::unique_ptr<Window>& window)
+{
+    if (!window)
+        window = std::make_unique<Window>(m_context, m_vehicleWindow.get());
+    return *window;
 }
 
 void TarvoApp::wireWindows()
@@ -108,11 +112,13 @@ void TarvoApp::wireWindows()
          [this] { openTaxCalculator(m_context, *m_vehicleWindow, *m_taxCalculatorWindow); });
     wire(actions.residualValue,
          [this] { openResidualCalculator(m_context, *m_vehicleWindow, *m_residualValueWindow); });
-    wire(actions.charts, [this] { openChartsWindow(m_context, *m_charts, *m_vehicleWindow); });
-    wire(actions.totalCosts,
-         [this] { openTotalCostWindow(m_context, *m_totalCosts, *m_vehicleWindow); });
+    wire(actions.charts,
+         [this] { openChartsWindow(m_context, madeOnFirstUse(m_charts), *m_vehicleWindow); });
+    wire(actions.totalCosts, [this] {
+        openTotalCostWindow(m_context, madeOnFirstUse(m_totalCosts), *m_vehicleWindow);
+    });
     wire(actions.importBookings,
-         [this] { openImportWindow(m_context, *m_import, *m_vehicleWindow); });
+         [this] { openImportWindow(m_context, madeOnFirstUse(m_import), *m_vehicleWindow); });
     wire(actions.exportBookings,
          [this] { exportShownVehicleBookings(m_context, *m_vehicleWindow); });
     m_bookingWindow->setTyreOpener(
@@ -121,7 +127,7 @@ void TarvoApp::wireWindows()
         });
     m_evaluationWindow->setChartOpener(
         [this](const QString& vehicleNumber, const QString& plate, const QString& year) {
-            openChartsWindowFor(m_context, *m_charts, vehicleNumber, plate, year);
+            openChartsWindowFor(m_context, madeOnFirstUse(m_charts), vehicleNumber, plate, year);
         });
     m_evaluationWindow->setTyreOpener(
         [this](const QString& vehicleNumber, int highestKm, const QString& dataPath) {

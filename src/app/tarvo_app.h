@@ -1,6 +1,7 @@
 #pragma once
 // The program: creates every window once, in a fixed order (the vehicle window
-// first, the others as soon as it is on screen), wires the vehicle window's menus
+// first, the others as soon as it is on screen; charts, total costs and import
+// when first opened), wires the vehicle window's menus
 // to the windows they open, and runs the start-up sequence when the vehicle
 // window is first shown and the close sequence when it closes.
 
@@ -43,6 +44,7 @@ private:
     void completeWindows();
     void createWindows(); // every window after the vehicle window
     void wireWindows();
+    template <typename Window> Window& madeOnFirstUse(std::unique_ptr<Window>& window);
 
     AppContext& m_context;
     std::unique_ptr<VehicleWindow> m_vehicleWindow;
@@ -52,6 +54,8 @@ private:
     std::unique_ptr<ResidualValueWindow> m_residualValueWindow;
     std::unique_ptr<TyreWindow> m_tyreWindow;
     std::unique_ptr<TaxCalculatorWindow> m_taxCalculatorWindow;
+    // Charts, total costs and import are made when first opened, so that a start
+    // does not pay for windows the user may never open.
     std::unique_ptr<ChartsWindow> m_charts;
     std::unique_ptr<TotalCostWindow> m_totalCosts;
     std::unique_ptr<ImportWindow> m_import;

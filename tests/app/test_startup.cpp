@@ -36,6 +36,7 @@ private Q_SLOTS:
     void unreadableVehicleFileRefusesEverySave();
     void vehicleFileUnreadableLaterRefusesSaves();
     void bookingMenuImportsAndExports();
+    void importWindowMadeOnFirstUseAndKept();
     void lastGuardShowsMessageAndKeepsRunning_data();
     void lastGuardShowsMessageAndKeepsRunning();
 };
@@ -407,6 +408,28 @@ void TestStartup::bookingMenuImportsAndExports()
              QByteArray("\xEF\xBB\xBF"
                         "Datum;Kmstand;Kostenart;Betrag;Liter;Kommentar;Jahr;BuchungsNr\r\n"
                         "05.01.2024;1100;Wartung;99,90;;\xC3\x96l;2024;1\r\n"));
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+// The import window is not made at start but when first opened, and then kept.
+void TestStartup::importWindowMadeOnFirstUseAndKept()
+{
+    TestEnv env;
+    env.writeData(QStringLiteral("Kfz.csv"), threeVehicles());
+    TarvoApp app(env.context);
+    VehicleWindow& vehicleWindow = app.vehicleWindow();
+    env.prompts.expectModal(QStringLiteral("TFormFreeware"));
+    app.runStartUp();
+    QCOMPARE(vehicleWindow.findChildren<QDialog*>(QStringLiteral("ImportWindow")).size(), 0);
+
+    QDialog* first = nullptr;
+    env.prompts.expectModal(QStringLiteral("ImportWindow"),
+                            [&first](QDialog& window) { first = &window; });
+    trigger(vehicleWindow, "ActionBuchenImportieren");
+    env.prompts.expectModal(QStringLiteral("ImportWindow"),
+                            [&first](QDialog& window) { QCOMPARE(&window, first); });
+    trigger(vehicleWindow, "ActionBuchenImportieren");
+    QCOMPARE(vehicleWindow.findChildren<QDialog*>(QStringLiteral("ImportWindow")).size(), 1);
     QVERIFY_PROMPTS(env.prompts);
 }
 
