@@ -1,7 +1,6 @@
 #include "app/shared_access.h"
 #include "held_message.h"
 #include "store/shared_lock.h"
-#include "store_suites.h"
 #include "test_env.h"
 #include "ui/vehicle_window.h"
 #include "vehicle_lines.h"
@@ -291,10 +290,6 @@ void TestSharedAccess::failedReleaseReportsAccessDenied()
     QVERIFY_PROMPTS(env.prompts);
 }
 
-int runSharedAccessTests(int argc, char** argv)
-{
-    TestSharedAccess test;
-    return QTest::qExec(&test, argc, argv);
-}
+TARVO_TEST_MAIN(TestSharedAccess)
 
 #include "test_shared_access.moc"

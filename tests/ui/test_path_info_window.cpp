@@ -1,4 +1,3 @@
-#include "store_suites.h"
 #include "test_env.h"
 #include "ui/path_info_window.h"
 
@@ -148,10 +147,6 @@ void TestPathInfoWindow::f1ShowsHelp()
     QVERIFY_PROMPTS(env.prompts);
 }
 
-int runPathInfoWindowTests(int argc, char** argv)
-{
-    TestPathInfoWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+TARVO_TEST_MAIN(TestPathInfoWindow)
 
 #include "test_path_info_window.moc"

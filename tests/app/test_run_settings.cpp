@@ -1,7 +1,6 @@
 #include "app/run_settings.h"
 #include "online/desktop_services.h"
 #include "store/settings_cipher.h"
-#include "store_suites.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -54,10 +53,6 @@ void TestRunSettings::helperThatCannotStartIsReportedOnce()
     QVERIFY_PROMPTS(env.prompts);
 }
 
-int runRunSettingsTests(int argc, char** argv)
-{
-    TestRunSettings test;
-    return QTest::qExec(&test, argc, argv);
-}
+TARVO_TEST_MAIN(TestRunSettings)
 
 #include "test_run_settings.moc"
