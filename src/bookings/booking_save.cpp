@@ -17,6 +17,16 @@ Step stepOf(Kind kind, const QString& text = QString())
     return Step{kind, text, QString(), BookingRecord{}, false};
 }
 
+// The error of an amount or litres field that cannot be read ("Betragsangabe",
+// "Literangabe").
+Step invalidField(const QString& field)
+{
+    return stepOf(Kind::Error,
+                  QStringLiteral("Ungültige %1. Bitte korrigieren, sonst kann ihre Buchung nicht "
+                                 "gespeichert werden!")
+                      .arg(field));
+}
+
 } // namespace
 
 BookingSave::BookingSave(Entry entry, State state)
@@ -36,9 +46,7 @@ BookingSave::Step BookingSave::next(bool answer)
     case Stage::Start: {
         const auto amount = checkedAmount(m_entry.amount);
         if (!amount)
-            return stepOf(Kind::Error, QStringLiteral("Ungültige Betragsangabe. Bitte korrigieren, "
-                                                      "sonst kann ihre Buchung nicht gespeichert "
-                                                      "werden!"));
+            return invalidField(QStringLiteral("Betragsangabe"));
         m_entry.amount = *amount;
         m_stage = Stage::AmountShown;
         return stepOf(Kind::ShowAmount, *amount);
@@ -46,9 +54,7 @@ BookingSave::Step BookingSave::next(bool answer)
     case Stage::AmountShown: {
         const auto litres = checkedLitres(m_entry.category, m_entry.litres);
         if (!litres)
-            return stepOf(Kind::Error, QStringLiteral("Ungültige Literangabe. Bitte korrigieren, "
-                                                      "sonst kann ihre Buchung nicht gespeichert "
-                                                      "werden!"));
+            return invalidField(QStringLiteral("Literangabe"));
         m_entry.litres = *litres;
         m_stage = Stage::LitresShown;
         return stepOf(Kind::ShowLitres, *litres);
