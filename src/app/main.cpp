@@ -4,7 +4,6 @@
 #include "app/single_instance.h"
 #include "app/tarvo_app.h"
 #include "common/qt_prompts.h"
-#include "ui/vehicle_window.h"
 
 #include <QApplication>
 
@@ -51,7 +50,7 @@ int main(int argc, char** argv)
     AppContext context{prompts, clock, paths};
     TarvoApp tarvo(context);
     QObject::connect(&instance, &SingleInstance::activationRequested, &tarvo,
-                     [&tarvo] { bringToFront(tarvo.vehicleWindow()); });
+                     [&tarvo] { bringToFront(tarvo.mainWindow()); });
     tarvo.show();
     return app.exec();
 }

@@ -3,7 +3,7 @@
 #include "common/guarded.h"
 #include "store/file_refresh.h"
 #include "store/shared_lock.h"
-#include "ui/vehicle_window.h"
+#include "store/vehicle_model.h"
 
 #include <QFile>
 
@@ -21,8 +21,8 @@ const QString kAccessDenied =
 
 } // namespace
 
-SharedAccess::SharedAccess(AppContext& context, VehicleWindow& window)
-    : m_context(context), m_window(window)
+SharedAccess::SharedAccess(AppContext& context, VehicleModel& vehicles, QWidget* parent)
+    : m_context(context), m_vehicles(vehicles), m_parent(parent)
 {
     m_poll.setInterval(kPollIntervalMs);
     connect(&m_poll, &QTimer::timeout, this, &SharedAccess::poll);
@@ -36,7 +36,7 @@ QString SharedAccess::lockPath() const
 bool SharedAccess::checkAtStartUp()
 {
     const bool lockApplies =
-        m_window.multiUser() && QFile::exists(lockPath()) && m_window.vehicles().exists();
+        m_vehicles.sharedUse() && QFile::exists(lockPath()) && m_vehicles.file().exists();
     if (!lockApplies) {
         releaseLock(lockPath());
         return true;
@@ -46,7 +46,7 @@ bool SharedAccess::checkAtStartUp()
 
 bool SharedAccess::acquireAtStartUp()
 {
-    if (!m_window.multiUser() || m_window.readOnlyMode())
+    if (!m_vehicles.sharedUse() || m_vehicles.readOnly())
         return true;
     const QStringList lines{lockTimeText(m_context.clock.now()), currentLogonName()};
     QString error;
@@ -59,7 +59,7 @@ bool SharedAccess::acquireAtStartUp()
     case LockOutcome::Failed:
         break;
     }
-    m_context.prompts.error(&m_window, error);
+    m_context.prompts.error(m_parent, error);
     return false;
 }
 
@@ -68,11 +68,11 @@ bool SharedAccess::enterReadOnly()
     LockHolder holder;
     QString error;
     if (!readLockHolder(lockPath(), holder, &error)) {
-        m_context.prompts.error(&m_window, error);
+        m_context.prompts.error(m_parent, error);
         return false;
     }
-    m_context.prompts.warning(&m_window, lockHeldMessage(holder));
-    m_window.setReadOnlyMode(true);
+    m_context.prompts.warning(m_parent, lockHeldMessage(holder));
+    m_vehicles.setReadOnly(true);
     m_poll.start();
     return true;
 }
@@ -88,41 +88,42 @@ void SharedAccess::poll()
     case LockOutcome::HeldByOther:
         return; // another waiting instance was quicker; keep waiting
     case LockOutcome::Failed:
-        m_context.prompts.error(&m_window, error); // the next tick tries again
+        m_context.prompts.error(m_parent, error); // the next tick tries again
         return;
     }
-    m_context.prompts.information(&m_window,
+    m_context.prompts.information(m_parent,
                                   QStringLiteral("Daten können wieder bearbeitet werden!"));
-    runGuarded(m_context.prompts, &m_window, [this] { leaveReadOnly(); });
+    runGuarded(m_context.prompts, m_parent, [this] { leaveReadOnly(); });
 }
 
 void SharedAccess::leaveReadOnly()
 {
-    m_window.setReadOnlyMode(false);
+    m_vehicles.setReadOnly(false);
     m_poll.stop();
-    m_window.vehicles().setCurrentIndex(0);
-    m_window.loadVehicles(); // shows the first vehicle as it now stands in the file
+    // The first vehicle as it now stands in the file.
+    if (const QString error = m_vehicles.show(0); !error.isEmpty())
+        m_context.prompts.error(m_parent, error);
 }
 
 void SharedAccess::releaseAtClose()
 {
-    if (!m_window.readOnlyMode())
+    if (!m_vehicles.readOnly())
         releaseLock(lockPath());
 }
 
 void SharedAccess::releaseFiles()
 {
     if (!refreshDataFiles(m_context.paths.dataDir)) {
-        m_context.prompts.error(&m_window, kAccessDenied);
+        m_context.prompts.error(m_parent, kAccessDenied);
         return;
     }
-    if (!m_window.readOnlyMode())
+    if (!m_vehicles.readOnly())
         return;
     try {
         leaveReadOnly();
     } catch (const ConversionError&) {
-        m_context.prompts.error(&m_window, kAccessDenied);
+        m_context.prompts.error(m_parent, kAccessDenied);
         return;
     }
-    m_context.prompts.information(&m_window, QStringLiteral("Daten freigegeben."));
+    m_context.prompts.information(m_parent, QStringLiteral("Daten freigegeben."));
 }

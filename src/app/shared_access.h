@@ -9,14 +9,16 @@
 #include <QTimer>
 
 struct LockHolder;
-class VehicleWindow;
+class QWidget;
+class VehicleModel;
 
 class SharedAccess : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPollIntervalMs = 10000;
 
-    SharedAccess(AppContext& context, VehicleWindow& window);
+    // `parent` carries the messages (the vehicle window).
+    SharedAccess(AppContext& context, VehicleModel& vehicles, QWidget* parent);
 
     // Start-up: in shared use with a vehicle file, a lock file of another
     // instance switches this one to read-only; otherwise a lock left behind is
@@ -43,6 +45,7 @@ private:
     void leaveReadOnly();
 
     AppContext& m_context;
-    VehicleWindow& m_window;
+    VehicleModel& m_vehicles;
+    QWidget* m_parent;
     QTimer m_poll;
 };

@@ -23,6 +23,7 @@
 #include "printing/vehicle_data_sheet.h"
 #include "reminders/reminder_front.h"
 #include "store/backup_commands.h"
+#include "store/vehicle_model.h"
 #include "tyres/tyre_openers.h"
 #include "tyres/tyre_window.h"
 #include "ui/path_info_window.h"
@@ -35,7 +36,8 @@
 
 TarvoApp::TarvoApp(AppContext& context) : m_context(context)
 {
-    m_vehicleWindow = std::make_unique<VehicleWindow>(m_context);
+    m_vehicleModel = std::make_unique<VehicleModel>(m_context.paths.dataDir);
+    m_vehicleWindow = std::make_unique<VehicleWindow>(m_context, *m_vehicleModel);
     // The start-up sequence runs once the window is on screen, so its messages
     // have the window to sit on.
     connect(m_vehicleWindow.get(), &VehicleWindow::firstShown, this,
@@ -55,19 +57,29 @@ void TarvoApp::completeWindows()
 
 TarvoApp::~TarvoApp() = default;
 
+QWidget& TarvoApp::mainWindow()
+{
+    return *m_vehicleWindow;
+}
+
 void TarvoApp::createWindows()
 {
-    m_vehicleListWindow = std::make_unique<VehicleListWindow>(m_context, *m_vehicleWindow);
+    VehicleWindow* parent = m_vehicleWindow.get();
+    m_vehicleListWindow = std::make_unique<VehicleListWindow>(m_context, *m_vehicleModel);
     m_bookingWindow = std::make_unique<BookingWindow>(m_context, m_vehicleWindow.get());
     m_evaluationWindow = std::make_unique<EvaluationWindow>(m_context, m_vehicleWindow.get());
     m_pathInfoWindow = std::make_unique<PathInfoWindow>(m_context);
     m_residualValueWindow = std::make_unique<ResidualValueWindow>(m_context, m_vehicleWindow.get());
     m_tyreWindow = std::make_unique<TyreWindow>(m_context, m_vehicleWindow.get());
     m_taxCalculatorWindow = std::make_unique<TaxCalculatorWindow>(m_context, m_vehicleWindow.get());
-    m_online = std::make_unique<OnlineFront>(m_context, *m_vehicleWindow);
+    const VehicleWindowActions& actions = m_vehicleWindow->actions();
+    m_online = std::make_unique<OnlineFront>(m_context, parent, actions.searchUpdates,
+                                             actions.about, *m_vehicleWindow->banner());
     m_settings = std::make_unique<RunSettings>(m_context);
-    m_access = std::make_unique<SharedAccess>(m_context, *m_vehicleWindow);
-    m_reminders = std::make_unique<ReminderFront>(m_context, *m_vehicleWindow);
+    m_access = std::make_unique<SharedAccess>(m_context, *m_vehicleModel, parent);
+    m_reminders = std::make_unique<ReminderFront>(
+        m_context, *m_vehicleModel, parent, actions.dueDates, actions.exportDueDates,
+        [parent](int line) { parent->showVehicle(line); });
 }
 
 template <typename Window> Window& TarvoApp::madeOnFirstUse(std::unique_ptr<Window>& window)
@@ -87,40 +99,47 @@ void TarvoApp::wireWindows()
     wire(actions.releaseFiles, [this] { m_access->releaseFiles(); });
     wire(actions.settings, [this] {
         const Paths& paths = m_context.paths;
-        m_vehicleWindow->setMultiUser(m_pathInfoWindow->chooseMultiUser(
-            paths.dataDir, paths.progDir, m_vehicleWindow->multiUser()));
+        m_vehicleModel->setSharedUse(m_pathInfoWindow->chooseMultiUser(
+            paths.dataDir, paths.progDir, m_vehicleModel->sharedUse()));
     });
     for (const auto& [act, command] : {std::pair{actions.backup, &runBackup},
                                        std::pair{actions.exportVehicles, &runVehicleExport}})
         wire(act, [this, command] { command(m_context, m_vehicleWindow.get()); });
-    wire(actions.newBooking,
-         [this] { openBookingWindow(m_context, *m_bookingWindow, *m_vehicleWindow); });
-    actions.newBooking->setEnabled(!m_vehicleWindow->readOnlyMode());
-    wire(actions.evaluateCosts,
-         [this] { openEvaluationWindow(m_context, *m_evaluationWindow, *m_vehicleWindow); });
+    wire(actions.newBooking, [this] {
+        openBookingWindow(m_context, *m_bookingWindow, *m_vehicleModel, m_vehicleWindow.get());
+    });
+    actions.newBooking->setEnabled(!m_vehicleModel->readOnly());
+    wire(actions.evaluateCosts, [this] {
+        openEvaluationWindow(m_context, *m_evaluationWindow, m_vehicleModel->shown());
+    });
     for (QAction* opener : {actions.vehicleListTool, actions.vehicleList})
         wire(opener, [this] { m_vehicleListWindow->openList(); });
     wire(actions.printSheet, [this] {
         printRecordSheet(m_context, m_vehicleWindow.get(),
-                         vehicleDataSheet(m_vehicleWindow->shownRecord()));
+                         vehicleDataSheet(m_vehicleModel->shown()));
     });
     m_bookingWindow->bookingList().setPrintHandler(
         [this](BookingListWindow& list) { printBookingList(m_context, list); });
     wire(actions.tyres,
-         [this] { openTyresFromVehicleWindow(m_context, *m_vehicleWindow, *m_tyreWindow); });
+         [this] { openTyresForShownVehicle(m_context, m_vehicleModel->shown(), *m_tyreWindow); });
     wire(actions.taxCalculator,
-         [this] { openTaxCalculator(m_context, *m_vehicleWindow, *m_taxCalculatorWindow); });
-    wire(actions.residualValue,
-         [this] { openResidualCalculator(m_context, *m_vehicleWindow, *m_residualValueWindow); });
-    wire(actions.charts,
-         [this] { openChartsWindow(m_context, madeOnFirstUse(m_charts), *m_vehicleWindow); });
-    wire(actions.totalCosts, [this] {
-        openTotalCostWindow(m_context, madeOnFirstUse(m_totalCosts), *m_vehicleWindow);
+         [this] { openTaxCalculator(m_context, *m_vehicleModel, *m_taxCalculatorWindow); });
+    wire(actions.residualValue, [this] {
+        openResidualCalculator(m_context, m_vehicleModel->shown(), *m_residualValueWindow);
     });
-    wire(actions.importBookings,
-         [this] { openImportWindow(m_context, madeOnFirstUse(m_import), *m_vehicleWindow); });
-    wire(actions.exportBookings,
-         [this] { exportShownVehicleBookings(m_context, *m_vehicleWindow); });
+    wire(actions.charts, [this] {
+        openChartsWindow(m_context, madeOnFirstUse(m_charts), m_vehicleModel->shown());
+    });
+    wire(actions.totalCosts, [this] {
+        openTotalCostWindow(m_context, madeOnFirstUse(m_totalCosts), m_vehicleModel->shown());
+    });
+    wire(actions.importBookings, [this] {
+        openImportWindow(m_context, madeOnFirstUse(m_import), *m_vehicleModel,
+                         m_vehicleWindow.get());
+    });
+    wire(actions.exportBookings, [this] {
+        exportShownVehicleBookings(m_context, m_vehicleModel->shown(), m_vehicleWindow.get());
+    });
     m_bookingWindow->setTyreOpener(
         [this](const QString& vehicleNumber, const QString& dataDir, int mileage) {
             openTyresFromBookings(m_context, *m_tyreWindow, vehicleNumber, dataDir, mileage);
@@ -143,30 +162,32 @@ void TarvoApp::show()
 void TarvoApp::runStartUp()
 {
     completeWindows();
-    VehicleWindow& vehicleWindow = *m_vehicleWindow;
-    vehicleWindow.startRun();
+    QWidget* vehicleWindow = m_vehicleWindow.get();
+    VehicleModel& vehicles = *m_vehicleModel;
+    vehicles.startRun();
     const Paths& paths = m_context.paths;
     QString error;
     switch (prepareDataDir(paths.dataDir, paths.legacyDir, &error)) {
     case DataDirSetup::Ready:
         break;
     case DataDirSetup::CopyFailed:
-        m_context.prompts.warning(&vehicleWindow,
+        m_context.prompts.warning(vehicleWindow,
                                   QStringLiteral("Fehler beim Kopieren des Datenverzeichnisses!"));
         break;
     case DataDirSetup::CreateFailed:
-        m_context.prompts.error(&vehicleWindow, error);
+        m_context.prompts.error(vehicleWindow, error);
         return;
     }
-    vehicleWindow.setMultiUser(m_settings->readAtStartUp());
+    vehicles.setSharedUse(m_settings->readAtStartUp());
     m_online->showStartScreen();
     if (!m_access->checkAtStartUp() || !m_access->acquireAtStartUp())
         return;
     // A km text that is no number stops only the loading: the vehicle is shown
     // with the message, for the user to correct and save.
-    runGuarded(m_context.prompts, &vehicleWindow,
-               [&vehicleWindow] { vehicleWindow.loadVehicles(); });
-    vehicleWindow.colourInspection();
+    runGuarded(m_context.prompts, vehicleWindow, [this, &vehicles, vehicleWindow] {
+        if (const QString readError = vehicles.load(); !readError.isEmpty())
+            m_context.prompts.error(vehicleWindow, readError);
+    });
     m_online->startUpdateCheck();
     // Queued: what is due opens only after the start-up sequence has finished.
     m_reminders->offerAtStart();
@@ -176,7 +197,7 @@ void TarvoApp::runClose()
 {
     completeWindows();
     m_access->releaseAtClose();
-    m_vehicleWindow->compactVehicleFile();
-    m_settings->writeAtClose(m_vehicleWindow->multiUser(), m_vehicleWindow.get());
+    m_vehicleModel->compact();
+    m_settings->writeAtClose(m_vehicleModel->sharedUse(), m_vehicleWindow.get());
     QFile::remove(m_context.paths.tempLeftover);
 }

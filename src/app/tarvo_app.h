@@ -1,7 +1,7 @@
 #pragma once
-// The program: creates every window once, in a fixed order (the vehicle window
-// first, the others as soon as it is on screen; charts, total costs and import
-// when first opened), wires the vehicle window's menus
+// The program: creates the vehicle model and every window once, in a fixed
+// order (the vehicle window first, the others as soon as it is on screen;
+// charts, total costs and import when first opened), wires the vehicle window's menus
 // to the windows they open, and runs the start-up sequence when the vehicle
 // window is first shown and the close sequence when it closes.
 
@@ -22,8 +22,10 @@ class RunSettings;
 class SharedAccess;
 class TaxCalculatorWindow;
 class TotalCostWindow;
+class QWidget;
 class TyreWindow;
 class VehicleListWindow;
+class VehicleModel;
 class VehicleWindow;
 
 class TarvoApp : public QObject {
@@ -32,7 +34,10 @@ public:
     explicit TarvoApp(AppContext& context);
     ~TarvoApp() override;
 
+    VehicleModel& vehicleModel() { return *m_vehicleModel; }
     VehicleWindow& vehicleWindow() { return *m_vehicleWindow; }
+    // The vehicle window as the window the program is on screen with.
+    QWidget& mainWindow();
     // Shows the vehicle window; the start-up sequence follows from there.
     void show();
 
@@ -47,6 +52,7 @@ private:
     template <typename Window> Window& madeOnFirstUse(std::unique_ptr<Window>& window);
 
     AppContext& m_context;
+    std::unique_ptr<VehicleModel> m_vehicleModel;
     std::unique_ptr<VehicleWindow> m_vehicleWindow;
     std::unique_ptr<VehicleListWindow> m_vehicleListWindow;
     std::unique_ptr<BookingWindow> m_bookingWindow; // with the booking list and year chooser

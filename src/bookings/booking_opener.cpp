@@ -1,21 +1,19 @@
 #include "bookings/booking_opener.h"
 
 #include "bookings/booking_window.h"
-#include "common/conversions.h"
 #include "common/guarded.h"
-#include "ui/vehicle_window.h"
+#include "store/vehicle_model.h"
 
-void openBookingWindow(AppContext& context, BookingWindow& window, VehicleWindow& vehicleWindow)
+void openBookingWindow(AppContext& context, BookingWindow& window, VehicleModel& vehicles,
+                       QWidget* parent)
 {
-    const int mileage =
-        window.bookFor(vehicleWindow.fieldText(VehicleField::KfzNr),
-                       vehicleWindow.fieldText(VehicleField::Kennzeichen),
-                       vehicleWindow.fieldText(VehicleField::AktuellerKm), context.paths.dataDir);
+    const VehicleRecord& shown = vehicles.shown();
+    const int mileage = window.bookFor(shown[KfzNr], shown[Kennzeichen], shown[AktuellerKm],
+                                       context.paths.dataDir);
     // Bookings of every category count: the vehicle's mileage never stays below them.
-    runGuarded(context.prompts, &vehicleWindow, [&] {
-        if (kmValue(vehicleWindow.fieldText(VehicleField::AktuellerKm)) < mileage) {
-            vehicleWindow.setFieldText(VehicleField::AktuellerKm, QString::number(mileage));
-            vehicleWindow.saveVehicle();
-        }
+    runGuarded(context.prompts, parent, [&] {
+        const VehicleWrite outcome = vehicles.raiseMileage(vehicles.shown()[KfzNr], mileage);
+        if (!outcome.error.isEmpty())
+            context.prompts.error(parent, outcome.error);
     });
 }

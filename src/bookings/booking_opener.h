@@ -6,6 +6,9 @@
 #include "common/app_context.h"
 
 class BookingWindow;
-class VehicleWindow;
+class QWidget;
+class VehicleModel;
 
-void openBookingWindow(AppContext& context, BookingWindow& window, VehicleWindow& vehicleWindow);
+// `parent` carries the messages of the save.
+void openBookingWindow(AppContext& context, BookingWindow& window, VehicleModel& vehicles,
+                       QWidget* parent);

@@ -2,21 +2,21 @@
 
 #include "calculators/residual_value_window.h"
 #include "calculators/tax_calculator_window.h"
-#include "ui/vehicle_window.h"
+#include "store/vehicle_model.h"
 
-void openTaxCalculator(AppContext& context, VehicleWindow& vehicleWindow,
+void openTaxCalculator(AppContext& context, VehicleModel& vehicles,
                        TaxCalculatorWindow& calculator)
 {
-    calculator.takeVehicle(vehicleWindow.shownRecord(), context.paths.dataDir);
+    calculator.takeVehicle(vehicles.shown(), context.paths.dataDir);
     context.prompts.execModal(calculator);
     const QString co2 = calculator.co2Result();
     if (!co2.isEmpty())
-        vehicleWindow.setFieldText(VehicleField::CO2Emission, co2);
+        vehicles.setShownField(VehicleField::CO2Emission, co2);
 }
 
-void openResidualCalculator(AppContext& context, VehicleWindow& vehicleWindow,
+void openResidualCalculator(AppContext& context, const VehicleRecord& shown,
                             ResidualValueWindow& calculator)
 {
-    calculator.takeVehicle(vehicleWindow.shownRecord(), context.paths.dataDir);
+    calculator.takeVehicle(shown, context.paths.dataDir);
     context.prompts.execModal(calculator);
 }

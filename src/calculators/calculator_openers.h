@@ -6,11 +6,12 @@
 
 class ResidualValueWindow;
 class TaxCalculatorWindow;
-class VehicleWindow;
+class VehicleModel;
+struct VehicleRecord;
 
-// A CO2 emission calculated in the tax calculator goes into the vehicle
-// window's field; it is stored when the user saves the vehicle.
-void openTaxCalculator(AppContext& context, VehicleWindow& vehicleWindow,
+// A CO2 emission calculated in the tax calculator goes into the vehicle shown;
+// it is stored when the user saves the vehicle.
+void openTaxCalculator(AppContext& context, VehicleModel& vehicles,
                        TaxCalculatorWindow& calculator);
-void openResidualCalculator(AppContext& context, VehicleWindow& vehicleWindow,
+void openResidualCalculator(AppContext& context, const VehicleRecord& shown,
                             ResidualValueWindow& calculator);

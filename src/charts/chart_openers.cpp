@@ -2,27 +2,23 @@
 
 #include "charts/charts_window.h"
 #include "charts/total_cost_window.h"
-#include "ui/vehicle_window.h"
+#include "store/vehicle_record.h"
 
-void openChartsWindow(AppContext& context, ChartsWindow& window, const VehicleWindow& vehicleWindow)
+void openChartsWindow(AppContext& context, ChartsWindow& window, const VehicleRecord& shown)
 {
-    openChartsWindowFor(context, window, vehicleWindow.fieldText(KfzNr).trimmed(),
-                        vehicleWindow.fieldText(Kennzeichen), QString());
+    openChartsWindowFor(context, window, shown[KfzNr].trimmed(), shown[Kennzeichen], QString());
 }
 
 void openChartsWindowFor(AppContext& context, ChartsWindow& window, const QString& vehicleNumber,
                          const QString& plate, const QString& year)
 {
-    window.dataDir = context.paths.dataDir;
-    window.start = {vehicleNumber, vehicleNumber.isEmpty() ? kFleetName : plate, year};
+    window.setSubject({context.paths.dataDir,
+                       {vehicleNumber, vehicleNumber.isEmpty() ? kFleetName : plate, year}});
     context.prompts.execModal(window);
 }
 
-void openTotalCostWindow(AppContext& context, TotalCostWindow& window,
-                         const VehicleWindow& vehicleWindow)
+void openTotalCostWindow(AppContext& context, TotalCostWindow& window, const VehicleRecord& shown)
 {
-    window.dataDir = context.paths.dataDir;
-    window.vehicleNumber = vehicleWindow.fieldText(KfzNr).trimmed();
-    window.plate = vehicleWindow.fieldText(Kennzeichen);
+    window.setSubject({context.paths.dataDir, shown[KfzNr].trimmed(), shown[Kennzeichen]});
     context.prompts.execModal(window);
 }

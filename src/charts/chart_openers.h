@@ -6,11 +6,10 @@
 
 class ChartsWindow;
 class TotalCostWindow;
-class VehicleWindow;
+struct VehicleRecord;
 
 // "Auswertung" > "Diagramme": the vehicle shown, the current year (else the latest).
-void openChartsWindow(AppContext& context, ChartsWindow& window,
-                      const VehicleWindow& vehicleWindow);
+void openChartsWindow(AppContext& context, ChartsWindow& window, const VehicleRecord& shown);
 
 // "Datei" > "Diagramme" of the evaluation window: its vehicle (an empty number
 // after a fleet run, for the fleet) and the year it shows.
@@ -18,5 +17,4 @@ void openChartsWindowFor(AppContext& context, ChartsWindow& window, const QStrin
                          const QString& plate, const QString& year);
 
 // "Auswertung" > "Gesamtkosten": the vehicle shown.
-void openTotalCostWindow(AppContext& context, TotalCostWindow& window,
-                         const VehicleWindow& vehicleWindow);
+void openTotalCostWindow(AppContext& context, TotalCostWindow& window, const VehicleRecord& shown);

@@ -81,31 +81,31 @@ void ChartsWindow::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     fillVehicles();
-    fillYears(start.year, true);
+    fillYears(m_subject.start.year, true);
     offerChartsOfSelection();
     redraw();
 }
 
 void ChartsWindow::fillVehicles()
 {
-    m_vehicles = vehicleChoices(dataDir);
+    m_vehicles = vehicleChoices(m_subject.dataDir);
     // A vehicle shown but not yet saved still gets its entry.
-    if (!start.isFleet() &&
+    if (!m_subject.start.isFleet() &&
         std::none_of(m_vehicles.begin(), m_vehicles.end(), [this](const VehicleChoice& v) {
-            return v.vehicleNumber == start.vehicleNumber;
+            return v.vehicleNumber == m_subject.start.vehicleNumber;
         }))
-        m_vehicles.append({start.vehicleNumber, start.plate});
+        m_vehicles.append({m_subject.start.vehicleNumber, m_subject.start.plate});
     m_vehicle->clear();
     for (const VehicleChoice& vehicle : std::as_const(m_vehicles))
         m_vehicle->addItem(plateOf(m_vehicles, vehicle.vehicleNumber), vehicle.vehicleNumber);
     m_vehicle->addItem(kFleetName, QString());
-    m_vehicle->setCurrentIndex(m_vehicle->findData(start.vehicleNumber));
+    m_vehicle->setCurrentIndex(m_vehicle->findData(m_subject.start.vehicleNumber));
 }
 
 void ChartsWindow::fillYears(const QString& wanted, bool offerWanted)
 {
     const ChartSelection chosen = selection();
-    QStringList years = bookingYears(dataDir, chosen.vehicleNumber);
+    QStringList years = bookingYears(m_subject.dataDir, chosen.vehicleNumber);
     // The year the opener asks for is offered even when it has no bookings
     // (yet), so that the charts show what the evaluation window shows.
     if (offerWanted && !wanted.isEmpty() && !years.contains(wanted)) {
@@ -159,7 +159,7 @@ void ChartsWindow::redraw()
     const ChartKind kind = chosenChart();
     QChart* chart = nullptr;
     const bool done = runGuarded(m_context.prompts, this, [&] {
-        chart = yearChart(kind, chartSources(dataDir, chosen, m_vehicles), chosen.year.toInt(),
+        chart = yearChart(kind, chartSources(m_subject.dataDir, chosen, m_vehicles), chosen.year.toInt(),
                           chartTitle(kind, chosen.plate, chosen.year), m_context.clock);
     });
     // After a bad booking line the message box has said what is wrong; the

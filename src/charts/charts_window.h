@@ -13,16 +13,21 @@ class QChart;
 class QComboBox;
 class QPushButton;
 
+// What the chart window shows first: the data folder, and the vehicle (its
+// number and plate; an empty number for the fleet) and year (an empty year:
+// the current one, else the latest with bookings).
+struct ChartsSubject {
+    QString dataDir;
+    ChartSelection start;
+};
+
 class ChartsWindow : public QDialog {
     Q_OBJECT
 public:
     explicit ChartsWindow(AppContext& context, QWidget* parent = nullptr);
 
-    // Set by the opener before each showing: the data folder, and the vehicle
-    // (its number and plate; an empty number for the fleet) and year to show
-    // first (an empty year: the current one, else the latest with bookings).
-    QString dataDir;
-    ChartSelection start;
+    // Set by the opener before each showing.
+    void setSubject(const ChartsSubject& subject) { m_subject = subject; }
 
     // The chart shown; nullptr while the text stands in its place.
     QChart* shownChart() const;
@@ -45,6 +50,7 @@ private:
     ChartSelection selection() const;
 
     AppContext& m_context;
+    ChartsSubject m_subject;
     QList<VehicleChoice> m_vehicles;
     QComboBox* m_vehicle = nullptr;
     QComboBox* m_year = nullptr;

@@ -124,12 +124,12 @@ void TotalCostWindow::showEvent(QShowEvent* event)
 
 void TotalCostWindow::evaluate()
 {
-    m_vehicleLabel->setText(QStringLiteral("Fahrzeug: ") + plate);
+    m_vehicleLabel->setText(QStringLiteral("Fahrzeug: ") + m_subject.plate);
     m_costs = TotalCosts{};
     m_evaluated = runGuarded(m_context.prompts, this, [this] {
-        m_costs = evaluateTotalCosts(dataDir, vehicleNumber, m_context.clock);
+        m_costs = evaluateTotalCosts(m_subject.dataDir, m_subject.vehicleNumber, m_context.clock);
     });
-    m_ownership = m_evaluated ? ownershipCost(dataDir, vehicleNumber, m_costs.totalCost,
+    m_ownership = m_evaluated ? ownershipCost(m_subject.dataDir, m_subject.vehicleNumber, m_costs.totalCost,
                                               m_costs.totalKm, m_context.clock.today())
                               : OwnershipCost{};
     showTable();
@@ -193,7 +193,7 @@ void TotalCostWindow::showOwnership()
 void TotalCostWindow::showChart()
 {
     QChart* chart = m_evaluated
-                        ? totalCostChart(m_costs, QStringLiteral("Kosten je Jahr – ") + plate)
+                        ? totalCostChart(m_costs, QStringLiteral("Kosten je Jahr – ") + m_subject.plate)
                         : nullptr;
     m_chartPages.show(chart, m_evaluated ? kNoBookingsText : QString());
 }
@@ -212,7 +212,7 @@ QStringList TotalCostWindow::ownershipLines() const
 void TotalCostWindow::printCosts()
 {
     TotalCostPrintout printout{
-        totalCostPrintTitle(plate), totalCostHeaders(), {}, ownershipLines()};
+        totalCostPrintTitle(m_subject.plate), totalCostHeaders(), {}, ownershipLines()};
     for (const TotalCostRow& year : m_costs.years)
         printout.rows << year.shownCells();
     printout.rows << m_costs.total.shownCells();
@@ -226,7 +226,7 @@ void TotalCostWindow::printCosts()
 void TotalCostWindow::exportCosts()
 {
     saveExportFile(m_context.prompts, this, QStringLiteral("Gesamtkosten exportieren"),
-                   totalCostExportName(plate),
+                   totalCostExportName(m_subject.plate),
                    exportFileBytes(totalCostExportRows(m_costs, m_ownership)),
                    QStringLiteral("Gesamtkosten exportiert."));
 }

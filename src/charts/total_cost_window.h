@@ -15,15 +15,20 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+// The vehicle whose costs are shown, in its data folder.
+struct TotalCostSubject {
+    QString dataDir;
+    QString vehicleNumber;
+    QString plate;
+};
+
 class TotalCostWindow : public QDialog {
     Q_OBJECT
 public:
     explicit TotalCostWindow(AppContext& context, QWidget* parent = nullptr);
 
     // Set by the opener before each showing.
-    QString dataDir;
-    QString vehicleNumber;
-    QString plate;
+    void setSubject(const TotalCostSubject& subject) { m_subject = subject; }
 
     void printCosts();
     void exportCosts();
@@ -41,6 +46,7 @@ private:
     QStringList ownershipLines() const;
 
     AppContext& m_context;
+    TotalCostSubject m_subject;
     TotalCosts m_costs;
     OwnershipCost m_ownership;
     bool m_evaluated = false;

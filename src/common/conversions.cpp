@@ -155,6 +155,15 @@ int kmValue(const QString& text)
     return strToInt(kmDigits(text));
 }
 
+bool tryKmValue(const QString& text, int& value)
+{
+    if (text.trimmed().isEmpty()) {
+        value = 0;
+        return true;
+    }
+    return tryStrToInt(kmDigits(text), value);
+}
+
 QString formatDate(const QDate& date)
 {
     return date.toString(QStringLiteral("dd.MM.yyyy"));

@@ -45,6 +45,8 @@ std::optional<QDate> tryStrToDate(const QString& text, int currentYear);
 // A km value typed as text: blank is 0; otherwise only digits and commas are
 // kept and the rest is converted as an integer ("12.345" gives 12345).
 int kmValue(const QString& text);
+// The same value; false when the text is no number.
+bool tryKmValue(const QString& text, int& value);
 // The digits-and-commas form of a km text.
 QString kmDigits(const QString& text);
 

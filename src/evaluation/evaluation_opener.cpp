@@ -1,14 +1,12 @@
 #include "evaluation/evaluation_opener.h"
 
 #include "evaluation/evaluation_window.h"
-#include "ui/vehicle_window.h"
+#include "store/vehicle_record.h"
 
 void openEvaluationWindow(AppContext& context, EvaluationWindow& window,
-                          const VehicleWindow& vehicleWindow)
+                          const VehicleRecord& shown)
 {
-    window.plate = vehicleWindow.fieldText(Kennzeichen);
-    window.vehicleNumber = vehicleWindow.fieldText(KfzNr);
-    window.dataDir = context.paths.dataDir;
-    window.co2 = vehicleWindow.fieldText(CO2Emission);
+    window.setSubject(
+        {shown[Kennzeichen], shown[KfzNr], context.paths.dataDir, shown[CO2Emission]});
     context.prompts.execModal(window);
 }

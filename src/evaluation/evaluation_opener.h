@@ -5,7 +5,7 @@
 #include "common/app_context.h"
 
 class EvaluationWindow;
-class VehicleWindow;
+struct VehicleRecord;
 
 void openEvaluationWindow(AppContext& context, EvaluationWindow& window,
-                          const VehicleWindow& vehicleWindow);
+                          const VehicleRecord& shown);

@@ -202,7 +202,7 @@ void EvaluationWindow::setChartOpener(ChartOpener opener)
 void EvaluationWindow::openCharts()
 {
     if (m_chartOpener)
-        m_chartOpener(m_fleetShown ? QString() : vehicleNumber.trimmed(), plate, m_year);
+        m_chartOpener(m_fleetShown ? QString() : m_subject.vehicleNumber.trimmed(), m_subject.plate, m_year);
 }
 
 void EvaluationWindow::showEvent(QShowEvent* event)
@@ -229,7 +229,7 @@ void EvaluationWindow::showVehicleLabels()
 {
     m_vehicleLabel->setText(kOneVehicleLabel);
     m_plate->setAccessibleName(kOneVehicleLabel);
-    m_plate->setText(plate);
+    m_plate->setText(m_subject.plate);
     m_fleetShown = false;
     m_actions.tyres->setEnabled(bool(m_tyreOpener));
 }
@@ -237,9 +237,9 @@ void EvaluationWindow::showVehicleLabels()
 void EvaluationWindow::runVehicle()
 {
     // A number or year that could lead out of the data folder has no bookings.
-    const bool safeName = isSafeFileNamePart(vehicleNumber) && isSafeFileNamePart(m_year);
+    const bool safeName = isSafeFileNamePart(m_subject.vehicleNumber) && isSafeFileNamePart(m_year);
     const PassSource source{
-        safeName ? existingBookingFile(dataDir, m_year, vehicleNumber) : QString(), co2};
+        safeName ? existingBookingFile(m_subject.dataDir, m_year, m_subject.vehicleNumber) : QString(), m_subject.co2};
     runGuarded(m_context.prompts, this, [this, &source] { m_evaluation.runVehicle(source); });
     showResults();
 }
@@ -261,7 +261,7 @@ void EvaluationWindow::showResults()
 
 void EvaluationWindow::loadYear()
 {
-    const QString chosen = m_yearChooser->chooseBookingYear(dataDir, vehicleNumber);
+    const QString chosen = m_yearChooser->chooseBookingYear(m_subject.dataDir, m_subject.vehicleNumber);
     if (chosen.isEmpty())
         return;
     m_year = chosen;
@@ -275,7 +275,7 @@ void EvaluationWindow::evaluateFleet()
 {
     m_actions.tyres->setEnabled(false);
     m_fleetShown = true;
-    const QList<PassSource> sources = fleetSources(dataDir, m_year);
+    const QList<PassSource> sources = fleetSources(m_subject.dataDir, m_year);
     const bool done =
         runGuarded(m_context.prompts, this, [this, &sources] { m_evaluation.runFleet(sources); });
     showResults();
@@ -290,7 +290,7 @@ void EvaluationWindow::evaluateFleet()
 void EvaluationWindow::openTyres()
 {
     if (m_tyreOpener)
-        m_tyreOpener(vehicleNumber.trimmed(), m_evaluation.highestKm(), dataDir);
+        m_tyreOpener(m_subject.vehicleNumber.trimmed(), m_evaluation.highestKm(), m_subject.dataDir);
 }
 
 EvaluationBoxes EvaluationWindow::shownBoxes() const
@@ -304,7 +304,7 @@ EvaluationBoxes EvaluationWindow::shownBoxes() const
 void EvaluationWindow::exportData()
 {
     const QString path = m_context.prompts.saveFileName(
-        this, QString(), evaluationExportPath(dataDir, m_year, vehicleNumber), QString());
+        this, QString(), evaluationExportPath(m_subject.dataDir, m_year, m_subject.vehicleNumber), QString());
     if (path.trimmed().isEmpty())
         return;
     QString reason;

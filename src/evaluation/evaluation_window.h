@@ -27,16 +27,21 @@ struct EvaluationWindowActions {
     QAction* exit = nullptr;       // ActionBeenden
 };
 
+// The vehicle an evaluation is for.
+struct EvaluationSubject {
+    QString plate;
+    QString vehicleNumber;
+    QString dataDir; // data folder, ending with "/"
+    QString co2;     // CO2 emission in g/km as the main window shows it; may be empty
+};
+
 class EvaluationWindow : public QDialog {
     Q_OBJECT
 public:
     explicit EvaluationWindow(AppContext& context, QWidget* parent = nullptr);
 
     // Set by the opener before each showing.
-    QString plate;
-    QString vehicleNumber;
-    QString dataDir; // data folder, ending with "/"
-    QString co2;     // CO2 emission in g/km as the main window shows it; may be empty
+    void setSubject(const EvaluationSubject& subject) { m_subject = subject; }
 
     // Opens the tyre window for a vehicle number, its highest odometer reading of
     // the shown year and the data folder. Until one is set, "Reifen" stays disabled.
@@ -82,6 +87,7 @@ private:
     EvaluationBoxes shownBoxes() const;
 
     AppContext& m_context;
+    EvaluationSubject m_subject;
     EvaluationWindowActions m_actions;
     AnnualEvaluation m_evaluation;
     YearChooser* m_yearChooser;

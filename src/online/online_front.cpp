@@ -5,26 +5,25 @@
 #include "online/program_version.h"
 #include "online/start_screen.h"
 #include "online/update_check.h"
-#include "ui/vehicle_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 
-OnlineFront::OnlineFront(AppContext& context, VehicleWindow& vehicleWindow)
-    : m_context(context), m_about(new AboutBox(context.prompts, &vehicleWindow)),
-      m_startScreen(new StartScreen(context.prompts, &vehicleWindow)),
-      m_updateCheck(new UpdateCheck(context.prompts, &vehicleWindow, this))
+OnlineFront::OnlineFront(AppContext& context, QWidget* parent, QAction* searchUpdates,
+                         QAction* about, QLabel& banner)
+    : m_context(context), m_about(new AboutBox(context.prompts, parent)),
+      m_startScreen(new StartScreen(context.prompts, parent)),
+      m_updateCheck(new UpdateCheck(context.prompts, parent, this))
 {
     const auto wire = [this](QAction* act, auto&& command) {
         act->setEnabled(true);
         connect(act, &QAction::triggered, this, command);
     };
-    wire(vehicleWindow.actions().searchUpdates, [this] { searchForUpdates(); });
-    wire(vehicleWindow.actions().about, [this] { showAboutBox(); });
-    if (auto* banner = vehicleWindow.findChild<QLabel*>(QStringLiteral("Banner")))
-        setUpPartnerBanner(*banner, context.prompts);
+    wire(searchUpdates, [this] { searchForUpdates(); });
+    wire(about, [this] { showAboutBox(); });
+    setUpPartnerBanner(banner, context.prompts);
 }
 
 void OnlineFront::showStartScreen()

@@ -9,14 +9,18 @@
 
 class AboutBox;
 class StartScreen;
+class QAction;
+class QLabel;
+class QWidget;
 class UpdateCheck;
-class VehicleWindow;
 
 class OnlineFront : public QObject {
     Q_OBJECT
 public:
-    // The windows become children of the vehicle window.
-    OnlineFront(AppContext& context, VehicleWindow& vehicleWindow);
+    // The windows become children of `parent` (the vehicle window); the two menu
+    // entries are wired and the banner shows the partner's offer.
+    OnlineFront(AppContext& context, QWidget* parent, QAction* searchUpdates, QAction* about,
+                QLabel& banner);
 
     // Start-up: the start screen, shown modally until it closes by itself.
     void showStartScreen();

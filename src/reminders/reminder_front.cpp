@@ -7,7 +7,7 @@
 #include "reminders/due_rows.h"
 #include "reminders/reminder_settings.h"
 #include "reminders/reminder_window.h"
-#include "ui/vehicle_window.h"
+#include "store/vehicle_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,16 +27,18 @@ QString cannotCreateMessage(const QString& path, const QString& reason)
 
 } // namespace
 
-ReminderFront::ReminderFront(AppContext& context, VehicleWindow& vehicleWindow)
-    : m_context(context), m_vehicleWindow(vehicleWindow),
-      m_window(new ReminderWindow(&vehicleWindow))
+ReminderFront::ReminderFront(AppContext& context, const VehicleModel& vehicles, QWidget* parent,
+                             QAction* dueDates, QAction* exportDueDates,
+                             VehicleShower showVehicle)
+    : m_context(context), m_vehicles(vehicles), m_parent(parent),
+      m_showVehicle(std::move(showVehicle)), m_window(new ReminderWindow(parent))
 {
     const auto wire = [this](QAction* act, void (ReminderFront::*command)()) {
         act->setEnabled(true);
         connect(act, &QAction::triggered, this, command);
     };
-    wire(vehicleWindow.actions().dueDates, &ReminderFront::openWindow);
-    wire(vehicleWindow.actions().exportDueDates, &ReminderFront::exportCalendar);
+    wire(dueDates, &ReminderFront::openWindow);
+    wire(exportDueDates, &ReminderFront::exportCalendar);
 }
 
 QString ReminderFront::settingsPath() const
@@ -53,16 +55,16 @@ void ReminderFront::openWindow()
 void ReminderFront::openWith(const QList<DueItem>& items, const ReminderSettings& settings)
 {
     // The settings file is shared data: a read-only instance leaves it alone.
-    const bool editable = !m_vehicleWindow.readOnlyMode();
+    const bool editable = !m_vehicles.readOnly();
     m_window->setItems(items, m_context.clock.today());
     m_window->setSettings(settings, editable);
     m_context.prompts.execModal(*m_window);
     const ReminderSettings chosen = m_window->settings();
     QString error;
     if (editable && chosen != settings && !writeReminderSettings(settingsPath(), chosen, &error))
-        m_context.prompts.error(&m_vehicleWindow, cannotCreateMessage(settingsPath(), error));
+        m_context.prompts.error(m_parent, cannotCreateMessage(settingsPath(), error));
     if (m_window->chosenVehicleLine() >= 0)
-        m_vehicleWindow.showVehicle(m_window->chosenVehicleLine());
+        m_showVehicle(m_window->chosenVehicleLine());
 }
 
 ReminderFront::~ReminderFront()
@@ -109,24 +111,24 @@ void ReminderFront::exportCalendar()
     const QList<DueItem> items = collectDueItems(m_context.paths.dataDir, today);
     if (std::none_of(items.begin(), items.end(),
                      [&today](const DueItem& item) { return belongsInCalendar(item, today); })) {
-        m_context.prompts.information(&m_vehicleWindow,
+        m_context.prompts.information(m_parent,
                                       QStringLiteral("Es gibt keine Termine zum Exportieren."));
         return;
     }
     const QString path =
-        m_context.prompts.saveFileName(&m_vehicleWindow, QStringLiteral("Termine exportieren"),
+        m_context.prompts.saveFileName(m_parent, QStringLiteral("Termine exportieren"),
                                        QDir::home().filePath(QStringLiteral("Tarvolo-Termine.ics")),
                                        QStringLiteral("iCalendar-Dateien (*.ics)"));
     if (path.trimmed().isEmpty())
         return;
     // The settings file is shared data: a read-only instance leaves it alone.
     const CalendarId folder =
-        calendarIdOf(m_context.paths.dataDir, !m_vehicleWindow.readOnlyMode());
+        calendarIdOf(m_context.paths.dataDir, !m_vehicles.readOnly());
     if (!folder.error.isEmpty())
-        m_context.prompts.error(&m_vehicleWindow,
+        m_context.prompts.error(m_parent,
                                 cannotCreateMessage(settingsPath(), folder.error));
     const CalendarExport how{folder.id, readReminderSettings(settingsPath()).warningDays, now};
     QString error;
     if (!writeBytesAtomically(path, calendarText(items, how), &error))
-        m_context.prompts.error(&m_vehicleWindow, cannotCreateMessage(path, error));
+        m_context.prompts.error(m_parent, cannotCreateMessage(path, error));
 }

@@ -9,17 +9,24 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <memory>
 
+class QAction;
 class QThread;
+class QWidget;
 class ReminderWindow;
-class VehicleWindow;
+class VehicleModel;
 
 class ReminderFront : public QObject {
     Q_OBJECT
 public:
-    // The window becomes a child of the vehicle window; the menu entries are wired.
-    ReminderFront(AppContext& context, VehicleWindow& vehicleWindow);
+    // Shows the vehicle on a line of the vehicle file, as stepping to it would.
+    using VehicleShower = std::function<void(int line)>;
+    // The window becomes a child of `parent` (the vehicle window); the menu
+    // entries "Fälligkeiten" and "Termine exportieren..." are wired.
+    ReminderFront(AppContext& context, const VehicleModel& vehicles, QWidget* parent,
+                  QAction* dueDates, QAction* exportDueDates, VehicleShower showVehicle);
     ~ReminderFront() override;
 
     // "Fälligkeiten": the window, modally; afterwards its settings are saved
@@ -46,7 +53,9 @@ private:
     QString settingsPath() const;
 
     AppContext& m_context;
-    VehicleWindow& m_vehicleWindow;
+    const VehicleModel& m_vehicles;
+    QWidget* m_parent;
+    VehicleShower m_showVehicle;
     ReminderWindow* m_window;
     std::unique_ptr<QThread> m_startCollector;
 };

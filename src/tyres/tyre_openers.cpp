@@ -1,7 +1,7 @@
 #include "tyres/tyre_openers.h"
 
 #include "tyres/tyre_window.h"
-#include "ui/vehicle_window.h"
+#include "store/vehicle_record.h"
 
 void openTyreWindow(AppContext& context, TyreWindow& window, const QString& vehicleNumber,
                     const QString& dataPath, const std::optional<QString>& currentKm)
@@ -12,11 +12,9 @@ void openTyreWindow(AppContext& context, TyreWindow& window, const QString& vehi
     context.prompts.execModal(window);
 }
 
-void openTyresFromVehicleWindow(AppContext& context, VehicleWindow& vehicleWindow,
-                                TyreWindow& window)
+void openTyresForShownVehicle(AppContext& context, const VehicleRecord& shown, TyreWindow& window)
 {
-    openTyreWindow(context, window, vehicleWindow.fieldText(VehicleField::KfzNr),
-                   context.paths.dataDir, vehicleWindow.fieldText(VehicleField::AktuellerKm));
+    openTyreWindow(context, window, shown[KfzNr], context.paths.dataDir, shown[AktuellerKm]);
 }
 
 void openTyresFromBookings(AppContext& context, TyreWindow& window, const QString& vehicleNumber,

@@ -7,15 +7,14 @@
 #include <optional>
 
 class TyreWindow;
-class VehicleWindow;
+struct VehicleRecord;
 
 // Shows the tyre window modally; without a current km the boxes keep what they held.
 void openTyreWindow(AppContext& context, TyreWindow& window, const QString& vehicleNumber,
                     const QString& dataPath, const std::optional<QString>& currentKm);
 
 // "Auswertung" > "Reifen": the vehicle's number and its odometer box as they stand.
-void openTyresFromVehicleWindow(AppContext& context, VehicleWindow& vehicleWindow,
-                                TyreWindow& window);
+void openTyresForShownVehicle(AppContext& context, const VehicleRecord& shown, TyreWindow& window);
 // The booking window knows the reading it ended with; 0 means none.
 void openTyresFromBookings(AppContext& context, TyreWindow& window, const QString& vehicleNumber,
                            const QString& dataPath, int mileage);

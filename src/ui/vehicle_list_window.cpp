@@ -1,8 +1,9 @@
 #include "ui/vehicle_list_window.h"
 
 #include "common/gradient_widget.h"
+#include "common/guarded.h"
 #include "printing/print_job.h"
-#include "ui/vehicle_window.h"
+#include "store/vehicle_model.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -22,9 +23,8 @@ const QColor kCreamBottom(240, 232, 200);
 
 } // namespace
 
-VehicleListWindow::VehicleListWindow(AppContext& context, VehicleWindow& vehicleWindow,
-                                     QWidget* parent)
-    : QDialog(parent), m_context(context), m_vehicleWindow(vehicleWindow)
+VehicleListWindow::VehicleListWindow(AppContext& context, VehicleModel& vehicles, QWidget* parent)
+    : QDialog(parent), m_context(context), m_vehicles(vehicles)
 {
     setObjectName(QStringLiteral("TFormKfzListe"));
     setWindowTitle(QStringLiteral("Liste"));
@@ -101,8 +101,11 @@ void VehicleListWindow::buildTable()
 void VehicleListWindow::openList()
 {
     m_table->clear();
-    for (const QStringList& row : m_vehicleWindow.scanVehicles(QStringLiteral("***")))
-        new QTreeWidgetItem(m_table, row);
+    QList<VehicleRecord> vehicles;
+    runGuarded(m_context.prompts, this,
+               [this, &vehicles] { vehicles = m_vehicles.listVehicles(); });
+    for (const VehicleRecord& r : vehicles)
+        new QTreeWidgetItem(m_table, {QString(), r[Kennzeichen], r[Hersteller], r[Typ]});
     m_context.prompts.execModal(*this);
 }
 
@@ -129,7 +132,7 @@ void VehicleListWindow::showInMainClick()
 {
     const QList<QTreeWidgetItem*> selected = m_table->selectedItems();
     const QString plate = selected.isEmpty() ? QString() : selected.first()->text(kPlateColumn);
-    m_vehicleWindow.scanVehicles(plate);
+    runGuarded(m_context.prompts, this, [this, &plate] { m_vehicles.showPlate(plate); });
     accept();
 }
 

@@ -9,14 +9,14 @@
 #include <QDialog>
 
 class QTreeWidget;
-class VehicleWindow;
+class VehicleModel;
 
 class VehicleListWindow : public QDialog {
     Q_OBJECT
 public:
-    VehicleListWindow(AppContext& context, VehicleWindow& vehicleWindow, QWidget* parent = nullptr);
+    VehicleListWindow(AppContext& context, VehicleModel& vehicles, QWidget* parent = nullptr);
 
-    // Empties the table, fills it by the vehicle window's scan in file order and
+    // Empties the table, fills it with the model's vehicles in file order and
     // shows the window modally.
     void openList();
 
@@ -31,7 +31,7 @@ private:
     void printClick();
 
     AppContext& m_context;
-    VehicleWindow& m_vehicleWindow;
+    VehicleModel& m_vehicles;
     QTreeWidget* m_table = nullptr;
     VehicleListSort m_sort;
 };

@@ -34,14 +34,6 @@ void setTextOf(QWidget* field, const QString& text)
 
 } // namespace
 
-VehicleRecord VehicleWindow::shownRecord() const
-{
-    VehicleRecord record;
-    for (const auto& [pos, field] : m_fields)
-        record[pos] = textOf(field);
-    return record;
-}
-
 QString VehicleWindow::fieldText(VehicleField pos) const
 {
     return textOf(m_fields.at(pos));
@@ -55,24 +47,35 @@ void VehicleWindow::setFieldText(VehicleField pos, const QString& text)
 void VehicleWindow::showRecord(const VehicleRecord& record)
 {
     for (auto& [pos, field] : m_fields)
-        setTextOf(field, record[pos]);
+        if (textOf(field) != record[pos])
+            setTextOf(field, record[pos]);
 }
 
-void VehicleWindow::startRun()
+void VehicleWindow::followModel()
 {
-    m_dataChanged = false;
-    m_readOnly = false;
-    m_multiUser = false;
-    m_vehicles.setCurrentIndex(0);
-    m_vehicles.setNewPending(false);
-    const QDate today = m_context.clock.today();
-    m_currentYear = today.year();
-    m_currentMonth = today.month();
+    // The model hears of every change in the fields; the window shows every
+    // change the model makes. The window is made before the model loads, so the
+    // form's first texts (the year 2000) are the model's until then.
+    for (auto& [pos, field] : m_fields) {
+        const VehicleField at = pos;
+        const auto take = [this, at, field] { m_model.takeShownField(at, textOf(field)); };
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            connect(edit, &QLineEdit::textChanged, this, take);
+        else if (auto* combo = qobject_cast<QComboBox*>(field))
+            connect(combo, &QComboBox::editTextChanged, this, take);
+        take();
+    }
+    connect(&m_model, &VehicleModel::shownChanged, this, [this] {
+        showRecord(m_model.shown());
+        colourService();
+        colourInspection();
+    });
+    connect(&m_model, &VehicleModel::readOnlyChanged, this, &VehicleWindow::showReadOnlyMode);
+    showReadOnlyMode(m_model.readOnly());
 }
 
-void VehicleWindow::setReadOnlyMode(bool on)
+void VehicleWindow::showReadOnlyMode(bool on)
 {
-    m_readOnly = on;
     for (QAction* act : {m_actions.newVehicleTool, m_actions.saveTool, m_actions.deleteVehicle,
                          m_actions.newBooking})
         act->setEnabled(!on);
@@ -83,148 +86,84 @@ template <typename Operation> void VehicleWindow::guarded(Operation&& operation)
     runGuarded(m_context.prompts, this, std::forward<Operation>(operation));
 }
 
+void VehicleWindow::report(const VehicleWrite& outcome)
+{
+    if (outcome.status == VehicleWrite::Status::ReadOnly)
+        m_context.prompts.warning(this, kReadOnlyModeWarning);
+    else if (outcome.status == VehicleWrite::Status::Full)
+        m_context.prompts.message(this, MessageKind::Plain, QString(),
+                                  QStringLiteral("Limit von 10 Fahrzeugen erreicht. "),
+                                  MessageButtons::Ok);
+    else if (!outcome.error.isEmpty())
+        m_context.prompts.error(this, outcome.error);
+}
+
+void VehicleWindow::reportLoad(const QString& error)
+{
+    if (!error.isEmpty())
+        m_context.prompts.error(this, error);
+    colourInspection();
+}
+
 void VehicleWindow::loadVehicles()
 {
-    if (!m_vehicles.exists()) {
-        m_vehicleNumber->setText(QStringLiteral("1"));
-        m_vehicles.setNewPending(true);
-        return;
-    }
-    QString error;
-    if (!m_vehicles.read(&error)) {
-        m_context.prompts.error(this, error);
-        return;
-    }
-    const QString line = m_vehicles.currentLine();
-    const VehicleRecord record = m_vehicles.parse(line);
-    if (!line.isEmpty())
-        showRecord(record);
-    if (m_vehicleNumber->text().isEmpty())
-        m_vehicleNumber->setText(QStringLiteral("1"));
-    for (VehicleField pos : {WartungKm, AktuellerKm})
-        if (fieldText(pos).trimmed().isEmpty())
-            setFieldText(pos, QStringLiteral("0"));
-    colourService();
+    reportLoad(m_model.load());
 }
 
 bool VehicleWindow::saveVehicle()
 {
     bool saved = false;
-    guarded([this, &saved] { saved = storeVehicle(); });
+    guarded([this, &saved] {
+        // Read-only mode is told by the commands, not by a save on the way.
+        if (m_model.readOnly())
+            return;
+        const VehicleWrite outcome = m_model.save();
+        report(outcome);
+        saved = outcome.written();
+    });
     return saved;
-}
-
-bool VehicleWindow::mayWriteVehicleFile()
-{
-    QString refusal;
-    if (m_vehicles.writable(&refusal))
-        return true;
-    m_context.prompts.error(this, refusal);
-    return false;
-}
-
-bool VehicleWindow::storeVehicle()
-{
-    if (m_readOnly || !mayWriteVehicleFile())
-        return false;
-    VehicleRecord record = shownRecord();
-    applyStartKmRule(record);
-    setFieldText(StartKm, record[StartKm]);
-    setFieldText(AktuellerKm, record[AktuellerKm]);
-    m_vehicles.store(formatVehicleLine(record));
-    QString error;
-    if (!m_vehicles.write(&error)) {
-        m_context.prompts.error(this, error);
-        return false;
-    }
-    m_dataChanged = false;
-    if (fieldText(WartungKm).trimmed().isEmpty())
-        setFieldText(WartungKm, QStringLiteral("0"));
-    colourService();
-    return true;
 }
 
 void VehicleWindow::saveCommand()
 {
-    if (m_readOnly) {
+    if (m_model.readOnly()) {
         m_context.prompts.warning(this, kReadOnlyModeWarning);
         return;
     }
     guarded([this] {
-        storeVehicle();
+        report(m_model.save());
         colourInspection();
     });
 }
 
 void VehicleWindow::newVehicle()
 {
-    guarded([this] {
-        if (m_vehicles.count() >= kMaxVehicles) {
-            m_context.prompts.message(this, MessageKind::Plain, QString(),
-                                      QStringLiteral("Limit von 10 Fahrzeugen erreicht. "),
-                                      MessageButtons::Ok);
-            return;
-        }
-        if (m_readOnly) {
-            m_context.prompts.warning(this, kReadOnlyModeWarning);
-            return;
-        }
-        if (!mayWriteVehicleFile())
-            return;
-        m_vehicles.setNewPending(true);
-        const int lastNumber = m_vehicles.scan(QStringLiteral("***")).lastNumber;
-        VehicleRecord fresh;
-        fresh[KfzNr] = QString::number(lastNumber + 1);
-        fresh[Kennzeichen] = QStringLiteral("N-EU 111");
-        showRecord(fresh);
-        storeVehicle();
-        colourInspection();
-    });
+    guarded([this] { report(m_model.create()); });
 }
 
 void VehicleWindow::deleteVehicle()
 {
-    if (m_readOnly) {
-        m_context.prompts.warning(this, kReadOnlyModeWarning);
+    if (const VehicleWrite check = m_model.writeCheck(); !check.written()) {
+        report(check);
         return;
     }
-    if (!mayWriteVehicleFile())
-        return;
     if (!m_context.prompts.confirm(
             this,
             QStringLiteral(
                 "Fahrzeug wirklich löschen? Auf Buchungsdaten kann nicht mehr zugegriffen werden!"),
             QString(), MessageKind::Warning))
         return;
-    retireBookingFiles(m_context.paths.dataDir, m_vehicleNumber->text());
-    guarded([this] {
-        if (m_vehicles.count() > 0)
-            m_vehicles.removeCurrent();
-        if (m_vehicles.count() == 0) {
-            m_vehicles.remove();
-            m_vehicles.setCurrentIndex(0);
-            newVehicle();
-            return;
-        }
-        QString error;
-        if (!m_vehicles.write(&error))
-            m_context.prompts.error(this, error);
-        m_vehicles.setCurrentIndex(0);
-        loadVehicles();
-    });
+    guarded([this] { report(m_model.removeShown()); });
 }
 
 bool VehicleWindow::askSaveBeforeStep()
 {
-    const bool newPending = m_vehicles.newPending();
-    m_vehicles.setNewPending(false);
     switch (askSaveOrKeep(QStringLiteral("Geänderte Daten speichern?"))) {
     case Answer::Cancel:
         // The step is not taken: the vehicle and its typing stay as they were.
-        m_vehicles.setNewPending(newPending);
         return false;
     case Answer::Yes:
-        storeVehicle();
+        saveVehicle();
         break;
     default:
         break;
@@ -234,25 +173,30 @@ bool VehicleWindow::askSaveBeforeStep()
 
 Answer VehicleWindow::askSaveOrKeep(const QString& question)
 {
-    if (!m_dataChanged)
+    if (!m_model.edited())
         return Answer::No;
     return m_context.prompts.message(this, MessageKind::Confirmation, QString(), question,
                                      MessageButtons::YesNoCancel);
 }
 
+void VehicleWindow::step(QString (VehicleModel::*move)())
+{
+    guarded([this, move] {
+        if (askSaveBeforeStep())
+            reportLoad((m_model.*move)());
+    });
+}
+
 void VehicleWindow::firstVehicle()
 {
-    showVehicle(0);
+    step(&VehicleModel::first);
 }
 
 void VehicleWindow::showVehicle(int index)
 {
     guarded([this, index] {
-        if (!askSaveBeforeStep())
-            return;
-        m_vehicles.setCurrentIndex(index);
-        loadVehicles();
-        colourInspection();
+        if (askSaveBeforeStep())
+            reportLoad(m_model.show(index));
     });
 }
 
@@ -261,13 +205,10 @@ void VehicleWindow::previousVehicle()
     guarded([this] {
         if (!askSaveBeforeStep())
             return;
-        if (m_vehicles.currentIndex() < 1)
+        if (m_model.atFirst())
             m_context.prompts.information(this, QStringLiteral("Erster Datensatz"),
                                           QStringLiteral("Tarvolo"));
-        else
-            m_vehicles.setCurrentIndex(m_vehicles.currentIndex() - 1);
-        loadVehicles();
-        colourInspection();
+        reportLoad(m_model.previous());
     });
 }
 
@@ -276,35 +217,16 @@ void VehicleWindow::nextVehicle()
     guarded([this] {
         if (!askSaveBeforeStep())
             return;
-        if (m_vehicles.currentIndex() < m_vehicles.count() - 1)
-            m_vehicles.setCurrentIndex(m_vehicles.currentIndex() + 1);
-        else
+        if (m_model.atLast())
             m_context.prompts.information(this, QStringLiteral("Letzter Datensatz!"),
                                           QStringLiteral("Tarvolo"));
-        loadVehicles();
-        colourInspection();
+        reportLoad(m_model.next());
     });
 }
 
 void VehicleWindow::lastVehicle()
 {
-    // The save question keeps the line count: the vehicle shown replaces its line.
-    showVehicle(std::max(0, m_vehicles.count() - 1));
-}
-
-QList<QStringList> VehicleWindow::scanVehicles(const QString& search)
-{
-    QList<QStringList> rows;
-    guarded([this, &search, &rows] {
-        const VehicleFile::ScanResult result = m_vehicles.scan(search);
-        for (const VehicleRecord& r : result.rows)
-            rows.append({QString(), r[Kennzeichen], r[Hersteller], r[Typ]});
-        if (result.matchIndex >= 0) {
-            m_vehicles.setCurrentIndex(result.matchIndex);
-            showRecord(m_vehicles.parse(m_vehicles.currentLine()));
-        }
-    });
-    return rows;
+    step(&VehicleModel::last);
 }
 
 void VehicleWindow::colourInspection()
@@ -317,20 +239,15 @@ void VehicleWindow::colourInspection()
 
 void VehicleWindow::colourService()
 {
-    const int service = kmValue(fieldText(WartungKm));
-    const int current = kmValue(fieldText(AktuellerKm));
+    // A km text that is no number leaves the colour as it was; the model says so.
+    int service = 0;
+    int current = 0;
+    if (!tryKmValue(fieldText(WartungKm), service) || !tryKmValue(fieldText(AktuellerKm), current))
+        return;
     QPalette pal = m_serviceKm->palette();
     pal.setColor(QPalette::Text, service < current ? QColor(kWarningColour)
                                                    : QApplication::palette().color(QPalette::Text));
     m_serviceKm->setPalette(pal);
-}
-
-void VehicleWindow::compactVehicleFile()
-{
-    if (m_readOnly || m_vehicles.count() == 0)
-        return;
-    m_vehicles.dropBlankLines();
-    m_vehicles.write();
 }
 
 void VehicleWindow::exitCommand()

@@ -47,8 +47,8 @@ QComboBox* makeChoice(const QString& objectName, const QStringList& items)
 
 } // namespace
 
-VehicleWindow::VehicleWindow(AppContext& context, QWidget* parent)
-    : QMainWindow(parent), m_context(context)
+VehicleWindow::VehicleWindow(AppContext& context, VehicleModel& model, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_model(model)
 {
     setObjectName(QStringLiteral("TFormKfz"));
     setWindowTitle(QStringLiteral("Fahrzeugdaten"));
@@ -60,10 +60,13 @@ VehicleWindow::VehicleWindow(AppContext& context, QWidget* parent)
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
-    m_vehicles.setPath(context.paths.dataDir + QStringLiteral("Kfz.csv"));
+    const QDate today = context.clock.today();
+    m_currentYear = today.year();
+    m_currentMonth = today.month();
     buildToolbar();
     buildMenus();
     buildForm();
+    followModel();
     resize(430, 531 + menuBar()->sizeHint().height());
     if (const QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -328,7 +331,7 @@ void VehicleWindow::buildForm()
          {Kennzeichen, ErstzulMonat, ErstzulJahr, SchlNr21, SchlNr22, Hersteller, Typ, LeistungKW,
           LeistungPS, CO2Emission, NaechsteHU, AktuellerKm, WartungKm, StartKm})
         connect(static_cast<QLineEdit*>(m_fields[pos]), &QLineEdit::textEdited, this,
-                [this] { m_dataChanged = true; });
+                [this] { m_model.markEdited(); });
 
     auto* areaLayout = new QVBoxLayout(area);
     areaLayout->addLayout(form);

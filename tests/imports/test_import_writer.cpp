@@ -1,6 +1,6 @@
 #include "import_fixtures.h"
 #include "imports/import_session.h"
-#include "imports/vehicle_mileage.h"
+#include "store/vehicle_mileage.h"
 #include "store/vehicle_record.h"
 #include "test_env.h"
 #include "test_suites.h"

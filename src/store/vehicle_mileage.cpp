@@ -1,4 +1,4 @@
-#include "imports/vehicle_mileage.h"
+#include "store/vehicle_mileage.h"
 
 #include "common/conversions.h"
 #include "store/vehicle_file.h"

@@ -1,6 +1,6 @@
 #pragma once
-// After an import into a vehicle other than the one shown, its "Aktueller
-// Kmstand" is raised in the vehicle file to the highest imported reading.
+// Raising the "Aktueller Kmstand" of one vehicle in the vehicle file, for
+// readings that arrive while another vehicle is shown.
 
 #include <QString>
 
