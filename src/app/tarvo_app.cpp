@@ -109,9 +109,8 @@ void TarvoApp::wireWindows()
         openBookingWindow(m_context, *m_bookingWindow, *m_vehicleModel, m_vehicleWindow.get());
     });
     actions.newBooking->setEnabled(!m_vehicleModel->readOnly());
-    wire(actions.evaluateCosts, [this] {
-        openEvaluationWindow(m_context, *m_evaluationWindow, m_vehicleModel->shown());
-    });
+    wire(actions.evaluateCosts,
+         [this] { openEvaluationWindow(m_context, *m_evaluationWindow, m_vehicleModel->shown()); });
     for (QAction* opener : {actions.vehicleListTool, actions.vehicleList})
         wire(opener, [this] { m_vehicleListWindow->openList(); });
     wire(actions.printSheet, [this] {

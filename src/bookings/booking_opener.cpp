@@ -8,8 +8,8 @@ void openBookingWindow(AppContext& context, BookingWindow& window, VehicleModel&
                        QWidget* parent)
 {
     const VehicleRecord& shown = vehicles.shown();
-    const int mileage = window.bookFor(shown[KfzNr], shown[Kennzeichen], shown[AktuellerKm],
-                                       context.paths.dataDir);
+    const int mileage =
+        window.bookFor(shown[KfzNr], shown[Kennzeichen], shown[AktuellerKm], context.paths.dataDir);
     // Bookings of every category count: the vehicle's mileage never stays below them.
     runGuarded(context.prompts, parent, [&] {
         const VehicleWrite outcome = vehicles.raiseMileage(vehicles.shown()[KfzNr], mileage);

@@ -4,8 +4,7 @@
 #include "calculators/tax_calculator_window.h"
 #include "store/vehicle_model.h"
 
-void openTaxCalculator(AppContext& context, VehicleModel& vehicles,
-                       TaxCalculatorWindow& calculator)
+void openTaxCalculator(AppContext& context, VehicleModel& vehicles, TaxCalculatorWindow& calculator)
 {
     calculator.takeVehicle(vehicles.shown(), context.paths.dataDir);
     context.prompts.execModal(calculator);

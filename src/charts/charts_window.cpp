@@ -159,8 +159,9 @@ void ChartsWindow::redraw()
     const ChartKind kind = chosenChart();
     QChart* chart = nullptr;
     const bool done = runGuarded(m_context.prompts, this, [&] {
-        chart = yearChart(kind, chartSources(m_subject.dataDir, chosen, m_vehicles), chosen.year.toInt(),
-                          chartTitle(kind, chosen.plate, chosen.year), m_context.clock);
+        chart = yearChart(kind, chartSources(m_subject.dataDir, chosen, m_vehicles),
+                          chosen.year.toInt(), chartTitle(kind, chosen.plate, chosen.year),
+                          m_context.clock);
     });
     // After a bad booking line the message box has said what is wrong; the
     // chart stays blank rather than showing half a year.

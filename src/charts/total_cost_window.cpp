@@ -129,9 +129,10 @@ void TotalCostWindow::evaluate()
     m_evaluated = runGuarded(m_context.prompts, this, [this] {
         m_costs = evaluateTotalCosts(m_subject.dataDir, m_subject.vehicleNumber, m_context.clock);
     });
-    m_ownership = m_evaluated ? ownershipCost(m_subject.dataDir, m_subject.vehicleNumber, m_costs.totalCost,
-                                              m_costs.totalKm, m_context.clock.today())
-                              : OwnershipCost{};
+    m_ownership = m_evaluated
+                      ? ownershipCost(m_subject.dataDir, m_subject.vehicleNumber, m_costs.totalCost,
+                                      m_costs.totalKm, m_context.clock.today())
+                      : OwnershipCost{};
     showTable();
     showOwnership();
     showChart();
@@ -192,9 +193,9 @@ void TotalCostWindow::showOwnership()
 
 void TotalCostWindow::showChart()
 {
-    QChart* chart = m_evaluated
-                        ? totalCostChart(m_costs, QStringLiteral("Kosten je Jahr – ") + m_subject.plate)
-                        : nullptr;
+    QChart* chart =
+        m_evaluated ? totalCostChart(m_costs, QStringLiteral("Kosten je Jahr – ") + m_subject.plate)
+                    : nullptr;
     m_chartPages.show(chart, m_evaluated ? kNoBookingsText : QString());
 }
 

@@ -202,7 +202,8 @@ void EvaluationWindow::setChartOpener(ChartOpener opener)
 void EvaluationWindow::openCharts()
 {
     if (m_chartOpener)
-        m_chartOpener(m_fleetShown ? QString() : m_subject.vehicleNumber.trimmed(), m_subject.plate, m_year);
+        m_chartOpener(m_fleetShown ? QString() : m_subject.vehicleNumber.trimmed(), m_subject.plate,
+                      m_year);
 }
 
 void EvaluationWindow::showEvent(QShowEvent* event)
@@ -239,7 +240,9 @@ void EvaluationWindow::runVehicle()
     // A number or year that could lead out of the data folder has no bookings.
     const bool safeName = isSafeFileNamePart(m_subject.vehicleNumber) && isSafeFileNamePart(m_year);
     const PassSource source{
-        safeName ? existingBookingFile(m_subject.dataDir, m_year, m_subject.vehicleNumber) : QString(), m_subject.co2};
+        safeName ? existingBookingFile(m_subject.dataDir, m_year, m_subject.vehicleNumber)
+                 : QString(),
+        m_subject.co2};
     runGuarded(m_context.prompts, this, [this, &source] { m_evaluation.runVehicle(source); });
     showResults();
 }
@@ -261,7 +264,8 @@ void EvaluationWindow::showResults()
 
 void EvaluationWindow::loadYear()
 {
-    const QString chosen = m_yearChooser->chooseBookingYear(m_subject.dataDir, m_subject.vehicleNumber);
+    const QString chosen =
+        m_yearChooser->chooseBookingYear(m_subject.dataDir, m_subject.vehicleNumber);
     if (chosen.isEmpty())
         return;
     m_year = chosen;
@@ -290,7 +294,8 @@ void EvaluationWindow::evaluateFleet()
 void EvaluationWindow::openTyres()
 {
     if (m_tyreOpener)
-        m_tyreOpener(m_subject.vehicleNumber.trimmed(), m_evaluation.highestKm(), m_subject.dataDir);
+        m_tyreOpener(m_subject.vehicleNumber.trimmed(), m_evaluation.highestKm(),
+                     m_subject.dataDir);
 }
 
 EvaluationBoxes EvaluationWindow::shownBoxes() const
@@ -304,7 +309,8 @@ EvaluationBoxes EvaluationWindow::shownBoxes() const
 void EvaluationWindow::exportData()
 {
     const QString path = m_context.prompts.saveFileName(
-        this, QString(), evaluationExportPath(m_subject.dataDir, m_year, m_subject.vehicleNumber), QString());
+        this, QString(), evaluationExportPath(m_subject.dataDir, m_year, m_subject.vehicleNumber),
+        QString());
     if (path.trimmed().isEmpty())
         return;
     QString reason;

@@ -42,6 +42,7 @@ public:
 
     // Set by the opener before each showing.
     void setSubject(const EvaluationSubject& subject) { m_subject = subject; }
+    const EvaluationSubject& subject() const { return m_subject; }
 
     // Opens the tyre window for a vehicle number, its highest odometer reading of
     // the shown year and the data folder. Until one is set, "Reifen" stays disabled.

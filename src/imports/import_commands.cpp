@@ -43,7 +43,8 @@ void openImportWindow(AppContext& context, ImportWindow& window, VehicleModel& v
     if (!outcome.imported || !outcome.highestKm)
         return;
     runGuarded(context.prompts, parent, [&] {
-        const VehicleWrite raised = vehicles.raiseMileage(outcome.vehicleNumber, *outcome.highestKm);
+        const VehicleWrite raised =
+            vehicles.raiseMileage(outcome.vehicleNumber, *outcome.highestKm);
         if (!raised.error.isEmpty())
             context.prompts.error(parent, raised.error);
     });
@@ -59,8 +60,7 @@ void exportShownVehicleBookings(AppContext& context, const VehicleRecord& shown,
         return;
     }
     if (exported.count == 0) {
-        prompts.information(parent,
-                            QStringLiteral("Für dieses Fahrzeug gibt es keine Buchungen."));
+        prompts.information(parent, QStringLiteral("Für dieses Fahrzeug gibt es keine Buchungen."));
         return;
     }
     saveExportFile(prompts, parent, QStringLiteral("Buchungen exportieren"),

@@ -28,8 +28,7 @@ QString cannotCreateMessage(const QString& path, const QString& reason)
 } // namespace
 
 ReminderFront::ReminderFront(AppContext& context, const VehicleModel& vehicles, QWidget* parent,
-                             QAction* dueDates, QAction* exportDueDates,
-                             VehicleShower showVehicle)
+                             QAction* dueDates, QAction* exportDueDates, VehicleShower showVehicle)
     : m_context(context), m_vehicles(vehicles), m_parent(parent),
       m_showVehicle(std::move(showVehicle)), m_window(new ReminderWindow(parent))
 {
@@ -122,11 +121,9 @@ void ReminderFront::exportCalendar()
     if (path.trimmed().isEmpty())
         return;
     // The settings file is shared data: a read-only instance leaves it alone.
-    const CalendarId folder =
-        calendarIdOf(m_context.paths.dataDir, !m_vehicles.readOnly());
+    const CalendarId folder = calendarIdOf(m_context.paths.dataDir, !m_vehicles.readOnly());
     if (!folder.error.isEmpty())
-        m_context.prompts.error(m_parent,
-                                cannotCreateMessage(settingsPath(), folder.error));
+        m_context.prompts.error(m_parent, cannotCreateMessage(settingsPath(), folder.error));
     const CalendarExport how{folder.id, readReminderSettings(settingsPath()).warningDays, now};
     QString error;
     if (!writeBytesAtomically(path, calendarText(items, how), &error))

@@ -1,7 +1,7 @@
 #include "tyres/tyre_openers.h"
 
-#include "tyres/tyre_window.h"
 #include "store/vehicle_record.h"
+#include "tyres/tyre_window.h"
 
 void openTyreWindow(AppContext& context, TyreWindow& window, const QString& vehicleNumber,
                     const QString& dataPath, const std::optional<QString>& currentKm)

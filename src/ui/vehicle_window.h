@@ -24,6 +24,8 @@ public:
     // One window field by position, as it shows.
     QString fieldText(VehicleField pos) const;
     void setFieldText(VehicleField pos, const QString& text);
+    // Puts a record into the fields that differ from it, as if typed there.
+    void showRecord(const VehicleRecord& record);
 
     // Loads the vehicle file into the model and shows the vehicle at the current
     // index; a file that cannot be read is reported and changes nothing shown; a
@@ -69,8 +71,6 @@ private:
     void buildToolbar();
     void followModel();
     QAction* makeAction(const QString& objectName, const QString& text);
-    // Puts the model's record into the fields that differ from it.
-    void showRecord(const VehicleRecord& record);
     // Read-only mode disables New, Save, Delete and "Buchen" > "Neu".
     void showReadOnlyMode(bool on);
     // Says why a write was not done: read-only mode, the limit of vehicles, or

@@ -175,8 +175,9 @@ void TestScreenReader::importWindowPickLists()
 {
     TestEnv env;
     env.writeData("Kfz.csv", kVehicles);
-    VehicleWindow vehicleWindow(env.context);
-    vehicleWindow.startRun();
+    VehicleModel vehicles(env.context.paths.dataDir);
+    VehicleWindow vehicleWindow(env.context, vehicles);
+    vehicles.startRun();
     vehicleWindow.loadVehicles();
     ImportWindow window(env.context, &vehicleWindow);
     env.prompts.expectModal("ImportWindow", [&](QDialog&) {
@@ -193,7 +194,7 @@ void TestScreenReader::importWindowPickLists()
                               "Fahrzeug, combo box, HH-XY 42"}));
         window.reject();
     });
-    openImportWindow(env.context, window, vehicleWindow);
+    openImportWindow(env.context, window, vehicles, &vehicleWindow);
     QVERIFY_PROMPTS(env.prompts);
 }
 

@@ -47,7 +47,7 @@ public:
     int execModal(QDialog&) override { return QDialog::Rejected; }
 };
 
-void runCommand(VehicleWindow& vehicleWindow, const QString& line)
+void runCommand(VehicleWindow& vehicleWindow, const VehicleModel& vehicles, const QString& line)
 {
     const QString command = line.section(u' ', 0, 0);
     if (command == QLatin1String("set")) {
@@ -57,7 +57,7 @@ void runCommand(VehicleWindow& vehicleWindow, const QString& line)
         vehicleWindow.action(QStringLiteral("ActionDatenSpeichern"))->trigger();
     } else if (command == QLatin1String("show")) {
         say(QStringLiteral("shown|%1|%2")
-                .arg(vehicleWindow.fieldText(Kennzeichen), vehicleWindow.readOnlyMode()
+                .arg(vehicleWindow.fieldText(Kennzeichen), vehicles.readOnly()
                                                                ? QStringLiteral("read-only")
                                                                : QStringLiteral("editable")));
     } else if (command == QLatin1String("close")) {
@@ -101,7 +101,7 @@ int main(int argc, char** argv)
         }
         pending.append(buffer, got);
         for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1))
-            runCommand(vehicleWindow, QString::fromUtf8(pending.left(end)));
+            runCommand(vehicleWindow, tarvo.vehicleModel(), QString::fromUtf8(pending.left(end)));
     });
     tarvo.show();
     // Queued behind the start-up sequence, which the first showing started.

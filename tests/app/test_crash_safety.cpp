@@ -80,8 +80,9 @@ void TestCrashSafety::fullDiskKeepsOldFileAndChange()
     QStringList lines = crashVehicleLines(0);
     env.writeData(QStringLiteral("Kfz.csv"), contentOf(lines));
     const QByteArray before = env.readData(QStringLiteral("Kfz.csv"));
-    VehicleWindow window(env.context);
-    window.startRun();
+    VehicleModel vehicles(env.context.paths.dataDir);
+    VehicleWindow window(env.context, vehicles);
+    vehicles.startRun();
     window.loadVehicles();
     auto* maker = window.findChild<QLineEdit*>(QStringLiteral("EditHersteller"));
     maker->setText(QStringLiteral("Opel"));

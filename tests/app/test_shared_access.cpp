@@ -30,26 +30,28 @@ QByteArray vehicleLines(const QStringList& plates)
 // The vehicle window and the shared access of one instance, in shared use.
 struct Instance {
     explicit Instance(TestEnv& env, bool multiUser = true)
-        : window(env.context), access(env.context, window)
+        : vehicles(env.context.paths.dataDir), window(env.context, vehicles),
+          access(env.context, vehicles, &window)
     {
-        window.startRun();
-        window.setMultiUser(multiUser);
+        vehicles.startRun();
+        vehicles.setSharedUse(multiUser);
     }
     bool writable() const
     {
         for (const QString& name : kWriteControls)
             if (!window.action(name)->isEnabled())
                 return false;
-        return !window.readOnlyMode();
+        return !vehicles.readOnly();
     }
     bool allWriteControlsDisabled() const
     {
         for (const QString& name : kWriteControls)
             if (window.action(name)->isEnabled())
                 return false;
-        return window.readOnlyMode() &&
+        return vehicles.readOnly() &&
                !window.action(QStringLiteral("ActionBuchenNeu"))->isEnabled();
     }
+    VehicleModel vehicles;
     VehicleWindow window;
     SharedAccess access;
 };
@@ -102,7 +104,7 @@ void TestSharedAccess::emptyLockShowsEmptyUserAndTime()
     Instance b(env);
     env.prompts.expectMessage(MessageKind::Warning, heldMessage(QString(), QString()));
     QVERIFY(b.access.checkAtStartUp());
-    QVERIFY(b.window.readOnlyMode());
+    QVERIFY(b.vehicles.readOnly());
     QVERIFY_PROMPTS(env.prompts);
 }
 
@@ -190,11 +192,10 @@ void TestSharedAccess::pollTakesTheFreedLockAndShowsTheFirstVehicle()
     Instance b(env);
     env.prompts.expectMessage(MessageKind::Warning, heldMessage("anna", "01.02.2024 08:00:00"));
     QVERIFY(b.access.checkAtStartUp());
-    b.window.vehicles().setCurrentIndex(1);
-    b.window.loadVehicles();
+    b.vehicles.show(1);
 
     b.access.poll(); // still held: nothing happens
-    QVERIFY(b.window.readOnlyMode());
+    QVERIFY(b.vehicles.readOnly());
     QVERIFY(b.access.polling());
 
     // The other instance saves a change and closes.
@@ -209,7 +210,7 @@ void TestSharedAccess::pollTakesTheFreedLockAndShowsTheFirstVehicle()
     QVERIFY(b.writable());
     QVERIFY(b.window.action(QStringLiteral("ActionBuchenNeu"))->isEnabled());
     QVERIFY(!b.access.polling());
-    QCOMPARE(b.window.vehicles().currentIndex(), 0);
+    QCOMPARE(b.vehicles.currentIndex(), 0);
     QCOMPARE(b.window.fieldText(Kennzeichen), QStringLiteral("M-XY 9"));
     // A lock taken by the poll has no user line.
     QCOMPARE(env.readData(kLockFileName), QByteArray("15.03.2024 11:30:05\r\n"));
@@ -245,8 +246,7 @@ void TestSharedAccess::releasingFilesEndsReadOnlyWithoutTakingTheLock()
     Instance b(env);
     env.prompts.expectMessage(MessageKind::Warning, heldMessage("anna", "01.02.2024 08:00:00"));
     QVERIFY(b.access.checkAtStartUp());
-    b.window.vehicles().setCurrentIndex(1);
-    b.window.loadVehicles();
+    b.vehicles.show(1);
     env.prompts.expectMessage(MessageKind::Information, QStringLiteral("Daten freigegeben."));
 
     b.access.releaseFiles();

@@ -116,7 +116,7 @@ void TestStartup::firstStartCreatesEmptyDataDir()
     QVERIFY(QDir(env.context.paths.dataDir).exists());
     QVERIFY(QDir(env.context.paths.dataDir).isEmpty());
     QCOMPARE(app.vehicleWindow().fieldText(KfzNr), QStringLiteral("1"));
-    QVERIFY(app.vehicleWindow().vehicles().newPending());
+    QVERIFY(app.vehicleModel().newPending());
     QVERIFY_PROMPTS(env.prompts);
 }
 
@@ -171,7 +171,7 @@ void TestStartup::uncreatableDataDirStopsStartUp()
                  QDir::toNativeSeparators(parent)));
     TarvoApp app(env.context);
     app.runStartUp();
-    QVERIFY(!app.vehicleWindow().vehicles().newPending());
+    QVERIFY(!app.vehicleModel().newPending());
     QVERIFY_PROMPTS(env.prompts);
 }
 

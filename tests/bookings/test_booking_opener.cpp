@@ -32,8 +32,9 @@ void TestBookingOpener::mileageRaisedAndSaved()
     const QByteArray vehicleLine = ansi("AB-CD 123;05;0603;VW;Euro 6;05/2025;Grün;47.650;60000;3;"
                                         "ABC;40000;Golf;2019;120;85;116;Diesel;1968\r\n");
     d.env.writeData("Kfz.csv", vehicleLine);
-    VehicleWindow vehicleWindow(d.env.context);
-    vehicleWindow.startRun();
+    VehicleModel vehicles(d.env.context.paths.dataDir);
+    VehicleWindow vehicleWindow(d.env.context, vehicles);
+    vehicles.startRun();
     vehicleWindow.loadVehicles();
     d.env.prompts.expectModal("TFormBuchen", [&](QDialog&) {
         QCOMPARE(d.text("EditKfzNr"), QStringLiteral("3"));
@@ -42,7 +43,7 @@ void TestBookingOpener::mileageRaisedAndSaved()
         d.fill("Wartung", booked, "10");
         d.trigger("ToolSave");
     });
-    openBookingWindow(d.env.context, d.window, vehicleWindow);
+    openBookingWindow(d.env.context, d.window, vehicles, &vehicleWindow);
     QCOMPARE(vehicleWindow.fieldText(VehicleField::AktuellerKm), vehicleKm);
     const VehicleRecord stored =
         parseVehicleLine(QString::fromLatin1(d.env.readData("Kfz.csv")).trimmed());

@@ -420,14 +420,15 @@ void TestResidualWindow::recordSheetRows()
 void TestResidualWindow::openedFromTheVehicleWindow()
 {
     TestEnv env;
-    VehicleWindow vehicleWindow(env.context);
+    VehicleModel vehicles(env.context.paths.dataDir);
+    VehicleWindow vehicleWindow(env.context, vehicles);
     ResidualValueWindow calculator(env.context);
     vehicleWindow.showRecord(passat());
     env.prompts.expectModal("TFormrestwert", [](QDialog& shown) {
         QCOMPARE(edit(shown, "EditKennzeichen")->text(), QString("HH X 77"));
         QCOMPARE(combo(shown, "ComboBox2")->currentText(), QString("Euro6"));
     });
-    openResidualCalculator(env.context, vehicleWindow, calculator);
+    openResidualCalculator(env.context, vehicles.shown(), calculator);
     QVERIFY_PROMPTS(env.prompts);
 }
 

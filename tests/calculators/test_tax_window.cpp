@@ -102,7 +102,8 @@ void TestTaxWindow::handOverKeepsUnknownChoices()
 void TestTaxWindow::handOverTakesTextsAsTheyStand()
 {
     TestEnv env;
-    VehicleWindow vehicleWindow(env.context);
+    VehicleModel vehicles(env.context.paths.dataDir);
+    VehicleWindow vehicleWindow(env.context, vehicles);
     TaxCalculatorWindow calculator(env.context);
     VehicleRecord car = golf();
     car[VehicleField::Kennzeichen] = "M-AB 1234 (Zweitwagen Familie Bauer)";
@@ -130,7 +131,7 @@ void TestTaxWindow::handOverTakesTextsAsTheyStand()
         QTest::keyClicks(year, "20091");
         QCOMPARE(year->text(), QString("2009"));
     });
-    openTaxCalculator(env.context, vehicleWindow, calculator);
+    openTaxCalculator(env.context, vehicles, calculator);
     QVERIFY_PROMPTS(env.prompts);
 }
 
@@ -482,7 +483,8 @@ void TestTaxWindow::helpKeyAndMenu()
 void TestTaxWindow::co2GoesBackToTheVehicleWindow()
 {
     TestEnv env;
-    VehicleWindow vehicleWindow(env.context);
+    VehicleModel vehicles(env.context.paths.dataDir);
+    VehicleWindow vehicleWindow(env.context, vehicles);
     TaxCalculatorWindow calculator(env.context);
     vehicleWindow.showRecord(golf());
     env.prompts.expectModal("TFormRechner", [](QDialog& shown) {
@@ -491,11 +493,11 @@ void TestTaxWindow::co2GoesBackToTheVehicleWindow()
         edit(shown, "EditVerbrauch")->setText("4,2");
         click(shown, "BitBtn4");
     });
-    openTaxCalculator(env.context, vehicleWindow, calculator);
+    openTaxCalculator(env.context, vehicles, calculator);
     QCOMPARE(vehicleWindow.fieldText(VehicleField::CO2Emission), QString("111"));
 
     env.prompts.expectModal("TFormRechner", [](QDialog& shown) { click(shown, "ButtonNeu"); });
-    openTaxCalculator(env.context, vehicleWindow, calculator);
+    openTaxCalculator(env.context, vehicles, calculator);
     QCOMPARE(vehicleWindow.fieldText(VehicleField::CO2Emission), QString("111"));
     QVERIFY(!QFile::exists(env.dataFile("Kfz.csv")));
     QVERIFY_PROMPTS(env.prompts);

@@ -36,8 +36,8 @@ const QStringList kChartNames{"Kosten je Monat", "Kostenverteilung", "Verbrauch"
 struct Fixture {
     Fixture()
     {
-        window.dataDir = env.context.paths.dataDir;
-        window.start = {QStringLiteral("3"), QStringLiteral("AB-C 123"), QString()};
+        window.setSubject({env.context.paths.dataDir,
+                           {QStringLiteral("3"), QStringLiteral("AB-C 123"), QString()}});
     }
     ~Fixture() { window.close(); }
 
@@ -212,9 +212,8 @@ void TestChartsWindow::evaluationWindowOpensItForWhatItShows()
     Fixture f;
     f.writeFleet();
     EvaluationWindow evaluation(f.env.context);
-    evaluation.plate = QStringLiteral("AB-C 123");
-    evaluation.vehicleNumber = QStringLiteral("3");
-    evaluation.dataDir = f.env.context.paths.dataDir;
+    evaluation.setSubject(
+        {QStringLiteral("AB-C 123"), QStringLiteral("3"), f.env.context.paths.dataDir, {}});
     QVERIFY(!evaluation.action("ActionDiagramme")->isEnabled());
     evaluation.setChartOpener(
         [&f](const QString& vehicleNumber, const QString& plate, const QString& year) {

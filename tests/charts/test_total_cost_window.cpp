@@ -23,9 +23,8 @@ namespace {
 struct Fixture {
     Fixture()
     {
-        window.dataDir = env.context.paths.dataDir;
-        window.vehicleNumber = QStringLiteral("3");
-        window.plate = QStringLiteral("AB-C 123");
+        window.setSubject(
+            {env.context.paths.dataDir, QStringLiteral("3"), QStringLiteral("AB-C 123")});
         env.writeData(
             "Buch2023Kfz3.csv",
             fileLines({booking("10.01.2023", "Kraftstoff", "50,00", "40,0", "10500", "10000"),
@@ -193,9 +192,7 @@ void TestTotalCostWindow::withoutBookingFiles()
 {
     TestEnv env;
     TotalCostWindow window(env.context);
-    window.dataDir = env.context.paths.dataDir;
-    window.vehicleNumber = QStringLiteral("5");
-    window.plate = QStringLiteral("NEU-1");
+    window.setSubject({env.context.paths.dataDir, QStringLiteral("5"), QStringLiteral("NEU-1")});
     window.show();
     auto* table = window.findChild<QTableWidget*>("TableGesamtkosten");
     QCOMPARE(table->rowCount(), 1);
@@ -233,9 +230,8 @@ void TestTotalCostWindow::tenYearsShownWholeOnTheSmallScreen()
                              "Diesel", "Euro6", "", "", "77", "105"}));
     env.clock.set(QDate(2026, 5, 15));
     TotalCostWindow window(env.context);
-    window.dataDir = env.context.paths.dataDir;
-    window.vehicleNumber = QStringLiteral("1");
-    window.plate = QStringLiteral("M-AB 1234");
+    window.setSubject(
+        {env.context.paths.dataDir, QStringLiteral("1"), QStringLiteral("M-AB 1234")});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     checkFitsSmallScreen(window);

@@ -52,10 +52,8 @@ QString co2Vehicle(const QString& plate, int number, const QString& co2)
 struct Fixture {
     explicit Fixture(const QString& co2 = QString())
     {
-        window.plate = QStringLiteral("AB-C 123");
-        window.vehicleNumber = QStringLiteral("3");
-        window.dataDir = env.context.paths.dataDir;
-        window.co2 = co2;
+        window.setSubject(
+            {QStringLiteral("AB-C 123"), QStringLiteral("3"), env.context.paths.dataDir, co2});
     }
     ~Fixture() { window.close(); }
 
@@ -171,7 +169,8 @@ void TestEvaluationWindow::opensOnCurrentYearWithoutBookings()
 void TestEvaluationWindow::vehicleWindowOpensItForTheVehicleShown()
 {
     TestEnv env;
-    VehicleWindow vehicles(env.context);
+    VehicleModel model(env.context.paths.dataDir);
+    VehicleWindow vehicles(env.context, model);
     vehicles.setFieldText(Kennzeichen, QStringLiteral("M-XY 77"));
     vehicles.setFieldText(KfzNr, QStringLiteral("4"));
     vehicles.setFieldText(CO2Emission, QStringLiteral("110"));
@@ -181,12 +180,12 @@ void TestEvaluationWindow::vehicleWindowOpensItForTheVehicleShown()
     env.prompts.expectModal("TFormAuswertung", [&window, &env](QDialog&) {
         QCOMPARE(window.findChild<QLineEdit*>("EditKennzeichen")->text(),
                  QStringLiteral("M-XY 77"));
-        QCOMPARE(window.dataDir, env.context.paths.dataDir);
+        QCOMPARE(window.subject().dataDir, env.context.paths.dataDir);
         QCOMPARE(window.findChild<QLineEdit*>("EditDiffKm")->text(), QStringLiteral("100"));
         QCOMPARE(window.findChild<QLineEdit*>("EditCO2")->text(), QStringLiteral("11,0"));
         QCOMPARE(window.findChild<QLabel*>("LabelCO2")->text(), QStringLiteral("kg"));
     });
-    openEvaluationWindow(env.context, window, vehicles);
+    openEvaluationWindow(env.context, window, model.shown());
     QVERIFY_PROMPTS(env.prompts);
 }
 
@@ -383,7 +382,8 @@ void TestEvaluationWindow::reopeningAfterFleetShowsVehicleAgain()
 void TestEvaluationWindow::tyreWindowGetsVehicleAndReading()
 {
     Fixture f;
-    f.window.vehicleNumber = QStringLiteral("3");
+    f.window.setSubject(
+        {QStringLiteral("AB-C 123"), QStringLiteral("3"), f.env.context.paths.dataDir, {}});
     QStringList calls;
     f.window.setTyreOpener(
         [&calls](const QString& vehicleNumber, int highestKm, const QString& dataPath) {

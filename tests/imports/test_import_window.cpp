@@ -58,18 +58,19 @@ struct Fixture {
     Fixture()
     {
         env.writeData("Kfz.csv", kVehicles);
-        vehicleWindow.startRun();
+        vehicles.startRun();
         vehicleWindow.loadVehicles();
     }
     TestEnv env;
-    VehicleWindow vehicleWindow{env.context};
+    VehicleModel vehicles{env.context.paths.dataDir};
+    VehicleWindow vehicleWindow{env.context, vehicles};
     ImportWindow window{env.context, &vehicleWindow};
 
     // Opens the import window; `act` works inside it.
     void open(const std::function<void()>& act)
     {
         env.prompts.expectModal("ImportWindow", [&](QDialog&) { act(); });
-        openImportWindow(env.context, window, vehicleWindow);
+        openImportWindow(env.context, window, vehicles, &vehicleWindow);
     }
     void chooseFile(const QString& path)
     {
@@ -106,7 +107,8 @@ QStringList itemsOf(QComboBox* combo)
 void TestImportWindow::bookingMenuEntries()
 {
     TestEnv env;
-    VehicleWindow vehicleWindow(env.context);
+    VehicleModel vehicles(env.context.paths.dataDir);
+    VehicleWindow vehicleWindow(env.context, vehicles);
     QMenu* buchen = nullptr;
     for (QAction* menu : vehicleWindow.menuBar()->actions())
         if (menu->text() == "&Buchen")
@@ -117,7 +119,7 @@ void TestImportWindow::bookingMenuEntries()
         entries << (act->isSeparator() ? QStringLiteral("—") : act->text());
     QCOMPARE(entries, (QStringList{"&Neu", "—", "&Importieren...", "&Exportieren..."}));
     // Read-only mode keeps them: the window can be looked at, and the export only reads.
-    vehicleWindow.setReadOnlyMode(true);
+    vehicles.setReadOnly(true);
     QVERIFY(!vehicleWindow.action("ActionBuchenNeu")->isEnabled());
 }
 
@@ -263,10 +265,10 @@ void TestImportWindow::unreadableVehicleFileKeepsOtherMileage()
     const QString path = f.env.dataFile("Kfz.csv");
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkpath(path));
-    QVERIFY(!f.vehicleWindow.vehicles().read());
+    QVERIFY(!f.vehicles.load().isEmpty());
     QVERIFY(QDir(path).removeRecursively());
     f.env.writeData("Kfz.csv", kVehicles);
-    QVERIFY(f.vehicleWindow.vehicles().read());
+    QVERIFY(f.vehicles.load().isEmpty());
     f.open([&] {
         combo(f.window, "ComboVehicle")->setCurrentIndex(1);
         f.chooseFile(fixturePath("lubelogger-gas-de.csv"));
@@ -283,7 +285,7 @@ void TestImportWindow::unreadableVehicleFileKeepsOtherMileage()
 void TestImportWindow::readOnlyWritesNothing()
 {
     Fixture f;
-    f.vehicleWindow.setReadOnlyMode(true);
+    f.vehicles.setReadOnly(true);
     f.open([&] {
         f.chooseFile(fixturePath("lubelogger-tax-de.csv"));
         QVERIFY(f.importButton()->isEnabled());
@@ -383,7 +385,7 @@ void TestImportWindow::exportWritesTheFile()
     const QString target = f.env.root.filePath("export.csv");
     f.env.prompts.expectSaveFile(target);
     f.env.prompts.expectMessage(MessageKind::Information, "1 Buchung exportiert.");
-    exportShownVehicleBookings(f.env.context, f.vehicleWindow);
+    exportShownVehicleBookings(f.env.context, f.vehicles.shown(), &f.vehicleWindow);
     QCOMPARE(f.env.prompts.lastDialogDir, QDir(exportFolder()).filePath("Buchungen_AB-CD 123.csv"));
     QCOMPARE(f.env.prompts.lastDialogFilter, "CSV-Dateien (*.csv);;Alle Dateien (*)");
     QCOMPARE(readFileBytes(target),
@@ -396,7 +398,7 @@ void TestImportWindow::exportWritesTheFile()
                                 "Die Datei " + QDir::toNativeSeparators(f.env.root.path()) +
                                     " kann nicht geschrieben werden. Filename refers to a "
                                     "directory");
-    exportShownVehicleBookings(f.env.context, f.vehicleWindow);
+    exportShownVehicleBookings(f.env.context, f.vehicles.shown(), &f.vehicleWindow);
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
@@ -405,7 +407,7 @@ void TestImportWindow::exportWithoutBookings()
     Fixture f;
     f.env.prompts.expectMessage(MessageKind::Information,
                                 "Für dieses Fahrzeug gibt es keine Buchungen.");
-    exportShownVehicleBookings(f.env.context, f.vehicleWindow);
+    exportShownVehicleBookings(f.env.context, f.vehicles.shown(), &f.vehicleWindow);
     QVERIFY_PROMPTS(f.env.prompts);
 }
 

@@ -477,8 +477,11 @@ void TestOnlineUpdate::partnerBannerOpensThePartnerPage()
 void TestOnlineUpdate::vehicleWindowReachesTheOnlineFront()
 {
     TestEnv env;
-    VehicleWindow vehicleWindow(env.context);
-    OnlineFront front(env.context, vehicleWindow);
+    VehicleModel vehicles(env.context.paths.dataDir);
+    VehicleWindow vehicleWindow(env.context, vehicles);
+    const VehicleWindowActions& actions = vehicleWindow.actions();
+    OnlineFront front(env.context, &vehicleWindow, actions.searchUpdates, actions.about,
+                      *vehicleWindow.banner());
 
     env.prompts.expectModal(QStringLiteral("TFormFreeware"), [](QDialog& dialog) {
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("LabelTitle"))->text(),

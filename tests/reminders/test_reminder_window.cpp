@@ -40,7 +40,7 @@ struct Fixture {
     {
         if (!vehicles.isEmpty())
             writeVehicles(env, vehicles);
-        window.startRun();
+        model.startRun();
         window.loadVehicles();
     }
     // Opens "Fälligkeiten" from the menu; `inside` works in the open window,
@@ -59,8 +59,14 @@ struct Fixture {
     QString settingsFile() const { return env.dataFile(QStringLiteral("Faelligkeiten.ini")); }
 
     TestEnv env;
-    VehicleWindow window{env.context};
-    ReminderFront front{env.context, window};
+    VehicleModel model{env.context.paths.dataDir};
+    VehicleWindow window{env.context, model};
+    ReminderFront front{env.context,
+                        model,
+                        &window,
+                        window.actions().dueDates,
+                        window.actions().exportDueDates,
+                        [this](int line) { window.showVehicle(line); }};
 };
 
 QTableWidget& table(QWidget& window)
@@ -249,7 +255,7 @@ void TestReminderWindow::readOnlyShowsSettingsButNeverWritesThem()
 {
     Fixture f;
     f.env.writeData(QStringLiteral("Faelligkeiten.ini"), "Vorwarnzeit Tage=20\r\n");
-    f.window.setReadOnlyMode(true);
+    f.model.setReadOnly(true);
     const auto before = dataFolderContents(f.env);
     f.openWindow([](ReminderWindow& w) {
         QCOMPARE(spin(w, "WarningDays").value(), 20);
@@ -296,7 +302,7 @@ void TestReminderWindow::doubleClickShowsTheVehicle()
         QVERIFY(!w.isVisible());
     });
     QCOMPARE(f.window.fieldText(Kennzeichen), QStringLiteral("B-ÖK 77"));
-    QCOMPARE(f.window.vehicles().currentIndex(), 3);
+    QCOMPARE(f.model.currentIndex(), 3);
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
@@ -405,7 +411,7 @@ void TestReminderWindow::overdueServiceIsExportedOnToday()
 void TestReminderWindow::readOnlyExportLeavesTheDataFolderAlone()
 {
     Fixture f;
-    f.window.setReadOnlyMode(true);
+    f.model.setReadOnly(true);
     const QString first = f.env.root.filePath(QStringLiteral("erste.ics"));
     const QString second = f.env.root.filePath(QStringLiteral("zweite.ics"));
     f.env.prompts.expectSaveFile(first).expectSaveFile(second);

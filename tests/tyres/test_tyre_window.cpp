@@ -409,7 +409,8 @@ void TestTyreWindow::openers()
 {
     TestEnv env;
     TyreWindow window(env.context);
-    VehicleWindow vehicleWindow(env.context);
+    VehicleModel vehicles(env.context.paths.dataDir);
+    VehicleWindow vehicleWindow(env.context, vehicles);
     VehicleRecord vehicle;
     vehicle[VehicleField::KfzNr] = " 3 ";
     vehicle[VehicleField::AktuellerKm] = "25000";
@@ -423,7 +424,7 @@ void TestTyreWindow::openers()
         });
     };
     expectShown("V", "25000");
-    openTyresFromVehicleWindow(env.context, vehicleWindow, window);
+    openTyresForShownVehicle(env.context, vehicles.shown(), window);
     QCOMPARE(window.tyreFile(), env.dataFile("Reifen3.csv"));
 
     expectShown("V", "26000");

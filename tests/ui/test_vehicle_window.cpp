@@ -60,7 +60,7 @@ struct Fixture {
     {
         if (!lines.isEmpty())
             env.writeData(QStringLiteral("Kfz.csv"), vehicleFile(lines));
-        window.startRun();
+        vehicles.startRun();
         window.loadVehicles();
     }
     QLineEdit* edit(const char* name) { return window.findChild<QLineEdit*>(QLatin1String(name)); }
@@ -78,7 +78,8 @@ struct Fixture {
     }
 
     TestEnv env;
-    VehicleWindow window{env.context};
+    VehicleModel vehicles{env.context.paths.dataDir};
+    VehicleWindow window{env.context, vehicles};
 };
 
 } // namespace
@@ -218,7 +219,7 @@ void TestVehicleWindow::firstStartShowsNumberOneAndSaveCreatesFile()
     f.trigger("ToolSave");
     QCOMPARE(f.env.readData(QStringLiteral("Kfz.csv")),
              ansi(QStringLiteral("HH-XY 42;;;;;;;5000;;1;;5000;;2000;;;;;\r\n")));
-    QVERIFY(!f.window.dataChanged());
+    QVERIFY(!f.vehicles.edited());
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
@@ -266,7 +267,7 @@ void TestVehicleWindow::newNumbersFollowLastLine()
     for (const QString& line : f.fileLines())
         numbers << line.split(u';').value(9);
     QCOMPARE(numbers.join(u','), expectedNumbers);
-    QCOMPARE(f.window.vehicles().currentIndex(), 2);
+    QCOMPARE(f.vehicles.currentIndex(), 2);
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
@@ -330,7 +331,7 @@ void TestVehicleWindow::steppingAsksToSaveUntilSaved()
 {
     Fixture f({vehicleLine(QStringLiteral("A-1"), 1), vehicleLine(QStringLiteral("A-2"), 2)});
     f.type("EditHersteller", QStringLiteral("Opel"));
-    QVERIFY(f.window.dataChanged());
+    QVERIFY(f.vehicles.edited());
     f.env.prompts.expectMessage(MessageKind::Confirmation,
                                 QStringLiteral("Geänderte Daten speichern?"), Answer::No);
     f.trigger("ToolForward");
@@ -367,7 +368,7 @@ void TestVehicleWindow::choiceFieldsDoNotMarkChanged()
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo->lineEdit(), QStringLiteral("Euro 6"));
     QTest::keyClicks(f.edit("MaskEditHubraum"), QStringLiteral("9"));
-    QVERIFY(!f.window.dataChanged());
+    QVERIFY(!f.vehicles.edited());
     f.trigger("ToolForward");
     f.trigger("ToolFirst");
     QCOMPARE(combo->currentText(), QStringLiteral("Euro 5"));
@@ -422,7 +423,7 @@ void TestVehicleWindow::powerConversionOnFocus()
     QLineEdit* target = f.edit(enterKw ? "EditKW" : "EditPS");
     target->setFocus(Qt::TabFocusReason);
     QCOMPARE(target->text(), expected);
-    QVERIFY(!f.window.dataChanged());
+    QVERIFY(!f.vehicles.edited());
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
@@ -534,7 +535,7 @@ void TestVehicleWindow::kmTextThatIsNoNumberStopsSave()
                                 QStringLiteral("''12,5'' ist kein gültiger Integer-Wert"));
     f.trigger("ToolSave");
     QCOMPARE(f.env.readData(QStringLiteral("Kfz.csv")), before);
-    QVERIFY(f.window.dataChanged());
+    QVERIFY(f.vehicles.edited());
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
@@ -596,7 +597,7 @@ void TestVehicleWindow::readOnlyModeWritesNothing()
 {
     Fixture f({vehicleLine(QStringLiteral("A-1"), 1)});
     const QByteArray before = f.env.readData(QStringLiteral("Kfz.csv"));
-    f.window.setReadOnlyMode(true);
+    f.vehicles.setReadOnly(true);
     for (const char* name : {"ToolNew", "ToolSave", "ToolDelete", "ActionBuchenNeu"})
         QVERIFY2(!f.window.action(QLatin1String(name))->isEnabled(), name);
     f.type("EditHersteller", QStringLiteral("Opel"));
@@ -610,7 +611,7 @@ void TestVehicleWindow::readOnlyModeWritesNothing()
     f.trigger("ActionDatenNeu");
     QVERIFY(!f.window.saveVehicle());
     QCOMPARE(f.env.readData(QStringLiteral("Kfz.csv")), before);
-    f.window.setReadOnlyMode(false);
+    f.vehicles.setReadOnly(false);
     QVERIFY(f.window.action(QStringLiteral("ToolSave"))->isEnabled());
     QVERIFY_PROMPTS(f.env.prompts);
 }
@@ -651,10 +652,11 @@ void TestVehicleWindow::garbageFileLoads()
     QByteArray garbage("\x00\x01\xff\xfe;;\r\n\r\n\r\n", 11);
     garbage += QByteArray(999, ';') + "\r\nM-\xC4\xD6 1;03\nlast line without end";
     env.writeData(QStringLiteral("Kfz.csv"), garbage);
-    VehicleWindow window(env.context);
-    window.startRun();
+    VehicleModel vehicles(env.context.paths.dataDir);
+    VehicleWindow window(env.context, vehicles);
+    vehicles.startRun();
     window.loadVehicles();
-    QCOMPARE(window.vehicles().count(), 6);
+    QCOMPARE(vehicles.count(), 6);
     window.lastVehicle();
     QCOMPARE(window.fieldText(Kennzeichen), QStringLiteral("last line without end"));
     window.previousVehicle();
@@ -707,7 +709,7 @@ void TestVehicleWindow::cancelKeepsVehicleAndTyping()
     QVERIFY(f.window.isVisible());
     QCOMPARE(f.edit("EditKennzeichen")->text(), QStringLiteral("A-2"));
     QCOMPARE(f.edit("EditHersteller")->text(), QStringLiteral("Opel"));
-    QVERIFY(f.window.dataChanged());
+    QVERIFY(f.vehicles.edited());
     QCOMPARE(f.env.readData(QStringLiteral("Kfz.csv")), before);
     // Asked again, Yes saves what was kept.
     f.env.prompts.expectMessage(MessageKind::Confirmation, question, Answer::Yes);
@@ -755,7 +757,7 @@ void TestVehicleWindow::menusByKeyboard()
     f.type("EditHersteller", QStringLiteral("Opel"));
     QTest::keyClick(maker, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(f.fileLines().value(0).split(u';').value(3), QStringLiteral("Opel"));
-    QVERIFY(!f.window.dataChanged());
+    QVERIFY(!f.vehicles.edited());
     QVERIFY_PROMPTS(f.env.prompts);
 }
 

@@ -38,7 +38,7 @@ struct Fixture {
     explicit Fixture(const QList<Vehicle>& vehicles)
     {
         env.writeData(QStringLiteral("Kfz.csv"), fleetFile(vehicles));
-        vehicleWindow.startRun();
+        model.startRun();
         vehicleWindow.loadVehicles();
     }
     // Opens the list and works inside it while it is shown.
@@ -51,8 +51,9 @@ struct Fixture {
     }
 
     TestEnv env;
-    VehicleWindow vehicleWindow{env.context};
-    VehicleListWindow list{env.context, vehicleWindow};
+    VehicleModel model{env.context.paths.dataDir};
+    VehicleWindow vehicleWindow{env.context, model};
+    VehicleListWindow list{env.context, model};
 };
 
 void trigger(QTreeWidget& table, const char* action)
