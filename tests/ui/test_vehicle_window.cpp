@@ -113,6 +113,7 @@ private Q_SLOTS:
     void semicolonIsRefused();
     void enterMovesFocus();
     void serviceColour();
+    void showsAndEditsTheModel();
     void readOnlyModeWritesNothing();
     void exitAsksBeforeClosing_data();
     void exitAsksBeforeClosing();
@@ -590,6 +591,27 @@ void TestVehicleWindow::serviceColour()
     f.trigger("ToolSave");
     QCOMPARE(f.fileLines().value(0).split(u';').value(8), QString());
     QCOMPARE(f.edit("EditWartung")->text(), QStringLiteral("0"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// Typing reaches the model; what the model changes from elsewhere (a raised
+// km, as from the bookings) is shown, the service colour with it.
+void TestVehicleWindow::showsAndEditsTheModel()
+{
+    Fixture f({vehicleLine(QStringLiteral("A-1"), 1)});
+    QVERIFY(f.edit("EditWartung")->palette().color(QPalette::Text) != QColor(Qt::red));
+    f.type("EditHersteller", QStringLiteral("Opel"));
+    QCOMPARE(f.vehicles.shown()[Hersteller], QStringLiteral("Opel"));
+    QVERIFY(f.vehicles.edited());
+    f.window.findChild<QComboBox*>(QStringLiteral("ComboFuel"))->setCurrentIndex(5);
+    QCOMPARE(f.vehicles.shown()[Kraftstoff], QStringLiteral("Elektro"));
+
+    QVERIFY(f.vehicles.raiseMileage(QStringLiteral("1"), 9500).written());
+    QCOMPARE(f.edit("EditKmStand")->text(), QStringLiteral("9500"));
+    QCOMPARE(f.edit("EditWartung")->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(f.fileLines().value(0).split(u';').value(3), QStringLiteral("Opel"));
+    QCOMPARE(f.fileLines().value(0).split(u';').value(17), QStringLiteral("Elektro"));
+    QVERIFY(!f.vehicles.edited());
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
