@@ -7,24 +7,24 @@
 #include "bookings/booking_list_window.h"
 #include "bookings/booking_opener.h"
 #include "bookings/booking_window.h"
-#include "calculators/calculator_openers.h"
+#include "calculators/calculator_opener.h"
 #include "calculators/residual_value_window.h"
 #include "calculators/tax_calculator_window.h"
-#include "charts/chart_openers.h"
+#include "charts/chart_opener.h"
 #include "charts/charts_window.h"
 #include "charts/total_cost_window.h"
 #include "common/guarded.h"
 #include "evaluation/evaluation_opener.h"
 #include "evaluation/evaluation_window.h"
-#include "imports/import_commands.h"
+#include "imports/import_opener.h"
 #include "imports/import_window.h"
-#include "online/online_front.h"
+#include "online/online_opener.h"
 #include "printing/print_job.h"
 #include "printing/vehicle_data_sheet.h"
-#include "reminders/reminder_front.h"
-#include "store/backup_commands.h"
+#include "reminders/reminder_opener.h"
+#include "store/backup_opener.h"
 #include "store/vehicle_model.h"
-#include "tyres/tyre_openers.h"
+#include "tyres/tyre_opener.h"
 #include "tyres/tyre_window.h"
 #include "ui/path_info_window.h"
 #include "ui/vehicle_list_window.h"
@@ -73,11 +73,11 @@ void TarvoApp::createWindows()
     m_tyreWindow = std::make_unique<TyreWindow>(m_context, m_vehicleWindow.get());
     m_taxCalculatorWindow = std::make_unique<TaxCalculatorWindow>(m_context, m_vehicleWindow.get());
     const VehicleWindowActions& actions = m_vehicleWindow->actions();
-    m_online = std::make_unique<OnlineFront>(m_context, parent, actions.searchUpdates,
-                                             actions.about, *m_vehicleWindow->banner());
+    m_online = std::make_unique<OnlineOpener>(m_context, parent, actions.searchUpdates,
+                                              actions.about, *m_vehicleWindow->banner());
     m_settings = std::make_unique<RunSettings>(m_context);
     m_access = std::make_unique<SharedAccess>(m_context, *m_vehicleModel, parent);
-    m_reminders = std::make_unique<ReminderFront>(
+    m_reminders = std::make_unique<ReminderOpener>(
         m_context, *m_vehicleModel, parent, actions.dueDates, actions.exportDueDates,
         [parent](int line) { parent->showVehicle(line); });
 }

@@ -14,9 +14,9 @@ class BookingWindow;
 class ChartsWindow;
 class EvaluationWindow;
 class ImportWindow;
-class OnlineFront;
+class OnlineOpener;
 class PathInfoWindow;
-class ReminderFront;
+class ReminderOpener;
 class ResidualValueWindow;
 class RunSettings;
 class SharedAccess;
@@ -65,10 +65,10 @@ private:
     std::unique_ptr<ChartsWindow> m_charts;
     std::unique_ptr<TotalCostWindow> m_totalCosts;
     std::unique_ptr<ImportWindow> m_import;
-    std::unique_ptr<OnlineFront> m_online; // About box and start screen
+    std::unique_ptr<OnlineOpener> m_online; // About box and start screen
     std::unique_ptr<PathInfoWindow> m_pathInfoWindow;
     std::unique_ptr<RunSettings> m_settings; // the settings file over the run
     std::unique_ptr<SharedAccess> m_access;  // the lock file of shared use
     // "Fälligkeiten" and the calendar export.
-    std::unique_ptr<ReminderFront> m_reminders;
+    std::unique_ptr<ReminderOpener> m_reminders;
 };

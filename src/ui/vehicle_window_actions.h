@@ -1,6 +1,6 @@
 #pragma once
 // The toolbar buttons and menu entries of the vehicle window, one member each,
-// so that the application and the feature fronts wire them by type. Each
+// so that the application and the feature openers wire them by type. Each
 // action keeps its objectName (given in the comment) for tests and screen readers.
 
 class QAction;

@@ -5,7 +5,7 @@
 
 #include "calculators/residual_value_window.h"
 #include "calculators/tax_calculator_window.h"
-#include "imports/import_commands.h"
+#include "imports/import_opener.h"
 #include "imports/import_window.h"
 #include "store/vehicle_record.h"
 #include "test_env.h"

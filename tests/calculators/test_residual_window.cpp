@@ -1,7 +1,7 @@
 // The residual value calculator through its widgets: hand-over, calculation,
 // kW/PS, fuel and emission class, the file and the sheet.
 
-#include "calculators/calculator_openers.h"
+#include "calculators/calculator_opener.h"
 #include "calculators/residual_value_window.h"
 #include "common/text_file.h"
 #include "test_env.h"

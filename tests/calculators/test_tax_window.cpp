@@ -1,7 +1,7 @@
 // The tax and CO2 calculator through its widgets: hand-over, calculations,
 // messages, the file and the sheet.
 
-#include "calculators/calculator_openers.h"
+#include "calculators/calculator_opener.h"
 #include "calculators/tax_calculator_window.h"
 #include "test_env.h"
 #include "ui/vehicle_window.h"

@@ -1,7 +1,7 @@
 #include "app/tarvo_app.h"
 #include "chart_fixtures.h"
 #include "charts/chart_look.h"
-#include "charts/chart_openers.h"
+#include "charts/chart_opener.h"
 #include "charts/charts_window.h"
 #include "evaluation/evaluation_window.h"
 #include "test_env.h"

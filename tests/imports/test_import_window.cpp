@@ -1,7 +1,7 @@
 #include "common/csv_export.h"
 #include "common/help_window.h"
 #include "import_fixtures.h"
-#include "imports/import_commands.h"
+#include "imports/import_opener.h"
 #include "imports/import_window.h"
 #include "store/vehicle_record.h"
 #include "test_env.h"

@@ -3,7 +3,7 @@
 #include "common/help_window.h"
 #include "fake_update_server.h"
 #include "online/about_box.h"
-#include "online/online_front.h"
+#include "online/online_opener.h"
 #include "online/partner_banner.h"
 #include "online/program_version.h"
 #include "online/start_progress.h"
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void aboutBoxLinksOpenTheHomePageAndClose();
     void aboutBoxClosesOnOkAndBackgroundOnly();
     void partnerBannerOpensThePartnerPage();
-    void vehicleWindowReachesTheOnlineFront();
+    void vehicleWindowReachesTheOnlineOpener();
 
     void helpTopicsHaveTheirPages_data();
     void helpTopicsHaveTheirPages();
@@ -474,21 +474,21 @@ void TestOnlineUpdate::partnerBannerOpensThePartnerPage()
     QCOMPARE(env.prompts.openedUrls, QStringList{partnerPageAddress()});
 }
 
-void TestOnlineUpdate::vehicleWindowReachesTheOnlineFront()
+void TestOnlineUpdate::vehicleWindowReachesTheOnlineOpener()
 {
     TestEnv env;
     VehicleModel vehicles(env.context.paths.dataDir);
     VehicleWindow vehicleWindow(env.context, vehicles);
     const VehicleWindowActions& actions = vehicleWindow.actions();
-    OnlineFront front(env.context, &vehicleWindow, actions.searchUpdates, actions.about,
-                      *vehicleWindow.banner());
+    OnlineOpener opener(env.context, &vehicleWindow, actions.searchUpdates, actions.about,
+                        *vehicleWindow.banner());
 
     env.prompts.expectModal(QStringLiteral("TFormFreeware"), [](QDialog& dialog) {
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("LabelTitle"))->text(),
                  QStringLiteral("Tarvolo"));
         QVERIFY(dialog.isVisible());
     });
-    front.showStartScreen();
+    opener.showStartScreen();
 
     env.prompts.expectModal(QStringLiteral("TAboutBox"), [](QDialog& dialog) {
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("LabelVersion"))->text(),

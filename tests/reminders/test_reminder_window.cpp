@@ -1,7 +1,7 @@
 #include "calendar_reader.h"
 #include "reminder_fixtures.h"
 #include "reminder_suites.h"
-#include "reminders/reminder_front.h"
+#include "reminders/reminder_opener.h"
 #include "reminders/reminder_window.h"
 #include "ui/vehicle_window.h"
 #include "widget_access.h"
@@ -61,12 +61,12 @@ struct Fixture {
     TestEnv env;
     VehicleModel model{env.context.paths.dataDir};
     VehicleWindow window{env.context, model};
-    ReminderFront front{env.context,
-                        model,
-                        &window,
-                        window.actions().dueDates,
-                        window.actions().exportDueDates,
-                        [this](int line) { window.showVehicle(line); }};
+    ReminderOpener opener{env.context,
+                          model,
+                          &window,
+                          window.actions().dueDates,
+                          window.actions().exportDueDates,
+                          [this](int line) { window.showVehicle(line); }};
 };
 
 QTableWidget& table(QWidget& window)

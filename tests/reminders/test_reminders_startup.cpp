@@ -1,7 +1,7 @@
 #include "app/tarvo_app.h"
 #include "reminder_fixtures.h"
 #include "reminder_suites.h"
-#include "reminders/reminder_front.h"
+#include "reminders/reminder_opener.h"
 #include "ui/vehicle_window.h"
 
 #include <QMessageBox>
@@ -37,7 +37,7 @@ qsizetype timesShown(const TestEnv& env, const QString& window)
 // (including a retry of a busy moment) to have happened.
 void settle()
 {
-    QTest::qWait(3 * ReminderFront::kBusyRetryMs);
+    QTest::qWait(3 * ReminderOpener::kBusyRetryMs);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "common/text_file.h"
 #include "store/backup.h"
-#include "store/backup_commands.h"
+#include "store/backup_opener.h"
 #include "test_env.h"
 #include "vehicle_lines.h"
 

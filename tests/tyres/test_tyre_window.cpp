@@ -2,7 +2,7 @@
 
 #include "common/text_file.h"
 #include "test_env.h"
-#include "tyres/tyre_openers.h"
+#include "tyres/tyre_opener.h"
 #include "tyres/tyre_window.h"
 #include "ui/vehicle_window.h"
 #include "widget_access.h"

@@ -1,4 +1,4 @@
-#include "reminders/reminder_front.h"
+#include "reminders/reminder_opener.h"
 
 #include "common/text_file.h"
 #include "reminders/calendar_export.h"
@@ -27,31 +27,32 @@ QString cannotCreateMessage(const QString& path, const QString& reason)
 
 } // namespace
 
-ReminderFront::ReminderFront(AppContext& context, const VehicleModel& vehicles, QWidget* parent,
-                             QAction* dueDates, QAction* exportDueDates, VehicleShower showVehicle)
+ReminderOpener::ReminderOpener(AppContext& context, const VehicleModel& vehicles, QWidget* parent,
+                               QAction* dueDates, QAction* exportDueDates,
+                               VehicleShower showVehicle)
     : m_context(context), m_vehicles(vehicles), m_parent(parent),
       m_showVehicle(std::move(showVehicle)), m_window(new ReminderWindow(parent))
 {
-    const auto wire = [this](QAction* act, void (ReminderFront::*command)()) {
+    const auto wire = [this](QAction* act, void (ReminderOpener::*command)()) {
         act->setEnabled(true);
         connect(act, &QAction::triggered, this, command);
     };
-    wire(dueDates, &ReminderFront::openWindow);
-    wire(exportDueDates, &ReminderFront::exportCalendar);
+    wire(dueDates, &ReminderOpener::openWindow);
+    wire(exportDueDates, &ReminderOpener::exportCalendar);
 }
 
-QString ReminderFront::settingsPath() const
+QString ReminderOpener::settingsPath() const
 {
     return reminderSettingsPath(m_context.paths.dataDir);
 }
 
-void ReminderFront::openWindow()
+void ReminderOpener::openWindow()
 {
     openWith(collectDueItems(m_context.paths.dataDir, m_context.clock.today()),
              readReminderSettings(settingsPath()));
 }
 
-void ReminderFront::openWith(const QList<DueItem>& items, const ReminderSettings& settings)
+void ReminderOpener::openWith(const QList<DueItem>& items, const ReminderSettings& settings)
 {
     // The settings file is shared data: a read-only instance leaves it alone.
     const bool editable = !m_vehicles.readOnly();
@@ -66,14 +67,14 @@ void ReminderFront::openWith(const QList<DueItem>& items, const ReminderSettings
         m_showVehicle(m_window->chosenVehicleLine());
 }
 
-ReminderFront::~ReminderFront()
+ReminderOpener::~ReminderOpener()
 {
     // The files are only read, but the thread must not outlive what it reports to.
     if (m_startCollector)
         m_startCollector->wait();
 }
 
-void ReminderFront::offerAtStart()
+void ReminderOpener::offerAtStart()
 {
     const ReminderSettings settings = readReminderSettings(settingsPath());
     if (!settings.showAtStart)
@@ -93,7 +94,7 @@ void ReminderFront::offerAtStart()
     m_startCollector->start();
 }
 
-void ReminderFront::openWhenFree(const QList<DueItem>& items, const ReminderSettings& settings)
+void ReminderOpener::openWhenFree(const QList<DueItem>& items, const ReminderSettings& settings)
 {
     if (QApplication::activeModalWidget()) {
         QTimer::singleShot(kBusyRetryMs, this,
@@ -103,7 +104,7 @@ void ReminderFront::openWhenFree(const QList<DueItem>& items, const ReminderSett
     openWith(items, settings);
 }
 
-void ReminderFront::exportCalendar()
+void ReminderOpener::exportCalendar()
 {
     const QDateTime now = m_context.clock.now();
     const QDate today = now.date();

@@ -1,4 +1,4 @@
-#include "store/backup_commands.h"
+#include "store/backup_opener.h"
 
 #include "common/app_context.h"
 #include "common/text_file.h"

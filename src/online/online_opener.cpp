@@ -1,4 +1,4 @@
-#include "online/online_front.h"
+#include "online/online_opener.h"
 
 #include "online/about_box.h"
 #include "online/partner_banner.h"
@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
-OnlineFront::OnlineFront(AppContext& context, QWidget* parent, QAction* searchUpdates,
-                         QAction* about, QLabel& banner)
+OnlineOpener::OnlineOpener(AppContext& context, QWidget* parent, QAction* searchUpdates,
+                           QAction* about, QLabel& banner)
     : m_context(context), m_about(new AboutBox(context.prompts, parent)),
       m_startScreen(new StartScreen(context.prompts, parent)),
       m_updateCheck(new UpdateCheck(context.prompts, parent, this))
@@ -26,24 +26,24 @@ OnlineFront::OnlineFront(AppContext& context, QWidget* parent, QAction* searchUp
     setUpPartnerBanner(banner, context.prompts);
 }
 
-void OnlineFront::showStartScreen()
+void OnlineOpener::showStartScreen()
 {
     m_startScreen->setTitle(QStringLiteral("Tarvolo"));
     m_context.prompts.execModal(*m_startScreen);
 }
 
-void OnlineFront::startUpdateCheck()
+void OnlineOpener::startUpdateCheck()
 {
     const QString programFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     m_updateCheck->start(programVersion(), programFile);
 }
 
-void OnlineFront::searchForUpdates()
+void OnlineOpener::searchForUpdates()
 {
     openHomePage(m_context.prompts);
 }
 
-void OnlineFront::showAboutBox()
+void OnlineOpener::showAboutBox()
 {
     m_about->setVersion(programVersion());
     m_context.prompts.execModal(*m_about);

@@ -1,4 +1,4 @@
-#include "calculators/calculator_openers.h"
+#include "calculators/calculator_opener.h"
 
 #include "calculators/residual_value_window.h"
 #include "calculators/tax_calculator_window.h"

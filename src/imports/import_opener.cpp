@@ -1,4 +1,4 @@
-#include "imports/import_commands.h"
+#include "imports/import_opener.h"
 
 #include "common/csv_export.h"
 #include "common/export_dialog.h"

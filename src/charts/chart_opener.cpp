@@ -1,4 +1,4 @@
-#include "charts/chart_openers.h"
+#include "charts/chart_opener.h"
 
 #include "charts/charts_window.h"
 #include "charts/total_cost_window.h"

@@ -18,16 +18,16 @@ class QWidget;
 class ReminderWindow;
 class VehicleModel;
 
-class ReminderFront : public QObject {
+class ReminderOpener : public QObject {
     Q_OBJECT
 public:
     // Shows the vehicle on a line of the vehicle file, as stepping to it would.
     using VehicleShower = std::function<void(int line)>;
     // The window becomes a child of `parent` (the vehicle window); the menu
     // entries "Fälligkeiten" and "Termine exportieren..." are wired.
-    ReminderFront(AppContext& context, const VehicleModel& vehicles, QWidget* parent,
-                  QAction* dueDates, QAction* exportDueDates, VehicleShower showVehicle);
-    ~ReminderFront() override;
+    ReminderOpener(AppContext& context, const VehicleModel& vehicles, QWidget* parent,
+                   QAction* dueDates, QAction* exportDueDates, VehicleShower showVehicle);
+    ~ReminderOpener() override;
 
     // "Fälligkeiten": the window, modally; afterwards its settings are saved
     // (never in read-only mode) and a vehicle picked by double click is shown.

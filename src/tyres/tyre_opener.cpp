@@ -1,4 +1,4 @@
-#include "tyres/tyre_openers.h"
+#include "tyres/tyre_opener.h"
 
 #include "store/vehicle_record.h"
 #include "tyres/tyre_window.h"

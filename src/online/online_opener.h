@@ -1,5 +1,5 @@
 #pragma once
-// The vehicle window's online front: the About box and the start screen
+// The vehicle window's way online: the About box and the start screen
 // (created in this order, the last windows of the program), the update check,
 // the partner banner, and the menu items "Nach Updates suchen" and "Über...".
 
@@ -14,13 +14,13 @@ class QLabel;
 class QWidget;
 class UpdateCheck;
 
-class OnlineFront : public QObject {
+class OnlineOpener : public QObject {
     Q_OBJECT
 public:
     // The windows become children of `parent` (the vehicle window); the two menu
     // entries are wired and the banner shows the partner's offer.
-    OnlineFront(AppContext& context, QWidget* parent, QAction* searchUpdates, QAction* about,
-                QLabel& banner);
+    OnlineOpener(AppContext& context, QWidget* parent, QAction* searchUpdates, QAction* about,
+                 QLabel& banner);
 
     // Start-up: the start screen, shown modally until it closes by itself.
     void showStartScreen();
