@@ -71,7 +71,9 @@ void VehicleWindow::followModel()
         colourInspection();
     });
     connect(&m_model, &VehicleModel::readOnlyChanged, this, &VehicleWindow::showReadOnlyMode);
-    showReadOnlyMode(m_model.readOnly());
+    // Entries the application wires later stay disabled until then.
+    if (m_model.readOnly())
+        showReadOnlyMode(true);
 }
 
 void VehicleWindow::showReadOnlyMode(bool on)
@@ -113,15 +115,18 @@ void VehicleWindow::loadVehicles()
 bool VehicleWindow::saveVehicle()
 {
     bool saved = false;
-    guarded([this, &saved] {
-        // Read-only mode is told by the commands, not by a save on the way.
-        if (m_model.readOnly())
-            return;
-        const VehicleWrite outcome = m_model.save();
-        report(outcome);
-        saved = outcome.written();
-    });
+    guarded([this, &saved] { saved = storeVehicle(); });
     return saved;
+}
+
+bool VehicleWindow::storeVehicle()
+{
+    // Read-only mode is told by the commands, not by a save on the way.
+    if (m_model.readOnly())
+        return false;
+    const VehicleWrite outcome = m_model.save();
+    report(outcome);
+    return outcome.written();
 }
 
 void VehicleWindow::saveCommand()
@@ -163,7 +168,8 @@ bool VehicleWindow::askSaveBeforeStep()
         // The step is not taken: the vehicle and its typing stay as they were.
         return false;
     case Answer::Yes:
-        saveVehicle();
+        // A km text that is no number ends the step here: the typing stays.
+        storeVehicle();
         break;
     default:
         break;
@@ -256,7 +262,8 @@ void VehicleWindow::exitCommand()
     case Answer::Cancel:
         return;
     case Answer::Yes:
-        saveVehicle();
+        // A km text that is no number ends the step here: the typing stays.
+        storeVehicle();
         break;
     default:
         break;

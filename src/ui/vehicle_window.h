@@ -73,6 +73,8 @@ private:
     QAction* makeAction(const QString& objectName, const QString& text);
     // Read-only mode disables New, Save, Delete and "Buchen" > "Neu".
     void showReadOnlyMode(bool on);
+    // The save behind saveVehicle(); throws ConversionError.
+    bool storeVehicle();
     // Says why a write was not done: read-only mode, the limit of vehicles, or
     // the error.
     void report(const VehicleWrite& outcome);

@@ -121,6 +121,9 @@ private Q_SLOTS:
     void helpShowsTopic70();
     void cancelKeepsVehicleAndTyping_data();
     void cancelKeepsVehicleAndTyping();
+    void unreadableKmStopsTheStep_data();
+    void unreadableKmStopsTheStep();
+    void entriesWiredLaterStayDisabled();
     void menusByKeyboard();
     void actionMembersCarryTheirObjectNames_data();
     void actionMembersCarryTheirObjectNames();
@@ -741,6 +744,44 @@ void TestVehicleWindow::cancelKeepsVehicleAndTyping()
 }
 
 // The menus open with F10 and Alt+letter; the common commands have their keys.
+void TestVehicleWindow::unreadableKmStopsTheStep_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* step : {"ToolFirst", "ToolBack", "ToolForward", "ToolLast"})
+        QTest::newRow(step) << step;
+}
+
+// Yes to saving before a step, with a km text that is no number: the message,
+// and the window stays with the vehicle and its typing, as after Abbrechen.
+void TestVehicleWindow::unreadableKmStopsTheStep()
+{
+    QFETCH(QString, command);
+    Fixture f({vehicleLine(QStringLiteral("A-1"), 1), vehicleLine(QStringLiteral("A-2"), 2),
+               vehicleLine(QStringLiteral("A-3"), 3)});
+    f.trigger("ToolForward");
+    const QByteArray before = f.env.readData(QStringLiteral("Kfz.csv"));
+    f.type("EditKmStand", QStringLiteral("12,5 km"));
+    f.env.prompts.expectMessage(MessageKind::Confirmation,
+                                QStringLiteral("Geänderte Daten speichern?"), Answer::Yes);
+    f.env.prompts.expectMessage(MessageKind::Error,
+                                QStringLiteral("''12,5'' ist kein gültiger Integer-Wert"));
+    f.trigger(qPrintable(command));
+    QCOMPARE(f.edit("EditKennzeichen")->text(), QStringLiteral("A-2"));
+    QCOMPARE(f.edit("EditKmStand")->text(), QStringLiteral("12,5 km"));
+    QCOMPARE(f.vehicles.currentIndex(), 1);
+    QCOMPARE(f.env.readData(QStringLiteral("Kfz.csv")), before);
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// "Buchen" > "Neu" opens the booking window, which the application wires: the
+// vehicle window alone leaves it disabled.
+void TestVehicleWindow::entriesWiredLaterStayDisabled()
+{
+    Fixture f({vehicleLine(QStringLiteral("A-1"), 1)});
+    QVERIFY(!f.window.action(QStringLiteral("ActionBuchenNeu"))->isEnabled());
+    QVERIFY(f.window.action(QStringLiteral("ToolSave"))->isEnabled());
+}
+
 void TestVehicleWindow::menusByKeyboard()
 {
     Fixture f({vehicleLine(QStringLiteral("A-1"), 1)});
