@@ -7,7 +7,7 @@
 #include "app/program_setup.h"
 #include "app/tarvo_app.h"
 #include "bench_prompts.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 
 #include <QAction>
 #include <QApplication>

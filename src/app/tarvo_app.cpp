@@ -26,9 +26,9 @@
 #include "store/vehicle_model.h"
 #include "tyres/tyre_opener.h"
 #include "tyres/tyre_window.h"
-#include "ui/path_info_window.h"
-#include "ui/vehicle_list_window.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/path_info_window.h"
+#include "vehicles/vehicle_list_window.h"
+#include "vehicles/vehicle_window.h"
 
 #include <QAction>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "imports/import_window.h"
 #include "store/vehicle_record.h"
 #include "test_env.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QJsonArray>

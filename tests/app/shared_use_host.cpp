@@ -14,7 +14,7 @@
 #include "app/single_instance.h"
 #include "app/tarvo_app.h"
 #include "common/unattended_prompts.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 
 #include <QAction>
 #include <QApplication>

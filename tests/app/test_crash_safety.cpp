@@ -3,7 +3,7 @@
 #include "store/settings_file.h"
 #include "store/vehicle_file.h"
 #include "test_env.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 
 #include <QLineEdit>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "app/tarvo_app.h"
 #include "test_env.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 
 #include <QMenuBar>
 #include <QShortcut>

@@ -2,8 +2,8 @@
 #include "held_message.h"
 #include "store/shared_lock.h"
 #include "test_env.h"
-#include "ui/vehicle_window.h"
 #include "vehicle_lines.h"
+#include "vehicles/vehicle_window.h"
 
 #include <QAction>
 #include <QtTest>

@@ -4,8 +4,8 @@
 #include "common/conversions.h"
 #include "common/qt_prompts.h"
 #include "test_env.h"
-#include "ui/vehicle_window.h"
 #include "vehicle_lines.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "app/tarvo_app.h"
 #include "common/help_window.h"
 #include "test_env.h"
-#include "ui/vehicle_window.h"
 #include "vehicle_lines.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QAbstractScrollArea>

@@ -2,7 +2,7 @@
 #include "bookings/booking_opener.h"
 #include "store/vehicle_record.h"
 #include "test_suites.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 
 #include <QtTest>
 

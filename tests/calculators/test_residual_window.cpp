@@ -5,7 +5,7 @@
 #include "calculators/residual_value_window.h"
 #include "common/text_file.h"
 #include "test_env.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QMenu>

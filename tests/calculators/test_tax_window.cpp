@@ -4,7 +4,7 @@
 #include "calculators/calculator_opener.h"
 #include "calculators/tax_calculator_window.h"
 #include "test_env.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QPrinter>

@@ -6,8 +6,8 @@
 #include "evaluation/evaluation_window.h"
 #include "test_env.h"
 #include "test_suites.h"
-#include "ui/vehicle_window.h"
 #include "vehicle_lines.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QBarCategoryAxis>

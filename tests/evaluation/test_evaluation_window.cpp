@@ -3,8 +3,8 @@
 #include "evaluation/grid_look.h"
 #include "test_env.h"
 #include "test_suites.h"
-#include "ui/vehicle_window.h"
 #include "vehicle_lines.h"
+#include "vehicles/vehicle_window.h"
 
 #include <QPrinter>
 #include <QtTest>

@@ -6,7 +6,7 @@
 #include "store/vehicle_record.h"
 #include "test_env.h"
 #include "test_suites.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QAction>

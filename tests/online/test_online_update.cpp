@@ -13,7 +13,7 @@
 #include "online/version_request.h"
 #include "online/web_addresses.h"
 #include "test_env.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 
 #include <QAction>
 #include <QElapsedTimer>

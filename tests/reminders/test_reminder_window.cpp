@@ -3,7 +3,7 @@
 #include "reminder_suites.h"
 #include "reminders/reminder_opener.h"
 #include "reminders/reminder_window.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QAction>

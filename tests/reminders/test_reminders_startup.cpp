@@ -2,7 +2,7 @@
 #include "reminder_fixtures.h"
 #include "reminder_suites.h"
 #include "reminders/reminder_opener.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 
 #include <QMessageBox>
 #include <QSpinBox>

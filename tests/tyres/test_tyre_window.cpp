@@ -4,7 +4,7 @@
 #include "test_env.h"
 #include "tyres/tyre_opener.h"
 #include "tyres/tyre_window.h"
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QPrinter>

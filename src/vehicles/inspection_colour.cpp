@@ -1,4 +1,4 @@
-#include "ui/inspection_colour.h"
+#include "vehicles/inspection_colour.h"
 
 #include "common/conversions.h"
 

@@ -1,4 +1,4 @@
-#include "ui/path_info_window.h"
+#include "vehicles/path_info_window.h"
 
 #include "common/gradient_widget.h"
 

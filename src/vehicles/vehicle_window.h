@@ -5,7 +5,7 @@
 #include "common/app_context.h"
 #include "store/vehicle_model.h"
 #include "store/vehicle_record.h"
-#include "ui/vehicle_window_actions.h"
+#include "vehicles/vehicle_window_actions.h"
 
 #include <QMainWindow>
 #include <map>

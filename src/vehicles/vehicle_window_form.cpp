@@ -1,5 +1,5 @@
 // The vehicle window's controls: toolbar, menus and the form of fields.
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 
 #include "common/field_validators.h"
 #include "common/focus_watch.h"

@@ -1,4 +1,4 @@
-#include "ui/vehicle_list_window.h"
+#include "vehicles/vehicle_list_window.h"
 
 #include "common/gradient_widget.h"
 #include "common/guarded.h"

@@ -1,4 +1,4 @@
-#include "ui/vehicle_list_sort.h"
+#include "vehicles/vehicle_list_sort.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // window.
 
 #include "common/app_context.h"
-#include "ui/vehicle_list_sort.h"
+#include "vehicles/vehicle_list_sort.h"
 
 #include <QDialog>
 

@@ -2,10 +2,10 @@
 // loaded from a small vehicle file.
 
 #include "test_env.h"
-#include "ui/vehicle_list_sort.h"
-#include "ui/vehicle_list_window.h"
-#include "ui/vehicle_window.h"
 #include "vehicle_lines.h"
+#include "vehicles/vehicle_list_sort.h"
+#include "vehicles/vehicle_list_window.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QAction>

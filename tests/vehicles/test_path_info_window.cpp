@@ -1,5 +1,5 @@
 #include "test_env.h"
-#include "ui/path_info_window.h"
+#include "vehicles/path_info_window.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

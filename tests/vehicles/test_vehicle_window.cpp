@@ -1,8 +1,8 @@
 #include "store/vehicle_file.h"
 #include "test_env.h"
-#include "ui/inspection_colour.h"
-#include "ui/vehicle_window.h"
 #include "vehicle_lines.h"
+#include "vehicles/inspection_colour.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QAction>

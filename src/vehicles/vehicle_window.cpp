@@ -1,10 +1,10 @@
-#include "ui/vehicle_window.h"
+#include "vehicles/vehicle_window.h"
 
 #include "common/conversions.h"
 #include "common/guarded.h"
 #include "store/power_conversion.h"
 #include "store/shared_lock.h"
-#include "ui/inspection_colour.h"
+#include "vehicles/inspection_colour.h"
 
 #include <QAction>
 #include <QApplication>
