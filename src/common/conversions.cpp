@@ -89,7 +89,14 @@ int expandShortYear(int year, int currentYear)
     return full;
 }
 
-std::optional<QDateTime> parseDateTime(const QString& text, int currentYear)
+struct DateAndTime {
+    QDate date;
+    QTime time;
+};
+
+// Both parts valid, or nothing. The date is read without a QDateTime, which
+// would consult the time zone: thousands of booking dates are read at a time.
+std::optional<DateAndTime> parseDateAndTime(const QString& text, int currentYear)
 {
     // Day and month, then a point and a year of one, two or four digits, a
     // lone point or nothing; then an optional time.
@@ -112,31 +119,33 @@ std::optional<QDateTime> parseDateTime(const QString& text, int currentYear)
                      m.hasCaptured(6) ? m.captured(6).toInt() : 0);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    return DateAndTime{date, time};
 }
 
 } // namespace
 
 QDateTime strToDateTime(const QString& text, int currentYear)
 {
-    const auto parsed = parseDateTime(text, currentYear);
+    const auto parsed = parseDateAndTime(text, currentYear);
     if (!parsed)
         throw ConversionError(dateErrorMessage(text));
-    return *parsed;
+    return QDateTime(parsed->date, parsed->time);
 }
 
 QDate strToDate(const QString& text, int currentYear)
 {
-    return strToDateTime(text, currentYear).date();
+    const auto date = tryStrToDate(text, currentYear);
+    if (!date)
+        throw ConversionError(dateErrorMessage(text));
+    return *date;
 }
 
 std::optional<QDate> tryStrToDate(const QString& text, int currentYear)
 {
-    try {
-        return strToDate(text, currentYear);
-    } catch (const ConversionError&) {
+    const auto parsed = parseDateAndTime(text, currentYear);
+    if (!parsed)
         return std::nullopt;
-    }
+    return parsed->date;
 }
 
 QString kmDigits(const QString& text)
