@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds the benchmarks (Release), makes a heavy user's data set (10 vehicles,
 # 10 years of about 1000 bookings each) in a temporary folder, runs them and
-# prints every figure with its ratio and goal. The data set is made by the
-# sample-data tool; TARVO_SAMPLE_DATA_TOOL names another copy of it.
+# prints every figure with its ratio and goal. The data set is made by
+# bench/make_bench_data.py, always the same for the same day.
 set -e
 cd "$(dirname "$0")/.."
 scripts/setup.sh bench
@@ -13,8 +13,7 @@ cmake --build build-bench --target bench_files bench_startup bench_windows bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 "${TARVO_SAMPLE_DATA_TOOL:-../shared/tools/make-sample-data}" \
-  "$work/root/data/tarvo" --large
+python3 bench/make_bench_data.py "$work/root/data/tarvo"
 mkdir -m 700 "$work/runtime"
 export TARVO_BENCH_ROOT="$work/root" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
   LANG=de_DE.UTF-8 TZ=Europe/Berlin

@@ -15,6 +15,8 @@ PACKAGES="$PACKAGES libical-dev pkg-config"
 # The screen reader test: a session bus, the accessibility bus and its registry,
 # and the screen readers' own library (for Debian's python3) that reads them.
 PACKAGES="$PACKAGES dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
+# The test of the benchmarks' data generator runs it.
+PACKAGES="$PACKAGES python3"
 # The users' locale, a second German one and an English one: the suite runs in
 # each and checks that the program writes the same files in all of them.
 LOCALES="de_DE.UTF-8 de_AT.UTF-8 en_US.UTF-8"

@@ -92,7 +92,7 @@ bool keepsLitres(const QString& category)
     return category == kFuelCategory || category == QStringLiteral("Betriebsstoffe");
 }
 
-bool remembersLastAmount(const QString& category)
+bool remembersLastAmount(QStringView category)
 {
     static const QStringList recurring{QStringLiteral("Versicherung"), QStringLiteral("Steuer"),
                                        QStringLiteral("Leasing"), QStringLiteral("Finanzierung")};

@@ -54,7 +54,11 @@ inline const QString kOtherCategory = QStringLiteral("Sonstiges");
 // "Kraftstoff" and "Betriebsstoffe" keep litres.
 bool keepsLitres(const QString& category);
 // "Versicherung", "Steuer", "Leasing" and "Finanzierung" remember their last amount.
-bool remembersLastAmount(const QString& category);
+bool remembersLastAmount(QStringView category);
+inline bool remembersLastAmount(const QString& category)
+{
+    return remembersLastAmount(QStringView(category));
+}
 // A text that is none of the twelve categories is stored as "Sonstiges".
 QString storedCategory(const QString& text);
 

@@ -1,20 +1,27 @@
 #include "bookings/booking_window.h"
 
+#include "bookings/booking_form.h"
 #include "bookings/booking_list_window.h"
 #include "bookings/booking_save.h"
 #include "bookings/booking_values.h"
+#include "bookings/booking_years.h"
 #include "bookings/category_completion.h"
+#include "bookings/new_year_question.h"
 #include "bookings/year_chooser.h"
 #include "common/conversions.h"
 #include "common/guarded.h"
+#include "common/menu_key.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
+#include <QMenuBar>
 #include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <utility>
 
 namespace {
@@ -27,33 +34,119 @@ const QString kEditStatus = QStringLiteral("Editieren");
 } // namespace
 
 BookingWindow::BookingWindow(AppContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_list(new BookingListWindow(context, this)),
-      m_years(new YearChooser(context.prompts, this))
+    : QDialog(parent), m_context(context), m_form(new BookingForm(this)),
+      m_list(new BookingListWindow(context, this)), m_years(new YearChooser(context.prompts, this))
 {
     setObjectName(QStringLiteral("TFormBuchen"));
     setWindowTitle(QStringLiteral("Buchen"));
-    buildForm();
+    auto* menuBar = new QMenuBar(this);
+    buildMenus(menuBar);
+    auto* toolBar = new QToolBar(this);
+    buildToolbar(toolBar);
+    auto* statusBar = new QStatusBar(this);
+    buildStatusBar(statusBar);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(toolBar);
+    layout->addWidget(m_form, 1);
+    layout->addWidget(statusBar);
+    openFirstMenuOnF10(*this, *menuBar);
     resize(520, sizeHint().height());
 
-    // Enter moves on (and is kept from choosing a category); leaving a number field checks it.
-    for (QWidget* field : std::initializer_list<QWidget*>{
-             m_date, m_km, m_category, m_category->lineEdit(), m_amount, m_litres, m_comment})
-        field->installEventFilter(this);
-    for (QLineEdit* edit : {m_date, m_km, m_amount, m_litres, m_comment})
-        connect(edit, &QLineEdit::textEdited, this, [this] { m_changed = true; });
-    connect(m_category->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_changed = true;
-        categoryTyped(text);
-    });
-    connect(m_category->lineEdit(), &QLineEdit::textChanged, this, [this] { showCategoryHint(); });
-    connect(m_category, &QComboBox::activated, this, [this](int index) { categoryChosen(index); });
-    // Qt's box would also report a choice when its text is left matching an
-    // entry; leaving is handled here (confirmCategory), without moving the focus.
-    disconnect(m_category->lineEdit(), &QLineEdit::editingFinished, m_category, nullptr);
+    connect(m_form, &BookingForm::edited, this, [this] { m_changed = true; });
+    connect(m_form, &BookingForm::categoryConfirmed, this, &BookingWindow::applyCategory);
+    connect(m_form->category()->lineEdit(), &QLineEdit::textChanged, this,
+            [this] { showCategoryHint(); });
+    connect(m_form, &BookingForm::amountLeft, this, [this] { checkAmount(); });
+    connect(m_form, &BookingForm::litresLeft, this, &BookingWindow::computeLitrePrice);
+    connect(m_form, &BookingForm::kmLeft, this, &BookingWindow::checkOdometer);
+    connect(m_form, &BookingForm::entryComplete, this, &BookingWindow::saveBooking);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this,
             [this] { m_context.prompts.showHelp(this, kHelpTopic); });
     setMode(m_mode);
+}
+
+QAction* BookingWindow::makeAction(const char* objectName, const char* text,
+                                   void (BookingWindow::*command)())
+{
+    auto* act = new QAction(QString::fromUtf8(text), this);
+    act->setObjectName(QString::fromLatin1(objectName));
+    if (command)
+        connect(act, &QAction::triggered, this, command);
+    return act;
+}
+
+void BookingWindow::buildMenus(QMenuBar* bar)
+{
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    QMenu* buchung = bar->addMenu(QStringLiteral("&Buchung"));
+    QAction* neu = makeAction("ActionNeu", "&Neu", &BookingWindow::newEntry);
+    neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    buchung->addAction(neu);
+    buchung->addAction(
+        makeAction("ActionBuchungsliste", "Buchungs&liste", &BookingWindow::chooseBooking));
+    // The list window prints; this entry opens it.
+    QAction* print =
+        makeAction("ActionListeDrucken", "Liste &drucken...", &BookingWindow::chooseBooking);
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    buchung->addAction(print);
+    buchung->addAction(makeAction("ActionBeenden", "&Beenden", &BookingWindow::finish));
+
+    QMenu* jahr = bar->addMenu(QStringLiteral("&Jahr"));
+    jahr->addAction(makeAction("ActionJahrAnlegen", "&Anlegen", &BookingWindow::createYear));
+    jahr->addAction(makeAction("ActionJahrLaden", "&Laden", &BookingWindow::loadYear));
+    jahr->addAction(
+        makeAction("ActionAktuellesJahr", "Aktuelles &Jahr", &BookingWindow::currentYear));
+
+    QMenu* extras = bar->addMenu(QStringLiteral("&Extras"));
+    m_tyresAction = makeAction("ActionReifendaten", "&Reifendaten", &BookingWindow::openTyres);
+    m_tyresAction->setEnabled(false);
+    extras->addAction(m_tyresAction);
+    extras->addAction(makeAction("ActionHilfe", "&Hilfe", nullptr));
+}
+
+void BookingWindow::buildToolbar(QToolBar* bar)
+{
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    struct Button {
+        const char* name;
+        const char* tip;
+        QStyle::StandardPixmap icon;
+        void (BookingWindow::*command)();
+    };
+    const Button buttons[] = {
+        {"ToolNew", "Neu", QStyle::SP_FileIcon, &BookingWindow::newEntry},
+        {"ToolSave", "Buchung speichern", QStyle::SP_DialogSaveButton, &BookingWindow::saveBooking},
+        {"ToolDelete", "Buchung löschen", QStyle::SP_TrashIcon, &BookingWindow::deleteBooking},
+        {"ToolList", "Buchungsliste anzeigen/Buchung suchen", QStyle::SP_FileDialogDetailedView,
+         &BookingWindow::chooseBooking},
+    };
+    for (const Button& b : buttons) {
+        QAction* act = makeAction(b.name, b.tip, b.command);
+        act->setToolTip(act->text());
+        if (b.command == &BookingWindow::saveBooking)
+            act->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        act->setIcon(style()->standardIcon(b.icon));
+        bar->addAction(act);
+        if (QWidget* button = bar->widgetForAction(act))
+            button->setAccessibleName(act->toolTip());
+    }
+}
+
+void BookingWindow::buildStatusBar(QStatusBar* bar)
+{
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setSizeGripEnabled(false);
+    m_status = new QLabel(bar);
+    m_status->setObjectName(QStringLiteral("StatusMode"));
+    m_status->setMinimumWidth(100);
+    bar->addWidget(m_status);
+    m_hint = new QLabel(bar);
+    m_hint->setObjectName(QStringLiteral("StatusHint"));
+    bar->addWidget(m_hint, 1);
 }
 
 void BookingWindow::guarded(const std::function<void()>& steps)
@@ -64,9 +157,9 @@ void BookingWindow::guarded(const std::function<void()>& steps)
 void BookingWindow::setVehicle(const QString& vehicleNumber, const QString& plate,
                                const QString& currentKm)
 {
-    m_vehicleNumber->setText(vehicleNumber);
-    m_plate->setText(plate);
-    m_km->setText(kmDigits(currentKm));
+    m_form->vehicleNumber()->setText(vehicleNumber);
+    m_form->plate()->setText(plate);
+    m_form->km()->setText(kmDigits(currentKm));
 }
 
 int BookingWindow::bookFor(const QString& vehicleNumber, const QString& plate,
@@ -96,15 +189,15 @@ void BookingWindow::openWindow()
     m_ledger.clear();
     m_mileage = 0;
     openYearFile(QString::number(m_context.clock.today().year()));
-    m_date->setText(formatDate(m_context.clock.today()));
-    if (!m_km->text().trimmed().isEmpty())
-        m_mileage = strToInt(m_km->text());
+    m_form->date()->setText(formatDate(m_context.clock.today()));
+    if (!m_form->km()->text().trimmed().isEmpty())
+        m_mileage = strToInt(m_form->km()->text());
     startNewEntry();
 }
 
 QString BookingWindow::vehicleNumber() const
 {
-    return m_vehicleNumber->text();
+    return m_form->vehicleNumber()->text();
 }
 
 bool BookingWindow::vehicleNumberUsable() const
@@ -144,24 +237,63 @@ bool BookingWindow::writeLedger()
 void BookingWindow::showBooking(int index)
 {
     m_shown = m_ledger.bookingAt(index);
-    m_vehicleNumber->setText(m_shown.KfzNr);
-    m_plate->setText(m_shown.Kennzeichen);
-    m_date->setText(m_shown.Datum);
-    setCategoryText(m_shown.Kostenart);
-    m_amount->setText(m_shown.Betrag);
-    m_comment->setText(m_shown.Kommentar);
-    m_bookingNumber->setText(m_shown.BuchNr);
-    m_litres->setText(m_shown.Liter);
-    m_km->setText(m_shown.Km);
+    m_form->showBooking(m_shown);
 }
 
-void BookingWindow::emptyBookingFields()
+void BookingWindow::openYearFile(const QString& year)
 {
-    m_amount->clear();
-    m_comment->clear();
-    m_litres->clear();
-    m_litrePrice->clear();
-    setCategoryText(QString());
+    m_ledger.open(m_dataDir, year, vehicleNumber());
+    m_form->yearPanel()->setText(year);
+    readLedger();
+    if (m_mode == Mode::Edit)
+        if (const auto last = m_ledger.lastBookingIndex())
+            showBooking(*last);
+}
+
+void BookingWindow::createYear()
+{
+    guarded([this] { createYearSteps(); });
+}
+
+void BookingWindow::createYearSteps()
+{
+    const std::optional<QString> year =
+        askNewBookingYear(m_context.prompts, this, m_ledger.year(), m_context.clock.today().year(),
+                          m_dataDir, vehicleNumber());
+    if (!year)
+        return;
+    if (isEarlierYear(*year, m_ledger.year())) {
+        m_mileage = 0;
+        m_previousKm = 0;
+    }
+    m_ledger.open(m_dataDir, *year, vehicleNumber());
+    m_form->yearPanel()->setText(*year);
+    startNewEntry();
+}
+
+void BookingWindow::loadYear()
+{
+    const QString chosen = m_years->chooseBookingYear(m_dataDir, vehicleNumber());
+    if (chosen.isEmpty())
+        return;
+    m_form->date()->setText(startDateOfLoadedYear(chosen, m_ledger.year()));
+    guarded([this, &chosen] {
+        openYearFile(chosen);
+        startNewEntry();
+    });
+    // A reading must be typed before the next booking of that year is saved.
+    m_form->km()->clear();
+}
+
+void BookingWindow::currentYear()
+{
+    const QDate today = m_context.clock.today();
+    guarded([this, &today] {
+        openYearFile(QString::number(today.year()));
+        m_form->date()->setText(formatDate(today));
+        startNewEntry();
+    });
+    m_form->km()->clear();
 }
 
 void BookingWindow::newEntry()
@@ -172,40 +304,33 @@ void BookingWindow::newEntry()
 void BookingWindow::startNewEntry()
 {
     setMode(Mode::NewEntry);
-    m_bookingNumber->setText(QString::number(m_ledger.nextBookingNumber()));
-    {
-        // The fields left are emptied next: nothing to check in them.
-        const QScopedValueRollback quiet(m_startingEntry, true);
-        moveFocusTo(m_date);
-    }
-    emptyBookingFields();
-    m_km->setText(QString::number(m_mileage));
+    m_form->startEntry(QString::number(m_ledger.nextBookingNumber()), m_mileage);
     m_previousKm = m_mileage;
 }
 
 bool BookingWindow::checkAmount()
 {
-    const auto amount = checkedAmount(m_amount->text());
+    const auto amount = checkedAmount(m_form->amount()->text());
     if (!amount) {
         m_context.prompts.error(this, QStringLiteral("Ungültige Betragsangabe. Bitte korrigieren, "
                                                      "sonst kann ihre Buchung nicht gespeichert "
                                                      "werden!"));
         return false;
     }
-    m_amount->setText(*amount);
+    m_form->amount()->setText(*amount);
     return true;
 }
 
 bool BookingWindow::checkLitres()
 {
-    const auto litres = checkedLitres(m_category->currentText(), m_litres->text());
+    const auto litres = checkedLitres(m_form->categoryText(), m_form->litres()->text());
     if (!litres) {
         m_context.prompts.error(this, QStringLiteral("Ungültige Literangabe. Bitte korrigieren, "
                                                      "sonst kann ihre Buchung nicht gespeichert "
                                                      "werden!"));
         return false;
     }
-    m_litres->setText(*litres);
+    m_form->litres()->setText(*litres);
     return true;
 }
 
@@ -213,100 +338,37 @@ void BookingWindow::computeLitrePrice()
 {
     if (!checkLitres())
         return;
-    const auto price = litrePrice(m_amount->text(), m_litres->text());
+    const auto price = litrePrice(m_form->amount()->text(), m_form->litres()->text());
     if (!price) {
         plainMessage(QStringLiteral("Fehler Literpreisberechnung. Überprüfen Sie ihre Preis - "
                                     "und Literangaben!"));
         return;
     }
-    m_litrePrice->setText(*price);
+    m_form->litrePrice()->setText(*price);
 }
 
 void BookingWindow::checkOdometer()
 {
     int value = 0;
-    if (!tryStrToInt(m_km->text(), value))
+    if (!tryStrToInt(m_form->km()->text(), value))
         plainMessage(QStringLiteral("Ungültige KM Angabe, Bitte geben Sie nur Ziffern ein"));
-}
-
-void BookingWindow::categoryChosen(int index)
-{
-    applyCategory(m_category->itemText(index));
-    moveFocusTo(m_km);
 }
 
 void BookingWindow::applyCategory(const QString& category)
 {
-    m_confirmedCategory = category;
     m_changed = true;
-    m_amount->clear();
+    m_form->amount()->clear();
     if (remembersLastAmount(category) && vehicleNumberUsable())
         if (const auto amount = loadLastAmount(m_dataDir, category, vehicleNumber()))
-            m_amount->setText(*amount);
-    m_comment->setText(category);
-}
-
-void BookingWindow::confirmCategory()
-{
-    const QString text = m_category->currentText();
-    if (text != m_confirmedCategory && costCategories().contains(text))
-        applyCategory(text);
-    m_confirmedCategory = text;
-}
-
-void BookingWindow::categoryTyped(const QString& text)
-{
-    if (!std::exchange(m_completeTyped, false))
-        return;
-    QLineEdit* edit = m_category->lineEdit();
-    if (edit->cursorPosition() != text.size())
-        return;
-    if (const auto completed = completedCategory(text)) {
-        // The letters still to come are selected: typing on replaces them.
-        edit->setText(*completed);
-        edit->setSelection(int(completed->size()), int(text.size() - completed->size()));
-    }
-}
-
-bool BookingWindow::categoryKey(const QKeyEvent& key)
-{
-    const int steps[][2] = {{Qt::Key_Up, -1},
-                            {Qt::Key_Down, 1},
-                            {Qt::Key_PageUp, -int(costCategories().size())},
-                            {Qt::Key_PageDown, int(costCategories().size())}};
-    // Alt+Down opens the list; plain arrows only step through it.
-    if (key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier)
-        for (const auto& [code, step] : steps)
-            if (key.key() == code) {
-                const QString browsed = browsedCategory(m_category->currentText(), step);
-                if (browsed != m_category->currentText())
-                    m_changed = true;
-                m_category->setEditText(browsed);
-                m_category->lineEdit()->selectAll();
-                return true;
-            }
-    m_completeTyped = !key.text().isEmpty() && key.text().at(0).isPrint();
-    return false;
-}
-
-void BookingWindow::setCategoryText(const QString& text)
-{
-    m_category->setEditText(text);
-    m_confirmedCategory = text;
+            m_form->amount()->setText(*amount);
+    m_form->comment()->setText(category);
 }
 
 void BookingWindow::showCategoryHint()
 {
-    const QString text = m_category->currentText();
+    const QString text = m_form->categoryText();
     const bool unknown = !text.trimmed().isEmpty() && !costCategories().contains(text);
     m_hint->setText(unknown ? kUnknownCategoryHint : QString());
-}
-
-void BookingWindow::moveFocusTo(QWidget* field)
-{
-    field->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = field == m_category ? m_category->lineEdit() : qobject_cast<QLineEdit*>(field))
-        edit->selectAll();
 }
 
 void BookingWindow::saveBooking()
@@ -323,9 +385,10 @@ bool BookingWindow::trySave()
 
 bool BookingWindow::saveSteps()
 {
-    BookingSave save({vehicleNumber(), m_plate->text(), m_date->text(), m_category->currentText(),
-                      m_amount->text(), m_comment->text(), m_bookingNumber->text(),
-                      m_litres->text(), m_km->text()},
+    BookingSave save({vehicleNumber(), m_form->plate()->text(), m_form->date()->text(),
+                      m_form->categoryText(), m_form->amount()->text(), m_form->comment()->text(),
+                      m_form->bookingNumber()->text(), m_form->litres()->text(),
+                      m_form->km()->text()},
                      {m_mileage, m_mode == Mode::NewEntry, m_previousKm, m_shown.AltKm,
                       m_context.clock.today().year(), bool(m_tyreOpener)});
     using Kind = BookingSave::Step::Kind;
@@ -335,10 +398,10 @@ bool BookingWindow::saveSteps()
         m_mileage = save.mileage();
         switch (step.kind) {
         case Kind::ShowAmount:
-            m_amount->setText(step.text);
+            m_form->amount()->setText(step.text);
             break;
         case Kind::ShowLitres:
-            m_litres->setText(step.text);
+            m_form->litres()->setText(step.text);
             break;
         case Kind::Error:
             m_context.prompts.error(this, step.text);
@@ -434,9 +497,9 @@ void BookingWindow::deleteSteps()
     if (!m_context.prompts.confirm(this, QStringLiteral("Buchung wirklich löschen?"), QString(),
                                    MessageKind::Warning))
         return;
-    m_amount->clear();
-    m_comment->clear();
-    setCategoryText(QString());
+    m_form->amount()->clear();
+    m_form->comment()->clear();
+    m_form->setCategoryText(QString());
     if (m_mode != Mode::Edit)
         return;
     m_ledger.remove(m_currentLine);
@@ -484,53 +547,4 @@ void BookingWindow::openTyres()
 {
     if (m_tyreOpener)
         m_tyreOpener(vehicleNumber().trimmed(), m_dataDir, m_mileage);
-}
-
-bool BookingWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool inCategory = watched == m_category || watched == m_category->lineEdit();
-    if (event->type() == QEvent::KeyPress) {
-        const auto* keyEvent = static_cast<QKeyEvent*>(event);
-        const int key = keyEvent->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            enterPressed(watched);
-            return true;
-        }
-        if (inCategory && categoryKey(*keyEvent))
-            return true;
-    } else if (event->type() == QEvent::FocusOut && isVisible() && !m_startingEntry) {
-        // A message box or menu taking the focus is no leaving of the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (inCategory)
-                confirmCategory();
-            else if (watched == m_amount)
-                checkAmount();
-            else if (watched == m_litres)
-                computeLitrePrice();
-            else if (watched == m_km)
-                checkOdometer();
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void BookingWindow::enterPressed(QObject* field)
-{
-    if (field == m_date)
-        moveFocusTo(m_category);
-    else if (field == m_km)
-        // Back to the category only while it is empty: it sent the focus here.
-        moveFocusTo(m_category->currentText().trimmed().isEmpty()
-                        ? static_cast<QWidget*>(m_category)
-                        : m_amount);
-    else if (field == m_category || field == m_category->lineEdit()) {
-        confirmCategory();
-        moveFocusTo(m_km);
-    } else if (field == m_amount)
-        moveFocusTo(m_category->currentText() == kFuelCategory ? m_litres : m_comment);
-    else if (field == m_litres)
-        moveFocusTo(m_comment);
-    else if (field == m_comment)
-        saveBooking();
 }

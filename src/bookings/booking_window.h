@@ -9,12 +9,10 @@
 #include <QDialog>
 #include <functional>
 
+class BookingForm;
 class BookingListWindow;
 class QAction;
-class QComboBox;
-class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QMenuBar;
 class QStatusBar;
 class QToolBar;
@@ -65,12 +63,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The title bar's close button closes without asking.
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Mode { NewEntry, Edit };
 
-    void buildForm();
     void buildMenus(QMenuBar* bar);
     void buildToolbar(QToolBar* bar);
     void buildStatusBar(QStatusBar* bar);
@@ -96,21 +92,10 @@ private:
     bool checkLitres();
     void computeLitrePrice();
     void checkOdometer();
-    // The category's reaction (amount, comment) runs once per change the user
-    // confirms: a pick from the open list, Enter, or leaving the box.
-    void categoryChosen(int index);
+    // The category's reaction: the last amount of a recurring cost, the
+    // category as the comment.
     void applyCategory(const QString& category);
-    // Enter or leaving the box: the reaction runs when the text is a category
-    // other than the one it last ran for.
-    void confirmCategory();
-    void categoryTyped(const QString& text);
-    bool categoryKey(const QKeyEvent& key);
-    void setCategoryText(const QString& text);
     void showCategoryHint();
-    void enterPressed(QObject* field);
-    // Moves the focus as the program does: the whole text is selected, so
-    // typing replaces it.
-    void moveFocusTo(QWidget* field);
 
     void setMode(Mode mode);
     // Opens the file of a year into the line list; in edit mode its last
@@ -119,7 +104,6 @@ private:
     void readLedger();
     bool writeLedger();
     void showBooking(int index);
-    void emptyBookingFields();
     bool vehicleNumberUsable() const;
     QString vehicleNumber() const;
     void openTyres();
@@ -128,6 +112,7 @@ private:
     void guarded(const std::function<void()>& steps);
 
     AppContext& m_context;
+    BookingForm* m_form;
     BookingListWindow* m_list;
     YearChooser* m_years;
     BookingLedger m_ledger;
@@ -144,24 +129,7 @@ private:
     // The booking last shown from the file: an edited booking keeps its field 10.
     BookingRecord m_shown;
 
-    QLineEdit* m_bookingNumber = nullptr;
-    QLabel* m_yearPanel = nullptr;
-    QLineEdit* m_plate = nullptr;
-    QLineEdit* m_vehicleNumber = nullptr;
-    QLineEdit* m_date = nullptr;
-    QLineEdit* m_km = nullptr;
-    QComboBox* m_category = nullptr;
-    QLineEdit* m_amount = nullptr;
-    QLineEdit* m_litres = nullptr;
-    QLineEdit* m_litrePrice = nullptr;
-    QLineEdit* m_comment = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_hint = nullptr;
     QAction* m_tyresAction = nullptr;
-    // The category text the reaction last ran for, or the program last set.
-    QString m_confirmedCategory;
-    // The key being typed in the category box adds a letter, so the text may be completed.
-    bool m_completeTyped = false;
-    // A new entry moves the focus to the date without checking the fields left.
-    bool m_startingEntry = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 QString integerErrorMessage(const QString& text)
@@ -89,8 +90,29 @@ int expandShortYear(int year, int currentYear)
     return full;
 }
 
-std::optional<QDateTime> parseDateTime(const QString& text, int currentYear)
+struct DateAndTime {
+    QDate date;
+    QTime time;
+};
+
+// Both parts valid, or nothing. The date is read without a QDateTime, which
+// would consult the time zone: thousands of booking dates are read at a time.
+std::optional<DateAndTime> parseDateAndTime(const QString& text, int currentYear)
 {
+    // The form the program writes, "05.03.2024", read without the pattern.
+    const auto digitsAt = [&text](std::initializer_list<int> positions) {
+        return std::all_of(positions.begin(), positions.end(),
+                           [&text](int i) { return text[i] >= u'0' && text[i] <= u'9'; });
+    };
+    if (text.size() == 10 && text[2] == u'.' && text[5] == u'.' &&
+        digitsAt({0, 1, 3, 4, 6, 7, 8, 9})) {
+        const QDate date(QStringView(text).sliced(6, 4).toInt(),
+                         QStringView(text).sliced(3, 2).toInt(),
+                         QStringView(text).sliced(0, 2).toInt());
+        if (!date.isValid())
+            return std::nullopt;
+        return DateAndTime{date, QTime(0, 0)};
+    }
     // Day and month, then a point and a year of one, two or four digits, a
     // lone point or nothing; then an optional time.
     static const QRegularExpression pattern(
@@ -112,31 +134,33 @@ std::optional<QDateTime> parseDateTime(const QString& text, int currentYear)
                      m.hasCaptured(6) ? m.captured(6).toInt() : 0);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    return DateAndTime{date, time};
 }
 
 } // namespace
 
 QDateTime strToDateTime(const QString& text, int currentYear)
 {
-    const auto parsed = parseDateTime(text, currentYear);
+    const auto parsed = parseDateAndTime(text, currentYear);
     if (!parsed)
         throw ConversionError(dateErrorMessage(text));
-    return *parsed;
+    return QDateTime(parsed->date, parsed->time);
 }
 
 QDate strToDate(const QString& text, int currentYear)
 {
-    return strToDateTime(text, currentYear).date();
+    const auto date = tryStrToDate(text, currentYear);
+    if (!date)
+        throw ConversionError(dateErrorMessage(text));
+    return *date;
 }
 
 std::optional<QDate> tryStrToDate(const QString& text, int currentYear)
 {
-    try {
-        return strToDate(text, currentYear);
-    } catch (const ConversionError&) {
+    const auto parsed = parseDateAndTime(text, currentYear);
+    if (!parsed)
         return std::nullopt;
-    }
+    return parsed->date;
 }
 
 QString kmDigits(const QString& text)

@@ -1,27 +1,57 @@
 #include "imports/import_window.h"
 
-#include "bookings/booking_file.h"
 #include "common/pick_list.h"
+#include "imports/category_target_table.h"
+#include "imports/column_mapping_box.h"
 #include "imports/import_file.h"
 #include "imports/import_preview_model.h"
+#include "imports/import_preview_table.h"
 #include "store/shared_lock.h"
 
 #include <QDir>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QSplitter>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kHelpTopic = 85;
 // Fits a screen of 1024 × 768 with the window manager's frame around it.
 constexpr QSize kImportWindowSize(980, 680);
-const QString kNoColumn = QStringLiteral("(keine)");
+// A caption before a field; the caption is the field's accessible name.
+QLabel* caption(QWidget* parent, const QString& text, QWidget* field)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(field);
+    field->setAccessibleName(text);
+    return label;
+}
+
+PickList* makeCombo(QWidget* parent, const QString& objectName)
+{
+    auto* combo = new PickList(parent);
+    combo->setObjectName(objectName);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return combo;
+}
+
+// A group box around one control, which takes the box's title as its accessible name.
+QGroupBox* boxAround(QWidget* control, const QString& title, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    control->setParent(box);
+    control->setAccessibleName(title);
+    (new QVBoxLayout(box))->addWidget(control);
+    return box;
+}
 
 } // namespace
 
@@ -35,6 +65,99 @@ ImportWindow::ImportWindow(AppContext& context, QWidget* parent)
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this,
             [this] { m_context.prompts.showHelp(this, kHelpTopic); });
+}
+
+void ImportWindow::buildForm()
+{
+    m_file = new QLineEdit(this);
+    m_file->setObjectName(QStringLiteral("EditFile"));
+    m_file->setPlaceholderText(QStringLiteral("Pfad eingeben oder einfügen"));
+    m_file->installEventFilter(this);
+    auto* choose = new QPushButton(QStringLiteral("Datei wählen..."), this);
+    choose->setObjectName(QStringLiteral("ButtonChooseFile"));
+    m_format = makeCombo(this, QStringLiteral("ComboFormat"));
+    for (ImportFormat format : importFormats())
+        m_format->addItem(importFormatCaption(format), int(format));
+    m_detected = new QLabel(this);
+    m_detected->setObjectName(QStringLiteral("LabelDetected"));
+    m_vehicle = makeCombo(this, QStringLiteral("ComboVehicle"));
+
+    auto* top = new QGridLayout;
+    top->addWidget(caption(this, QStringLiteral("Datei"), m_file), 0, 0);
+    top->addWidget(m_file, 0, 1, 1, 2);
+    top->addWidget(choose, 0, 3);
+    top->addWidget(caption(this, QStringLiteral("Format"), m_format), 1, 0);
+    top->addWidget(m_format, 1, 1);
+    top->addWidget(m_detected, 1, 2, 1, 2);
+    top->addWidget(caption(this, QStringLiteral("Fahrzeug"), m_vehicle), 2, 0);
+    top->addWidget(m_vehicle, 2, 1);
+    top->setColumnStretch(2, 1);
+
+    m_columns = new ColumnMappingBox(this);
+    m_columns->hide();
+    m_categories = new CategoryTargetTable(this);
+    m_preview = new ImportPreviewTable(this);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(boxAround(m_categories, QStringLiteral("Kostenarten"), split));
+    split->addWidget(boxAround(m_preview, QStringLiteral("Vorschau"), split));
+    split->setStretchFactor(1, 1);
+    split->setSizes({320, 660});
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("LabelSummary"));
+    m_summary->setWordWrap(true);
+    m_summary->setTextFormat(Qt::PlainText);
+    m_import = new QPushButton(QStringLiteral("Importieren"), this);
+    m_import->setObjectName(QStringLiteral("ButtonImport"));
+    m_import->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cancel->setObjectName(QStringLiteral("ButtonCancel"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_summary, 1);
+    bottom->addWidget(m_import);
+    bottom->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_columns);
+    layout->addWidget(buildNotice());
+    layout->addWidget(split, 1);
+    layout->addLayout(bottom);
+
+    connect(choose, &QPushButton::clicked, this, &ImportWindow::chooseFile);
+    connect(m_file, &QLineEdit::editingFinished, this, &ImportWindow::fileTyped);
+    connect(&m_preview->preview(), &ImportPreviewModel::acceptanceChanged, this,
+            [this](int row, bool accepted) {
+                m_session.setAccepted(row, accepted);
+                showPreview();
+            });
+    connect(m_format, &QComboBox::currentIndexChanged, this, &ImportWindow::formatChosen);
+    connect(m_vehicle, &QComboBox::currentIndexChanged, this, &ImportWindow::vehicleChosen);
+    connect(m_columns, &ColumnMappingBox::mappingChosen, this, &ImportWindow::mappingChosen);
+    connect(m_categories, &CategoryTargetTable::targetChosen, this,
+            [this](const QString& key, const QString& target) {
+                m_session.setTarget(key, target);
+                showPreview();
+            });
+    connect(m_import, &QPushButton::clicked, this, &ImportWindow::runImport);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Above the preview: that the file seems to be another vehicle's, or is cut off.
+QLabel* ImportWindow::buildNotice()
+{
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("LabelNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setTextFormat(Qt::PlainText);
+    QPalette noticePalette = m_notice->palette();
+    noticePalette.setColor(QPalette::WindowText, QColor(176, 0, 32));
+    m_notice->setPalette(noticePalette);
+    QFont noticeFont = m_notice->font();
+    noticeFont.setBold(true);
+    m_notice->setFont(noticeFont);
+    m_notice->hide();
+    return m_notice;
 }
 
 ImportOutcome ImportWindow::importFor(const QList<ImportVehicle>& vehicles,
@@ -123,61 +246,30 @@ void ImportWindow::vehicleChosen()
 
 void ImportWindow::mappingChosen()
 {
-    ColumnMapping mapping;
-    for (int field = 0; field < kSpreadsheetFieldCount; ++field)
-        mapping.columns[size_t(field)] = m_columns[size_t(field)]->currentIndex() - 1;
-    m_session.setColumnMapping(mapping);
+    m_session.setColumnMapping(m_columns->mapping());
     showCategories();
     showPreview();
 }
 
 void ImportWindow::showColumns()
 {
-    const bool mapped = m_session.format() == ImportFormat::Spreadsheet;
-    m_columnsBox->setVisible(mapped);
+    m_columns->setVisible(m_session.format() == ImportFormat::Spreadsheet);
     const ImportFormat read = m_session.formatRead();
     m_detected->setText(m_session.format() == ImportFormat::Automatic && m_session.hasFile() &&
                                 read != ImportFormat::Automatic
                             ? QStringLiteral("erkannt: %1").arg(importFormatCaption(read))
                             : QString());
-    for (int field = 0; field < kSpreadsheetFieldCount; ++field) {
-        PickList* combo = m_columns[size_t(field)];
-        const QSignalBlocker block(combo);
-        combo->clear();
-        combo->addItem(kNoColumn);
-        combo->addItems(m_session.header());
-        combo->setCurrentIndex(m_session.columnMapping().columns[size_t(field)] + 1);
-    }
+    m_columns->showColumns(m_session.header(), m_session.columnMapping());
 }
 
 void ImportWindow::showCategories()
 {
-    const QList<SourceCategory>& categories = m_session.categories();
-    m_categories->setRowCount(int(categories.size()));
-    for (int row = 0; row < categories.size(); ++row) {
-        const SourceCategory& category = categories[row];
-        m_categories->setItem(row, 0, new QTableWidgetItem(category.label));
-        auto* count = new QTableWidgetItem(QString::number(category.rows));
-        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_categories->setItem(row, 1, count);
-        auto* target = new PickList(m_categories);
-        target->setObjectName(QStringLiteral("ComboCategory%1").arg(row));
-        target->setAccessibleName(QStringLiteral("Kostenart für %1").arg(category.label));
-        target->addItems(costCategories());
-        target->addItem(kSkipTarget);
-        target->setCurrentText(m_session.targetOf(category));
-        connect(target, &QComboBox::currentTextChanged, this,
-                [this, key = category.key](const QString& text) {
-                    m_session.setTarget(key, text);
-                    showPreview();
-                });
-        m_categories->setCellWidget(row, 2, target);
-    }
+    m_categories->showCategories(m_session);
 }
 
 void ImportWindow::showPreview()
 {
-    m_model->showPlan(&m_session.plan());
+    m_preview->preview().showPlan(&m_session.plan());
     m_summary->setText(m_session.summary());
     // A problem with the file is shown as one, not as a count.
     QPalette palette = m_summary->palette();

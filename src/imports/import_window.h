@@ -8,17 +8,15 @@
 #include "imports/import_session.h"
 
 #include <QDialog>
-#include <array>
 #include <optional>
 
+class CategoryTargetTable;
+class ColumnMappingBox;
+class ImportPreviewTable;
 class PickList;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
-class QTableWidget;
-class ImportPreviewModel;
 
 struct ImportOutcome {
     bool imported = false;
@@ -43,7 +41,7 @@ protected:
 
 private:
     void buildForm();
-    QWidget* buildColumnMapping();
+    QLabel* buildNotice();
     void chooseFile();
     void fileTyped();
     void loadFile(const QString& path);
@@ -70,12 +68,10 @@ private:
     PickList* m_format = nullptr;
     QLabel* m_detected = nullptr;
     PickList* m_vehicle = nullptr;
-    QGroupBox* m_columnsBox = nullptr;
-    std::array<PickList*, kSpreadsheetFieldCount> m_columns{};
-    QTableWidget* m_categories = nullptr;
+    ColumnMappingBox* m_columns = nullptr;
+    CategoryTargetTable* m_categories = nullptr;
     QLabel* m_notice = nullptr;
-    QTableView* m_preview = nullptr;
-    ImportPreviewModel* m_model = nullptr;
+    ImportPreviewTable* m_preview = nullptr;
     QLabel* m_summary = nullptr;
     QPushButton* m_import = nullptr;
 };

@@ -5,28 +5,53 @@
 #include "common/conversions.h"
 #include "common/safe_names.h"
 
+#include <array>
 #include <optional>
 
 namespace {
 
-// Only what the reminders use is converted: most bookings are neither a
-// payment of a recurring cost nor in a year the km rate looks at.
-void addBooking(const BookingRecord& booking, bool readingsWanted, const QDate& today,
-                VehicleBookings& result)
+// The fields of a booking line the reminders read, cut as parseBooking cuts
+// them but without copying: a vehicle has thousands of bookings a year, and
+// most are neither a payment of a recurring cost nor in a year the km rate
+// looks at.
+struct BookingFields {
+    QStringView date;
+    QStringView category;
+    QStringView amount;
+    QStringView km;
+};
+
+BookingFields bookingFields(QStringView line)
 {
-    const bool payment = remembersLastAmount(booking.Kostenart);
+    std::array<QStringView, kBookingFieldCount> fields{};
+    qsizetype start = 0;
+    for (QStringView& field : fields) {
+        const qsizetype end = line.indexOf(u';', start);
+        field = line.sliced(start, (end < 0 ? line.size() : end) - start);
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+    return {fields[2], fields[3], fields[4], fields[8]};
+}
+
+// Only what the reminders use is converted.
+void addBooking(QStringView line, bool readingsWanted, const QDate& today, VehicleBookings& result)
+{
+    const BookingFields booking = bookingFields(line);
+    const bool payment = remembersLastAmount(booking.category);
     int km = 0;
-    const bool reading = readingsWanted && tryStrToInt(booking.Km, km) && km > 0;
+    const bool reading = readingsWanted && tryStrToInt(booking.km.toString(), km) && km > 0;
     if (!payment && !reading)
         return;
-    const std::optional<QDate> date = tryStrToDate(booking.Datum, today.year());
+    const std::optional<QDate> date = tryStrToDate(booking.date.toString(), today.year());
     if (!date)
         return;
     if (reading)
         result.readings.append({*date, km});
     double amount = 0;
-    if (payment && tryStrToFloat(booking.Betrag, amount))
-        result.payments[booking.Kostenart].append({*date, amount});
+    if (payment && tryStrToFloat(booking.amount.toString(), amount))
+        result.payments[booking.category.toString()].append({*date, amount});
 }
 
 } // namespace
@@ -49,7 +74,7 @@ VehicleBookings readVehicleBookings(const QString& dataDir, const QString& vehic
         const bool readingsWanted = year.toInt() >= today.year() - 1;
         for (const QString& line : file.lines)
             if (!isBlankLine(line))
-                addBooking(parseBooking(line), readingsWanted, today, result);
+                addBooking(line, readingsWanted, today, result);
     }
     return result;
 }

@@ -170,12 +170,19 @@ void TestCommon::dates_data()
     QTest::newRow("ISO form") << "2024-03-05" << QDate();
     QTest::newRow("empty") << "" << QDate();
     QTest::newRow("bad time") << "01.01.2024 25:00" << QDate();
+    QTest::newRow("day 0") << "00.03.2024" << QDate();
+    QTest::newRow("year 0") << "05.03.0000" << QDate();
+    QTest::newRow("letter in the year") << "05.03.20x4" << QDate();
+    QTest::newRow("ten characters with a leading blank") << " 5.03.2024" << QDate(2024, 3, 5);
+    QTest::newRow("digits of another script") << "\u0660\u0665.03.2024" << QDate();
 }
 
 void TestCommon::dates()
 {
     QFETCH(QString, text);
     QFETCH(QDate, expected);
+    // The reader that gives none instead of throwing reads alike.
+    QCOMPARE(tryStrToDate(text, 2024).value_or(QDate()), expected);
     try {
         QCOMPARE(strToDate(text, 2024), expected);
         QVERIFY(expected.isValid());

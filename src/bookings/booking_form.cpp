@@ -1,0 +1,288 @@
+#include "bookings/booking_form.h"
+
+#include "bookings/booking_file.h"
+#include "bookings/category_completion.h"
+#include "common/field_validators.h"
+#include "common/pick_list.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <utility>
+
+namespace {
+
+QLineEdit* makeEdit(QWidget* parent, const char* objectName, const char* hint, bool readOnly)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->setToolTip(QString::fromUtf8(hint));
+    if (readOnly) {
+        // Filled by the program: out of the tab chain, greyed like the vehicle number.
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        QPalette pal = edit->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+        edit->setPalette(pal);
+    } else {
+        refuseSemicolon(edit);
+    }
+    return edit;
+}
+
+// A caption before a field; the caption is the field's accessible name.
+QLabel* caption(QWidget* parent, const char* text, QWidget* field)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
+    return label;
+}
+
+} // namespace
+
+BookingForm::BookingForm(QWidget* parent) : GradientWidget(Qt::white, QColor(189, 191, 202), parent)
+{
+    setObjectName(QStringLiteral("FormArea"));
+    buildFields();
+
+    // Enter moves on (and is kept from choosing a category); leaving a number field checks it.
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             m_date, m_km, m_category, m_category->lineEdit(), m_amount, m_litres, m_comment})
+        field->installEventFilter(this);
+    for (QLineEdit* edit : {m_date, m_km, m_amount, m_litres, m_comment})
+        connect(edit, &QLineEdit::textEdited, this, &BookingForm::edited);
+    connect(m_category->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        Q_EMIT edited();
+        categoryTyped(text);
+    });
+    connect(m_category, &QComboBox::activated, this, [this](int index) {
+        chooseCategory(m_category->itemText(index));
+        moveFocusTo(m_km);
+    });
+    // Qt's box would also report a choice when its text is left matching an
+    // entry; leaving is handled here (confirmCategory), without moving the focus.
+    disconnect(m_category->lineEdit(), &QLineEdit::editingFinished, m_category, nullptr);
+}
+
+void BookingForm::buildFields()
+{
+    m_bookingNumber = makeEdit(this, "EditBuchNr", "Wird automatisch angelegt", true);
+    m_yearPanel = new QLabel(this);
+    m_yearPanel->setObjectName(QStringLiteral("Panel1"));
+    m_yearPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_yearPanel->setAlignment(Qt::AlignCenter);
+    m_yearPanel->setMinimumWidth(60);
+    m_plate = makeEdit(this, "EditKennzeichen", "Wird automatisch übernommen", true);
+    m_vehicleNumber = makeEdit(this, "EditKfzNr", "KfzNr wird automatisch übernommen", true);
+    m_date = makeEdit(this, "EditDatum", "Geben Sie ein Datum in der Form TT.MM.JJJJ ein", false);
+    m_km = makeEdit(this, "EditKm", "Geben Sie einen Kmstand ein", false);
+    m_category = new PickList(this);
+    m_category->setObjectName(QStringLiteral("ComboBox1"));
+    m_category->setToolTip(QStringLiteral("Wählen Sie die Kostenart aus der Liste"));
+    m_category->setEditable(true);
+    m_category->setInsertPolicy(QComboBox::NoInsert);
+    // The form completes typed letters itself (see categoryTyped): Qt's own
+    // completer would keep the letter case as typed.
+    m_category->setCompleter(nullptr);
+    m_category->addItems(costCategories());
+    m_category->setMaxVisibleItems(costCategories().size());
+    refuseSemicolon(m_category);
+    m_amount = makeEdit(this, "EditBetrag", "Bitte Betrag in der Form 10,59 € eingeben", false);
+    m_litres = makeEdit(this, "EditLiter", "Geben Sie die Liter in der Form 0,00 an", false);
+    m_litrePrice = makeEdit(this, "EditProLiter", "Wird automatisch ausgefüllt", true);
+    m_comment = makeEdit(this, "EditComment", "Geben Sie einen beliebigen Kommentar ein", false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(caption(this, "BuchungsNr.", m_bookingNumber), 0, 0);
+    grid->addWidget(m_bookingNumber, 0, 1);
+    grid->addWidget(caption(this, "Jahr", m_yearPanel), 0, 3);
+    grid->addWidget(m_yearPanel, 0, 4);
+    grid->addWidget(caption(this, "Kennzeichen", m_plate), 1, 0);
+    grid->addWidget(m_plate, 1, 1);
+    grid->addWidget(caption(this, "KfzNr", m_vehicleNumber), 1, 3);
+    grid->addWidget(m_vehicleNumber, 1, 4);
+    grid->addWidget(caption(this, "Datum", m_date), 2, 0);
+    grid->addWidget(m_date, 2, 1);
+    grid->addWidget(caption(this, "Kmstand", m_km), 2, 3);
+    grid->addWidget(m_km, 2, 4);
+    grid->addWidget(caption(this, "Kostenart", m_category), 3, 0);
+    grid->addWidget(m_category, 3, 1, 1, 4);
+    grid->addWidget(caption(this, "Betrag", m_amount), 4, 0);
+    grid->addWidget(m_amount, 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("€"), this), 4, 2);
+    grid->addWidget(caption(this, "Liter", m_litres), 5, 0);
+    grid->addWidget(m_litres, 5, 1);
+    grid->addWidget(caption(this, "Literpreis", m_litrePrice), 5, 3);
+    grid->addWidget(m_litrePrice, 5, 4);
+    grid->addWidget(caption(this, "Kommentar", m_comment), 6, 0);
+    grid->addWidget(m_comment, 6, 1, 1, 4);
+    grid->setColumnMinimumWidth(2, 16);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+    // A taller window keeps the rows together at the top.
+    grid->setRowStretch(grid->rowCount(), 1);
+
+    // Tab visits the input fields as they stand on screen, row by row.
+    setTabOrder(m_date, m_km);
+    setTabOrder(m_km, m_category);
+    setTabOrder(m_category, m_amount);
+    setTabOrder(m_amount, m_litres);
+    setTabOrder(m_litres, m_comment);
+}
+
+void BookingForm::showBooking(const BookingRecord& booking)
+{
+    m_vehicleNumber->setText(booking.KfzNr);
+    m_plate->setText(booking.Kennzeichen);
+    m_date->setText(booking.Datum);
+    setCategoryText(booking.Kostenart);
+    m_amount->setText(booking.Betrag);
+    m_comment->setText(booking.Kommentar);
+    m_bookingNumber->setText(booking.BuchNr);
+    m_litres->setText(booking.Liter);
+    m_km->setText(booking.Km);
+}
+
+void BookingForm::emptyBookingFields()
+{
+    m_amount->clear();
+    m_comment->clear();
+    m_litres->clear();
+    m_litrePrice->clear();
+    setCategoryText(QString());
+}
+
+void BookingForm::setCategoryText(const QString& text)
+{
+    m_category->setEditText(text);
+    m_confirmedCategory = text;
+}
+
+QString BookingForm::categoryText() const
+{
+    return m_category->currentText();
+}
+
+void BookingForm::startEntry(const QString& bookingNumber, int km)
+{
+    m_bookingNumber->setText(bookingNumber);
+    {
+        // The fields left are emptied next: nothing to check in them.
+        const QScopedValueRollback quiet(m_startingEntry, true);
+        moveFocusTo(m_date);
+    }
+    emptyBookingFields();
+    m_km->setText(QString::number(km));
+}
+
+void BookingForm::moveFocusTo(QWidget* field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = field == m_category ? m_category->lineEdit() : qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+}
+
+void BookingForm::chooseCategory(const QString& category)
+{
+    m_confirmedCategory = category;
+    Q_EMIT categoryConfirmed(category);
+}
+
+void BookingForm::confirmCategory()
+{
+    const QString text = m_category->currentText();
+    if (text != m_confirmedCategory && costCategories().contains(text))
+        chooseCategory(text);
+    m_confirmedCategory = text;
+}
+
+void BookingForm::categoryTyped(const QString& text)
+{
+    if (!std::exchange(m_completeTyped, false))
+        return;
+    QLineEdit* edit = m_category->lineEdit();
+    if (edit->cursorPosition() != text.size())
+        return;
+    if (const auto completed = completedCategory(text)) {
+        // The letters still to come are selected: typing on replaces them.
+        edit->setText(*completed);
+        edit->setSelection(int(completed->size()), int(text.size() - completed->size()));
+    }
+}
+
+bool BookingForm::categoryKey(const QKeyEvent& key)
+{
+    const int steps[][2] = {{Qt::Key_Up, -1},
+                            {Qt::Key_Down, 1},
+                            {Qt::Key_PageUp, -int(costCategories().size())},
+                            {Qt::Key_PageDown, int(costCategories().size())}};
+    // Alt+Down opens the list; plain arrows only step through it.
+    if (key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier)
+        for (const auto& [code, step] : steps)
+            if (key.key() == code) {
+                const QString browsed = browsedCategory(m_category->currentText(), step);
+                if (browsed != m_category->currentText())
+                    Q_EMIT edited();
+                m_category->setEditText(browsed);
+                m_category->lineEdit()->selectAll();
+                return true;
+            }
+    m_completeTyped = !key.text().isEmpty() && key.text().at(0).isPrint();
+    return false;
+}
+
+bool BookingForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool inCategory = watched == m_category || watched == m_category->lineEdit();
+    if (event->type() == QEvent::KeyPress) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterPressed(watched);
+            return true;
+        }
+        if (inCategory && categoryKey(*keyEvent))
+            return true;
+    } else if (event->type() == QEvent::FocusOut && isVisible() && !m_startingEntry) {
+        // A message box or menu taking the focus is no leaving of the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            fieldLeft(watched);
+    }
+    return GradientWidget::eventFilter(watched, event);
+}
+
+void BookingForm::fieldLeft(QObject* field)
+{
+    if (field == m_category || field == m_category->lineEdit())
+        confirmCategory();
+    else if (field == m_amount)
+        Q_EMIT amountLeft();
+    else if (field == m_litres)
+        Q_EMIT litresLeft();
+    else if (field == m_km)
+        Q_EMIT kmLeft();
+}
+
+void BookingForm::enterPressed(QObject* field)
+{
+    if (field == m_date)
+        moveFocusTo(m_category);
+    else if (field == m_km)
+        // Back to the category only while it is empty: it sent the focus here.
+        moveFocusTo(m_category->currentText().trimmed().isEmpty()
+                        ? static_cast<QWidget*>(m_category)
+                        : m_amount);
+    else if (field == m_category || field == m_category->lineEdit()) {
+        confirmCategory();
+        moveFocusTo(m_km);
+    } else if (field == m_amount)
+        moveFocusTo(m_category->currentText() == kFuelCategory ? m_litres : m_comment);
+    else if (field == m_litres)
+        moveFocusTo(m_comment);
+    else if (field == m_comment)
+        Q_EMIT entryComplete();
+}
