@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 OnlineOpener::OnlineOpener(AppContext& context, QWidget* parent, QAction* searchUpdates,
                            QAction* about, QLabel& banner)
@@ -34,8 +35,12 @@ void OnlineOpener::showStartScreen()
 
 void OnlineOpener::startUpdateCheck()
 {
-    const QString programFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    m_updateCheck->start(programVersion(), programFile);
+    // Queued, so that loading the network stack comes after the start-up
+    // sequence instead of keeping the vehicle window waiting.
+    QTimer::singleShot(0, this, [this] {
+        const QString programFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        m_updateCheck->start(programVersion(), programFile);
+    });
 }
 
 void OnlineOpener::searchForUpdates()

@@ -24,7 +24,8 @@ public:
 
     // Start-up: the start screen, shown modally until it closes by itself.
     void showStartScreen();
-    // End of start-up: the check for a newer version, answered in the background.
+    // End of start-up: the check for a newer version, begun once the start-up
+    // sequence has finished and answered in the background.
     void startUpdateCheck();
     // "Über...": the About box with the program version.
     void showAboutBox();

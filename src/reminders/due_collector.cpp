@@ -123,7 +123,8 @@ QList<DueItem> vehicleItems(const QString& dataDir, int line, const QString& tex
 
 } // namespace
 
-QList<DueItem> collectDueItems(const QString& dataDir, const QDate& today)
+QList<DueItem> collectDueItems(const QString& dataDir, const QDate& today,
+                               const std::function<bool()>& stopRequested)
 {
     const QString path = dataDir + QStringLiteral("Kfz.csv");
     QList<DueItem> items;
@@ -138,8 +139,11 @@ QList<DueItem> collectDueItems(const QString& dataDir, const QDate& today)
         }
         return items;
     }
-    for (int line = 0; line < file.lines.size(); ++line)
+    for (int line = 0; line < file.lines.size(); ++line) {
+        if (stopRequested && stopRequested())
+            break;
         if (!file.lines[line].trimmed().isEmpty())
             items.append(vehicleItems(dataDir, line, file.lines[line], today));
+    }
     return items;
 }

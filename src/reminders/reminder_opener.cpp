@@ -69,9 +69,12 @@ void ReminderOpener::openWith(const QList<DueItem>& items, const ReminderSetting
 
 ReminderOpener::~ReminderOpener()
 {
-    // The files are only read, but the thread must not outlive what it reports to.
-    if (m_startCollector)
+    // The files are only read, but the thread must not outlive what it reports
+    // to; a program closing early does not wait for the rest of the vehicles.
+    if (m_startCollector) {
+        m_startCollector->requestInterruption();
         m_startCollector->wait();
+    }
 }
 
 void ReminderOpener::offerAtStart()
@@ -85,7 +88,8 @@ void ReminderOpener::offerAtStart()
     const QDate today = m_context.clock.today();
     auto items = std::make_shared<QList<DueItem>>();
     m_startCollector.reset(QThread::create([items, dataDir = m_context.paths.dataDir, today] {
-        *items = collectDueItems(dataDir, today);
+        *items = collectDueItems(
+            dataDir, today, [] { return QThread::currentThread()->isInterruptionRequested(); });
     }));
     connect(m_startCollector.get(), &QThread::finished, this, [this, items, settings, today] {
         if (anythingDue(*items, settings, today))

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void unreadableFieldsGiveTheirReason_data();
     void unreadableFieldsGiveTheirReason();
     void missingOrUnreadableVehicleFile();
+    void stopsBetweenVehiclesWhenAsked();
 };
 
 void TestDueCollector::everyKindOfRowFromTheFiles()
@@ -183,6 +184,23 @@ void TestDueCollector::missingOrUnreadableVehicleFile()
     // A folder in the vehicle file's place cannot be read as a file.
     QVERIFY(QDir(env.context.paths.dataDir).mkdir(QStringLiteral("Kfz.csv")));
     QCOMPARE(rowTexts(env), QStringList{" | Kfz.csv |  | file to open is a directory"});
+}
+
+void TestDueCollector::stopsBetweenVehiclesWhenAsked()
+{
+    TestEnv env;
+    writeVehicles(env, {vehicleLine({QStringLiteral("M-AB 1"), 1, QStringLiteral("03/2024"),
+                                     QString(), QString()}),
+                        vehicleLine({QStringLiteral("M-AB 2"), 2, QStringLiteral("04/2024"),
+                                     QString(), QString()})});
+    int asked = 0;
+    const QList<DueItem> items = collectDueItems(env.context.paths.dataDir, env.clock.today(),
+                                                 [&asked] { return ++asked > 1; });
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().plate, QStringLiteral("M-AB 1"));
+    QCOMPARE(
+        collectDueItems(env.context.paths.dataDir, env.clock.today(), [] { return false; }).size(),
+        2);
 }
 
 int runDueCollectorTests(int argc, char** argv)
