@@ -43,7 +43,7 @@ OwnershipCost ownershipCost(const QString& dataDir, const QString& vehicleNumber
     if (outcome.refusal)
         return noteOnly(outcome.refusal->text == kNewPriceMissing ? kNoNewPriceNote
                                                                   : outcome.refusal->text);
-    const double depreciation = strToFloat(data.newPrice) - outcome.value;
+    const double depreciation = outcome.newPrice - outcome.value;
     const double withDepreciation = totalCost + depreciation;
     const double perKm = totalKm > 0 ? withDepreciation / totalKm : 0;
     return {QString(), format2(depreciation), format2(withDepreciation), format2(perKm)};

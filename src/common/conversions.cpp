@@ -1,7 +1,6 @@
 #include "common/conversions.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <optional>
 
 QString integerErrorMessage(const QString& text)
@@ -19,9 +18,9 @@ QString dateErrorMessage(const QString& text)
     return QStringLiteral("''%1'' ist keine gültige Datums-/Zeitangabe").arg(text);
 }
 
-bool tryStrToInt(const QString& text, int& value)
+bool tryStrToInt(QStringView text, int& value)
 {
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     if (t.isEmpty())
         return false;
     int i = 0;
@@ -89,27 +88,80 @@ int expandShortYear(int year, int currentYear)
     return full;
 }
 
-std::optional<QDateTime> parseDateTime(const QString& text, int currentYear)
+// Reads the digits at `pos` (at most `maxDigits`) and moves past them; none
+// when there is no digit.
+std::optional<int> takeNumber(QStringView text, qsizetype& pos, int maxDigits,
+                              int* digits = nullptr)
 {
-    // Day and month, then a point and a year of one, two or four digits, a
-    // lone point or nothing; then an optional time.
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*([0-9]{1,2})\.([0-9]{1,2})(?:\.([0-9]{4}|[0-9]{1,2})?)?)"
-                       R"((?:\s+([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?\s*$)"));
-    const auto m = pattern.match(text);
-    if (!m.hasMatch())
+    int value = 0;
+    int count = 0;
+    while (pos < text.size() && count < maxDigits && text[pos] >= u'0' && text[pos] <= u'9') {
+        value = value * 10 + (text[pos].unicode() - u'0');
+        ++pos;
+        ++count;
+    }
+    if (digits)
+        *digits = count;
+    return count > 0 ? std::optional<int>(value) : std::nullopt;
+}
+
+bool takeChar(QStringView text, qsizetype& pos, QChar c)
+{
+    if (pos < text.size() && text[pos] == c) {
+        ++pos;
+        return true;
+    }
+    return false;
+}
+
+// Day and month, then a point and a year of one, two or four digits, a lone
+// point or nothing; then an optional time after blanks. Read by hand: the
+// evaluation reads a date on every booking line.
+std::optional<QDateTime> parseDateTime(QStringView text, int currentYear)
+{
+    text = text.trimmed();
+    qsizetype pos = 0;
+    const std::optional<int> day = takeNumber(text, pos, 2);
+    if (!day || !takeChar(text, pos, u'.'))
         return std::nullopt;
-    const QString yearText = m.captured(3);
+    const std::optional<int> month = takeNumber(text, pos, 2);
+    if (!month)
+        return std::nullopt;
     int year = currentYear;
-    if (yearText.size() == 4)
-        year = yearText.toInt();
-    else if (!yearText.isEmpty())
-        year = expandShortYear(yearText.toInt(), currentYear);
-    const QDate date(year, m.captured(2).toInt(), m.captured(1).toInt());
+    if (takeChar(text, pos, u'.')) {
+        int digits = 0;
+        const std::optional<int> typed = takeNumber(text, pos, 4, &digits);
+        if (digits == 3)
+            return std::nullopt;
+        if (digits == 4)
+            year = *typed;
+        else if (typed)
+            year = expandShortYear(*typed, currentYear);
+    }
     QTime time(0, 0);
-    if (m.hasCaptured(4))
-        time = QTime(m.captured(4).toInt(), m.captured(5).toInt(),
-                     m.hasCaptured(6) ? m.captured(6).toInt() : 0);
+    if (pos < text.size()) {
+        const qsizetype blanks = pos;
+        while (pos < text.size() && text[pos].isSpace())
+            ++pos;
+        const std::optional<int> hour = pos > blanks ? takeNumber(text, pos, 2) : std::nullopt;
+        int minuteDigits = 0;
+        if (!hour || !takeChar(text, pos, u':'))
+            return std::nullopt;
+        const std::optional<int> minute = takeNumber(text, pos, 2, &minuteDigits);
+        if (minuteDigits != 2)
+            return std::nullopt;
+        int second = 0;
+        if (takeChar(text, pos, u':')) {
+            int secondDigits = 0;
+            second = takeNumber(text, pos, 2, &secondDigits).value_or(0);
+            if (secondDigits != 2)
+                return std::nullopt;
+        }
+        if (pos != text.size())
+            return std::nullopt;
+        time = QTime(*hour, *minute, second);
+    }
+    const QDate date(year, *month, *day);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return QDateTime(date, time);
@@ -130,13 +182,12 @@ QDate strToDate(const QString& text, int currentYear)
     return strToDateTime(text, currentYear).date();
 }
 
-std::optional<QDate> tryStrToDate(const QString& text, int currentYear)
+std::optional<QDate> tryStrToDate(QStringView text, int currentYear)
 {
-    try {
-        return strToDate(text, currentYear);
-    } catch (const ConversionError&) {
+    const auto parsed = parseDateTime(text, currentYear);
+    if (!parsed)
         return std::nullopt;
-    }
+    return parsed->date();
 }
 
 QString kmDigits(const QString& text)

@@ -4,6 +4,7 @@
 // same lines, converted the same way, and stop at the same faults.
 
 #include <QDate>
+#include <QtGlobal>
 #include <optional>
 
 struct PassSource;
@@ -13,8 +14,8 @@ struct CountedBooking {
     QDate date;    // invalid when the booking has none
     int month = 1; // the month it was counted in
     int row = 1;   // its cost row, 1..12
-    std::optional<double> amount;
-    std::optional<double> litres; // converted for fuel and consumables only
+    std::optional<qint64> cents;
+    std::optional<qint64> millilitres; // converted for fuel and consumables only
     int km = 0;
     int previousKm = 0;
 };
