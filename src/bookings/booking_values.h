@@ -7,7 +7,7 @@
 
 // The amount as it is stored: blank counts as 0, thousands separators and line
 // breaks are dropped, the number is read exactly, rounded to whole cents as the
-// booking file holds them (heldCents) and shown "0.00" ("1.234,5" gives
+// booking file holds them (heldAmount) and shown "0.00" ("1.234,5" gives
 // "1234,50"). Nothing when the text is no number.
 std::optional<QString> checkedAmount(const QString& text);
 

@@ -30,7 +30,7 @@ public:
             m_lastDate = booking.date;
         if (booking.row == kFuelRow)
             m_fuel.append(
-                {m_lastDate, euros(booking.cents), litres(booking.millilitres), booking.km});
+                {m_lastDate, euros(booking.amount), litres(booking.millilitres), booking.km});
     }
 
     // Ends the last file.
@@ -42,9 +42,10 @@ public:
     int bookings() const { return m_bookings; }
 
 private:
-    static std::optional<double> euros(std::optional<qint64> cents)
+    static std::optional<double> euros(std::optional<qint64> amount)
     {
-        return cents ? std::optional<double>(double(*cents) / 100) : std::nullopt;
+        constexpr double kUnitsPerEuro = 10'000; // kAmountDigits
+        return amount ? std::optional<double>(double(*amount) / kUnitsPerEuro) : std::nullopt;
     }
     static std::optional<double> litres(std::optional<qint64> millilitres)
     {

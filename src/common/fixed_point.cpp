@@ -10,7 +10,7 @@ namespace {
 
 // Digits that can matter: the integer part below kLargestFixedInteger, the
 // decimals kept and the one that rounds them.
-constexpr int kMaxIntegerDigits = 11;
+constexpr int kMaxIntegerDigits = 9;
 
 bool isDigit(QChar c)
 {
@@ -117,27 +117,23 @@ qint64 parseFixed(const QString& text, int decimals)
     return *value;
 }
 
-qint64 heldCents(qint64 cents)
+qint64 heldAmount(qint64 amount, int decimals)
 {
-    constexpr qint64 kExactBelow = 131072 * 100;
-    if (cents > -kExactBelow && cents < kExactBelow)
-        return cents;
-    const float held = float(double(cents) / 100);
-    // A float's 24 bits times 100 are exact in a double.
-    return std::llround(double(held) * 100);
+    const qint64 unit = powerOfTen(decimals);
+    const qint64 exactBelow = 131072 * unit;
+    if (amount > -exactBelow && amount < exactBelow)
+        return amount;
+    const float held = float(double(amount) / double(unit));
+    // A float's 24 bits times a power of ten up to 10^6 are exact in a double.
+    return std::llround(double(held) * double(unit));
 }
 
-std::optional<qint64> tryParseCents(QStringView text)
+std::optional<qint64> tryParseAmount(QStringView text, int decimals)
 {
-    const std::optional<qint64> cents = tryParseFixed(text, kCentDigits);
-    if (!cents)
+    const std::optional<qint64> amount = tryParseFixed(text, decimals);
+    if (!amount)
         return std::nullopt;
-    return heldCents(*cents);
-}
-
-qint64 parseCents(const QString& text)
-{
-    return heldCents(parseFixed(text, kCentDigits));
+    return heldAmount(*amount, decimals);
 }
 
 std::optional<qint64> centsOfEuros(double euros)

@@ -17,7 +17,7 @@ inline constexpr int kMilligramDigits = 3;
 
 // Numbers from this magnitude on are slips, not amounts or volumes; refusing
 // them keeps every sum of a year's bookings within 64 bits.
-inline constexpr qint64 kLargestFixedInteger = 100'000'000'000;
+inline constexpr qint64 kLargestFixedInteger = 1'000'000'000;
 
 // A decimal text in the locale's notation, as the strict decimal conversion
 // reads it (optional sign, decimal separator, exponent, surrounding blanks, no
@@ -29,16 +29,20 @@ std::optional<qint64> tryParseFixed(QStringView text, int decimals);
 qint64 parseFixed(const QString& text, int decimals);
 
 // Booking files have always held amounts as 32-bit floats. Below 131 072 €
-// such a float keeps every cent; from there on it cannot, and the cents are
-// those of the float nearest to the amount (131 072,01 € is held as
-// 131 072,02 €), so that files written before and after agree.
-qint64 heldCents(qint64 cents);
+// such a float keeps every cent; from there on it cannot, and the amount is
+// that of the float nearest to it (131 072,01 € is held as 131 072,015625 €,
+// stored as 131 072,02 €), so that files written before and after agree.
+// `amount` is a whole number of 10^-decimals euros, and so is the result.
+qint64 heldAmount(qint64 amount, int decimals);
 
-// An amount text as the booking file holds it, in cents: tryParseFixed with
-// two decimals, then heldCents.
-std::optional<qint64> tryParseCents(QStringView text);
-// The same; throws ConversionError with the decimal message when it fails.
-qint64 parseCents(const QString& text);
+// An amount text as the booking file holds it, in 10^-decimals euros:
+// tryParseFixed, then heldAmount.
+std::optional<qint64> tryParseAmount(QStringView text, int decimals);
+// The same in cents.
+inline std::optional<qint64> tryParseCents(QStringView text)
+{
+    return tryParseAmount(text, kCentDigits);
+}
 
 // A computed amount in euros (a unit price times a quantity) in cents as the
 // booking file will hold it: the 32-bit float of the amount, rounded half away

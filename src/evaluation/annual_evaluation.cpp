@@ -75,9 +75,10 @@ QString AnnualEvaluation::cell(int column, int row) const
 EvaluationFigures AnnualEvaluation::figures() const
 {
     EvaluationFigures figures;
+    if (m_result.hasKm)
+        figures.km = QString::number(m_result.km);
     if (!m_result.hasFigures)
         return figures;
-    figures.km = QString::number(m_result.km);
     figures.costPerKm = formatCents(m_result.costPerKmCents);
     figures.consumption = formatFixedPoint(m_result.consumptionTenths, 1, 1);
     figures.litrePrice = formatCents(m_result.litrePriceCents);
@@ -91,7 +92,7 @@ EvaluationFigures AnnualEvaluation::figures() const
 
 void AnnualEvaluation::reset()
 {
-    m_costs = {};
+    m_amounts = {};
     m_millilitres = {};
     m_startKm = 0;
     m_highestKm = 0;
@@ -134,7 +135,10 @@ void AnnualEvaluation::pass(const PassSource& source)
     for (const QString& line : std::as_const(file.lines))
         if (!isBlankLine(line))
             countBooking(line, currentYear);
-    m_result.costs = m_costs;
+    for (int row = 0; row < kCostKinds; ++row)
+        for (int month = 0; month < kMonths; ++month)
+            m_result.costs[row][month] =
+                roundedQuotient(m_amounts[row][month], kAmountUnitsPerCent);
     m_result.fuelMillilitres = m_millilitres;
     addPassKmAndCo2(source.co2);
     computeTotals();
@@ -174,11 +178,10 @@ void AnnualEvaluation::countBooking(QStringView line, int currentYear)
 
     const int row = counted.row;
     if (!betrag.isEmpty()) {
-        const std::optional<qint64> cents = tryParseCents(betrag);
-        if (!cents)
+        counted.amount = tryParseAmount(betrag, kAmountDigits);
+        if (!counted.amount)
             throw ConversionError(floatErrorMessage(betrag.toString()));
-        counted.cents = *cents;
-        m_costs[row - 1][m_currentMonth - 1] += *cents;
+        m_amounts[row - 1][m_currentMonth - 1] += *counted.amount;
     }
     if (!liter.isEmpty() && (row == kFuelRow || row == kConsumablesRow)) {
         // Litres of consumables must still be numbers, but only fuel counts.
@@ -195,7 +198,7 @@ void AnnualEvaluation::addPassKmAndCo2(const QString& co2)
     const int passKm = wrapped32(qint64(m_highestKm) - m_startKm);
     m_totalKm = wrapped32(qint64(m_totalKm) + passKm);
     m_result.km = m_totalKm;
-    m_result.hasFigures = true;
+    m_result.hasKm = true;
     if (co2.trimmed().isEmpty())
         return;
     const qint64 milligramsPerKm = parseFixed(co2, kMilligramDigits);
@@ -225,6 +228,7 @@ void AnnualEvaluation::computeTotals()
 void AnnualEvaluation::computeFigures()
 {
     EvaluationResult& r = m_result;
+    r.hasFigures = true;
     r.fuelMillilitresTotal = 0;
     for (const qint64 millilitres : r.fuelMillilitres)
         r.fuelMillilitresTotal += millilitres;

@@ -3,7 +3,7 @@
 // cost kinds by months with totals, and six key figures. A run is a reset
 // followed by one pass per booking file; all passes of a run add into the same
 // accumulators, so a fleet run sums over its vehicles. Money is counted in
-// cents, fuel in millilitres and CO2 in milligrams, so every sum is exact.
+// whole cents from the cells on, fuel in millilitres and CO2 in milligrams, so every sum is exact.
 //
 // A failed number or date conversion throws ConversionError and stops the run
 // where it happened: what was added before stays in the accumulators, and the
@@ -82,7 +82,7 @@ private:
     void computeFigures();
 
     const Clock& m_clock;
-    std::array<std::array<qint64, kMonths>, kCostKinds> m_costs{};
+    std::array<std::array<qint64, kMonths>, kCostKinds> m_amounts{}; // kAmountDigits
     std::array<qint64, kMonths> m_millilitres{};
     int m_startKm = 0;
     int m_highestKm = 0;

@@ -9,8 +9,15 @@
 #include <array>
 #include <optional>
 
+// Amounts are added in ten-thousandths of a euro, so that amounts typed with
+// more than two decimals add up in their cell before it is rounded to cents
+// (two times 0,004 € is a cell of 0,01 €). From the cells on, all is cents.
+inline constexpr int kAmountDigits = 4;
+inline constexpr qint64 kAmountUnitsPerCent = 100;
+
 struct EvaluationResult {
-    // Cents by cost row (index 0 = row 1) and month (index 0 = January).
+    // Cents by cost row (index 0 = row 1) and month (index 0 = January), each
+    // cell its amounts' sum rounded half away from zero.
     std::array<std::array<qint64, kMonths>, kCostKinds> costs{};
     std::array<qint64, kMonths> monthTotals{};
     std::array<qint64, kCostKinds> rowTotals{};
@@ -19,7 +26,9 @@ struct EvaluationResult {
     std::array<qint64, kMonths> fuelMillilitres{};
     qint64 fuelMillilitresTotal = 0;
 
-    // The figures exist once a pass has been completed; before, they are shown empty.
+    // The km exist once a pass has read its file, the other figures once its
+    // totals are made; before, they are shown empty.
+    bool hasKm = false;
     bool hasFigures = false;
     int km = 0;
     // Each figure rounded as it is shown: cost per km and litre price in cents,
