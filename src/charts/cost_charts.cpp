@@ -1,7 +1,7 @@
+#include "charts/cost_charts.h"
 #include "charts/chart_look.h"
 #include "charts/chart_texts.h"
 #include "charts/chart_tips.h"
-#include "charts/year_charts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

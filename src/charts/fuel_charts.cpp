@@ -1,7 +1,7 @@
+#include "charts/fuel_charts.h"
 #include "charts/chart_look.h"
 #include "charts/chart_texts.h"
 #include "charts/chart_tips.h"
-#include "charts/year_charts.h"
 #include "common/number_format.h"
 
 #include <QCategoryAxis>

@@ -44,7 +44,7 @@ public:
 private:
     static std::optional<double> euros(std::optional<qint64> amount)
     {
-        constexpr double kUnitsPerEuro = 10'000; // kAmountDigits
+        constexpr double kUnitsPerEuro = 1e6; // kAmountDigits
         return amount ? std::optional<double>(double(*amount) / kUnitsPerEuro) : std::nullopt;
     }
     static std::optional<double> litres(std::optional<qint64> millilitres)

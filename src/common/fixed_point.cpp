@@ -4,7 +4,9 @@
 
 #include <QLocale>
 #include <QVarLengthArray>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -117,7 +119,7 @@ qint64 parseFixed(const QString& text, int decimals)
     return *value;
 }
 
-qint64 heldAmount(qint64 amount, int decimals)
+qint64 heldSum(qint64 amount, int decimals)
 {
     const qint64 unit = powerOfTen(decimals);
     const qint64 exactBelow = 131072 * unit;
@@ -128,20 +130,38 @@ qint64 heldAmount(qint64 amount, int decimals)
     return std::llround(double(held) * double(unit));
 }
 
+namespace {
+
+// The 32-bit float of a value in 10^-decimals, rounded half away from zero.
+std::optional<qint64> heldFloat(double value, int decimals)
+{
+    const float held = float(value);
+    if (!std::isfinite(held) || std::fabs(held) >= double(kLargestFixedInteger))
+        return std::nullopt;
+    // The product is exact for decimals up to 6: 24 bits times at most 20.
+    return std::llround(double(held) * double(powerOfTen(decimals)));
+}
+
+} // namespace
+
 std::optional<qint64> tryParseAmount(QStringView text, int decimals)
 {
-    const std::optional<qint64> amount = tryParseFixed(text, decimals);
-    if (!amount)
+    const std::optional<DecimalDigits> number = splitDecimal(text, QLocale().decimalPoint()[0]);
+    if (!number || number->integerDigits > kMaxIntegerDigits)
         return std::nullopt;
-    return heldAmount(*amount, decimals);
+    if (number->digits.isEmpty())
+        return 0;
+    // The nearest double, as the strict decimal conversion reads the text.
+    std::string plain(number->digits.cbegin(), number->digits.cend());
+    plain += 'e' + std::to_string(number->integerDigits - number->digits.size());
+    double value = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    return heldFloat(number->negative ? -value : value, decimals);
 }
 
 std::optional<qint64> centsOfEuros(double euros)
 {
-    const float held = float(euros);
-    if (!std::isfinite(held) || std::fabs(held) >= double(kLargestFixedInteger))
-        return std::nullopt;
-    return std::llround(double(held) * 100);
+    return heldFloat(euros, kCentDigits);
 }
 
 qint64 roundedQuotient(qint64 numerator, qint64 denominator)

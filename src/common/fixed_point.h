@@ -28,28 +28,29 @@ std::optional<qint64> tryParseFixed(QStringView text, int decimals);
 // The same; throws ConversionError with the decimal message when it fails.
 qint64 parseFixed(const QString& text, int decimals);
 
-// Booking files have always held amounts as 32-bit floats. Below 131 072 €
-// such a float keeps every cent; from there on it cannot, and the amount is
-// that of the float nearest to it (131 072,01 € is held as 131 072,015625 €,
-// stored as 131 072,02 €), so that files written before and after agree.
-// `amount` is a whole number of 10^-decimals euros, and so is the result.
-qint64 heldAmount(qint64 amount, int decimals);
+// Booking files have always held amounts as 32-bit floats: an amount is the
+// float nearest to its text, and the file stores that float rounded to cents
+// ("2,675" is stored as 2,67, 131 072,01 as 131 072,02).
 
-// An amount text as the booking file holds it, in 10^-decimals euros:
-// tryParseFixed, then heldAmount.
+// An amount text as a 32-bit float holds it, in 10^-decimals euros rounded
+// half away from zero. Nothing when the text is no number or its magnitude
+// reaches kLargestFixedInteger.
 std::optional<qint64> tryParseAmount(QStringView text, int decimals);
-// The same in cents.
+// The same in cents: the amount as the booking file stores it.
 inline std::optional<qint64> tryParseCents(QStringView text)
 {
     return tryParseAmount(text, kCentDigits);
 }
 
+// A sum of amounts (10^-decimals euros) as a 32-bit float sum would hold it:
+// exact below 131 072 €, where a float keeps every cent; from there on the
+// nearest float, so that sums of such amounts keep the cents they always had.
+qint64 heldSum(qint64 amount, int decimals);
+
 // A computed amount in euros (a unit price times a quantity) in cents as the
 // booking file will hold it: the 32-bit float of the amount, rounded half away
 // from zero. Nothing when it is not finite or reaches kLargestFixedInteger.
 std::optional<qint64> centsOfEuros(double euros);
-// A computed volume in litres, in millilitres, rounded half away from zero.
-std::optional<qint64> millilitresOf(double litres);
 
 // numerator ÷ denominator rounded half away from zero; denominator non-zero.
 qint64 roundedQuotient(qint64 numerator, qint64 denominator);

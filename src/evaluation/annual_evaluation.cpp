@@ -181,7 +181,10 @@ void AnnualEvaluation::countBooking(QStringView line, int currentYear)
         counted.amount = tryParseAmount(betrag, kAmountDigits);
         if (!counted.amount)
             throw ConversionError(floatErrorMessage(betrag.toString()));
-        m_amounts[row - 1][m_currentMonth - 1] += *counted.amount;
+        qint64& sum = m_amounts[row - 1][m_currentMonth - 1];
+        if (__builtin_add_overflow(sum, *counted.amount, &sum))
+            throw ConversionError(floatErrorMessage(betrag.toString()));
+        sum = heldSum(sum, kAmountDigits);
     }
     if (!liter.isEmpty() && (row == kFuelRow || row == kConsumablesRow)) {
         // Litres of consumables must still be numbers, but only fuel counts.
@@ -213,16 +216,29 @@ void AnnualEvaluation::addPassKmAndCo2(const QString& co2)
 
 void AnnualEvaluation::computeTotals()
 {
-    m_result.monthTotals = {};
-    m_result.rowTotals = {};
-    m_result.total = 0;
-    for (int row = 0; row < kCostKinds; ++row)
-        for (int month = 0; month < kMonths; ++month) {
-            const qint64 cents = m_result.costs[row][month];
-            m_result.monthTotals[month] += cents;
-            m_result.rowTotals[row] += cents;
-            m_result.total += cents;
-        }
+    // Totals add the cells as shown, rounded to cents, so that the table adds
+    // up; in the order the grid is read, as the sums are held like amounts.
+    const auto held = [](qint64 cents) {
+        return heldSum(cents * kAmountUnitsPerCent, kAmountDigits);
+    };
+    const auto cents = [](qint64 amount) { return roundedQuotient(amount, kAmountUnitsPerCent); };
+    EvaluationResult& r = m_result;
+    for (int month = 0; month < kMonths; ++month) {
+        qint64 sum = 0;
+        for (int row = 0; row < kCostKinds; ++row)
+            sum = heldSum(sum + held(r.costs[row][month]), kAmountDigits);
+        r.monthTotals[month] = cents(sum);
+    }
+    for (int row = 0; row < kCostKinds; ++row) {
+        qint64 sum = 0;
+        for (int month = 0; month < kMonths; ++month)
+            sum = heldSum(sum + held(r.costs[row][month]), kAmountDigits);
+        r.rowTotals[row] = cents(sum);
+    }
+    qint64 sum = 0;
+    for (int month = 0; month < kMonths; ++month)
+        sum = heldSum(sum + held(r.monthTotals[month]), kAmountDigits);
+    r.total = cents(sum);
 }
 
 void AnnualEvaluation::computeFigures()

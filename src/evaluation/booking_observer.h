@@ -16,7 +16,7 @@ struct CountedBooking {
     QDate date;                        // invalid when the booking has none
     int month = 1;                     // the month it was counted in
     int row = 1;                       // its cost row, 1..12
-    std::optional<qint64> amount;      // in ten-thousandths of a euro (kAmountDigits)
+    std::optional<qint64> amount;      // in millionths of a euro (kAmountDigits)
     std::optional<qint64> millilitres; // converted for fuel and consumables only
     int km = 0;
     int previousKm = 0;

@@ -9,11 +9,11 @@
 #include <array>
 #include <optional>
 
-// Amounts are added in ten-thousandths of a euro, so that amounts typed with
-// more than two decimals add up in their cell before it is rounded to cents
-// (two times 0,004 € is a cell of 0,01 €). From the cells on, all is cents.
-inline constexpr int kAmountDigits = 4;
-inline constexpr qint64 kAmountUnitsPerCent = 100;
+// Amounts are added in millionths of a euro, so that amounts typed with more
+// than two decimals add up in their cell before it is rounded to cents (two
+// times 0,004 € is a cell of 0,01 €); the cells are whole cents.
+inline constexpr int kAmountDigits = 6;
+inline constexpr qint64 kAmountUnitsPerCent = 10'000;
 
 struct EvaluationResult {
     // Cents by cost row (index 0 = row 1) and month (index 0 = January), each
