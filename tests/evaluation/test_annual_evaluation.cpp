@@ -199,6 +199,17 @@ void TestAnnualEvaluation::vehicleRun_data()
         << QStringList{booking("05.01.2024", "Wartung", "2,675", "", "100", "100")} << ""
         << QStringList{"1,4=2,68", "13,13=2,68"}
         << QStringList{"0", "0,00", "0,0", "0,00", "0,0", "", ""};
+    // 1,005 €/km and 1,005 €/l: quotients of 32-bit floats lay below the half
+    // and showed 1,00.
+    QTest::newRow("cost per km and litre price at a half cent round away from zero")
+        << QStringList{booking("10.01.2024", "Kraftstoff", "10,05", "10,0", "10200", "10000"),
+                       booking("12.01.2024", "Wartung", "190,95", "", "10200", "10200")}
+        << "" << QStringList{"1,1=10,05", "1,4=190,95", "13,13=201,00"}
+        << QStringList{"200", "1,01", "5,0", "1,01", "10,0", "", ""};
+    // 0,35 l/100 km and 0,005 €/km were shown 0,3 and 0,00 from 32-bit floats.
+    QTest::newRow("consumption at a half tenth rounds away from zero")
+        << QStringList{booking("10.01.2024", "Kraftstoff", "1,00", "0,7", "10200", "10000")} << ""
+        << QStringList{"1,1=1,00"} << QStringList{"200", "0,01", "0,4", "1,43", "0,7", "", ""};
     // 1,15 kg as a double lies below the half and was shown 1,1.
     QTest::newRow("CO2 at a half tenth rounds away from zero")
         << QStringList{booking("05.01.2024", "Wartung", "10,00", "", "1150", "0")} << "1"
