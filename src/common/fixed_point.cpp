@@ -90,9 +90,14 @@ std::optional<DecimalDigits> splitDecimal(QStringView text, QChar mark)
 
 } // namespace
 
-std::optional<qint64> tryParseFixed(QStringView text, int decimals)
+QChar localeDecimalMark()
 {
-    const std::optional<DecimalDigits> number = splitDecimal(text, QLocale().decimalPoint()[0]);
+    return QLocale().decimalPoint().front();
+}
+
+std::optional<qint64> tryParseFixed(QStringView text, int decimals, QChar mark)
+{
+    const std::optional<DecimalDigits> number = splitDecimal(text, mark);
     if (!number)
         return std::nullopt;
     if (number->digits.isEmpty())
@@ -144,9 +149,9 @@ std::optional<qint64> heldFloat(double value, int decimals)
 
 } // namespace
 
-std::optional<qint64> tryParseAmount(QStringView text, int decimals)
+std::optional<qint64> tryParseAmount(QStringView text, int decimals, QChar mark)
 {
-    const std::optional<DecimalDigits> number = splitDecimal(text, QLocale().decimalPoint()[0]);
+    const std::optional<DecimalDigits> number = splitDecimal(text, mark);
     if (!number || number->integerDigits > kMaxIntegerDigits)
         return std::nullopt;
     if (number->digits.isEmpty())

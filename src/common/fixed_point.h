@@ -19,12 +19,17 @@ inline constexpr int kMilligramDigits = 3;
 // them keeps every sum of a year's bookings within 64 bits.
 inline constexpr qint64 kLargestFixedInteger = 1'000'000'000;
 
+// The locale's decimal separator. Readers of many numbers ask once and hand
+// it to the readers below.
+QChar localeDecimalMark();
+
 // A decimal text in the locale's notation, as the strict decimal conversion
 // reads it (optional sign, decimal separator, exponent, surrounding blanks, no
 // group separators), as a whole number of 10^-decimals: "12,345" with two
 // decimals is 1235. Digits beyond are rounded half away from zero. Nothing
 // when the text is no number or its magnitude reaches kLargestFixedInteger.
-std::optional<qint64> tryParseFixed(QStringView text, int decimals);
+std::optional<qint64> tryParseFixed(QStringView text, int decimals,
+                                    QChar mark = localeDecimalMark());
 // The same; throws ConversionError with the decimal message when it fails.
 qint64 parseFixed(const QString& text, int decimals);
 
@@ -35,7 +40,8 @@ qint64 parseFixed(const QString& text, int decimals);
 // An amount text as a 32-bit float holds it, in 10^-decimals euros rounded
 // half away from zero. Nothing when the text is no number or its magnitude
 // reaches kLargestFixedInteger.
-std::optional<qint64> tryParseAmount(QStringView text, int decimals);
+std::optional<qint64> tryParseAmount(QStringView text, int decimals,
+                                     QChar mark = localeDecimalMark());
 // The same in cents: the amount as the booking file stores it.
 inline std::optional<qint64> tryParseCents(QStringView text)
 {

@@ -27,9 +27,9 @@ int intField(QStringView text)
     return value;
 }
 
-qint64 fixedField(QStringView text, int decimals)
+qint64 fixedField(QStringView text, int decimals, QChar mark)
 {
-    const std::optional<qint64> value = tryParseFixed(text, decimals);
+    const std::optional<qint64> value = tryParseFixed(text, decimals, mark);
     if (!value)
         throw ConversionError(floatErrorMessage(text.toString()));
     return *value;
@@ -132,9 +132,10 @@ void AnnualEvaluation::pass(const PassSource& source)
     m_lastEncoding = file.encoding;
     // Asking the clock reads the time zone from disk; once per file is enough.
     const int currentYear = m_clock.today().year();
+    const QChar mark = localeDecimalMark();
     for (const QString& line : std::as_const(file.lines))
         if (!isBlankLine(line))
-            countBooking(line, currentYear);
+            countBooking(line, currentYear, mark);
     for (int row = 0; row < kCostKinds; ++row)
         for (int month = 0; month < kMonths; ++month)
             m_result.costs[row][month] =
@@ -145,7 +146,7 @@ void AnnualEvaluation::pass(const PassSource& source)
     computeFigures();
 }
 
-void AnnualEvaluation::countBooking(QStringView line, int currentYear)
+void AnnualEvaluation::countBooking(QStringView line, int currentYear, QChar mark)
 {
     // Missing trailing fields read as empty, and an empty odometer reading is no
     // integer: a cut-off line stops the run with the integer message.
@@ -178,7 +179,7 @@ void AnnualEvaluation::countBooking(QStringView line, int currentYear)
 
     const int row = counted.row;
     if (!betrag.isEmpty()) {
-        counted.amount = tryParseAmount(betrag, kAmountDigits);
+        counted.amount = tryParseAmount(betrag, kAmountDigits, mark);
         if (!counted.amount)
             throw ConversionError(floatErrorMessage(betrag.toString()));
         qint64& sum = m_amounts[row - 1][m_currentMonth - 1];
@@ -188,7 +189,7 @@ void AnnualEvaluation::countBooking(QStringView line, int currentYear)
     }
     if (!liter.isEmpty() && (row == kFuelRow || row == kConsumablesRow)) {
         // Litres of consumables must still be numbers, but only fuel counts.
-        counted.millilitres = fixedField(liter, kMillilitreDigits);
+        counted.millilitres = fixedField(liter, kMillilitreDigits, mark);
         if (row == kFuelRow)
             m_millilitres[m_currentMonth - 1] += *counted.millilitres;
     }

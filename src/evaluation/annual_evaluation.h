@@ -76,7 +76,8 @@ public:
     static QString zeroCellText();
 
 private:
-    void countBooking(QStringView line, int currentYear);
+    // `mark` is the locale's decimal separator, asked once per file.
+    void countBooking(QStringView line, int currentYear, QChar mark);
     void addPassKmAndCo2(const QString& co2);
     void computeTotals();
     void computeFigures();
