@@ -2,7 +2,6 @@
 
 #include "calculators/calculator_files.h"
 #include "calculators/residual_value.h"
-#include "common/conversions.h"
 #include "common/number_format.h"
 #include "common/safe_names.h"
 #include "common/text_file.h"

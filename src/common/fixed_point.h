@@ -1,8 +1,9 @@
 #pragma once
 // Money, litres and emissions as whole numbers of their smallest unit: cents,
-// millilitres, milligrams. Decimal texts are read exactly, sums are exact, and
-// the patterns "0.00" and "0.0" round the exact value half away from zero, so
-// a long column of amounts adds up to the cent.
+// millilitres, milligrams. Litres and emissions are read exactly, amounts as
+// the booking files have always held them (see tryParseAmount); sums of whole
+// numbers are exact, and the patterns "0.00" and "0.0" round the exact value
+// half away from zero, so a long column of amounts adds up to the cent.
 
 #include <QString>
 #include <QStringView>

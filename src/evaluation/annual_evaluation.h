@@ -2,8 +2,11 @@
 // The annual evaluation: booking files of one year turned into a cost table of
 // cost kinds by months with totals, and six key figures. A run is a reset
 // followed by one pass per booking file; all passes of a run add into the same
-// accumulators, so a fleet run sums over its vehicles. Money is counted in
-// whole cents from the cells on, fuel in millilitres and CO2 in milligrams, so every sum is exact.
+// accumulators, so a fleet run sums over its vehicles. The numbers are whole
+// numbers: amounts in millionths of a euro until each cell is rounded to cents,
+// fuel in millilitres, CO2 in milligrams. Sums are exact wherever a 32-bit
+// float keeps every cent (below 131 072 €); above, they are held as such a
+// float, as the program has always shown them.
 //
 // A failed number or date conversion throws ConversionError and stops the run
 // where it happened: what was added before stays in the accumulators, and the

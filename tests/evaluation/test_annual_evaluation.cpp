@@ -194,6 +194,13 @@ void TestAnnualEvaluation::vehicleRun_data()
     QTest::newRow("a long column of amounts adds up to the cent")
         << sameAmounts << "" << QStringList{"1,1=99999,00", "1,13=99999,00", "13,13=99999,00"}
         << QStringList{"0", "0,00", "0,0", "0,00", "0,0", "", ""};
+    QStringList fillUps;
+    for (int i = 0; i < 1000; ++i)
+        fillUps << booking("05.01.2024", "Kraftstoff", "1,00", "45,3", "100", "100");
+    // Added up in 32-bit floats, these litres came to 45300,4.
+    QTest::newRow("a long column of litres adds up exactly")
+        << fillUps << "" << QStringList{"1,1=1000,00", "13,13=1000,00"}
+        << QStringList{"0", "0,00", "0,0", "0,02", "45300,0", "", ""};
     // As a 32-bit float 2,675 lies below the half cent and counted as 2,67.
     QTest::newRow("amount with three decimals at a half cent rounds away from zero")
         << QStringList{booking("05.01.2024", "Wartung", "2,675", "", "100", "100")} << ""
