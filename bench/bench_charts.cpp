@@ -70,8 +70,7 @@ int main(int argc, char** argv)
     SystemClock clock;
     AppContext context{prompts, clock, Paths::below(root)};
     ChartsWindow window(context);
-    window.dataDir = context.paths.dataDir;
-    window.start = {QStringLiteral("1"), QString(), QString()};
+    window.setSubject({context.paths.dataDir, {QStringLiteral("1"), QString(), QString()}});
     for (const ChartChoice& chart : kCharts)
         for (const bool fleet : {false, true}) {
             // The fleet chart compares vehicles and is offered for the fleet only.

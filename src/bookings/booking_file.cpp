@@ -25,12 +25,26 @@ QString bookingNumberText(const QString& line)
 
 } // namespace
 
+BookingFieldViews bookingFieldViews(QStringView line)
+{
+    BookingFieldViews fields;
+    qsizetype start = 0;
+    for (int i = 0; i < kBookingFieldCount && start <= line.size(); ++i) {
+        qsizetype end = line.indexOf(u';', start);
+        if (end < 0)
+            end = line.size();
+        fields[i] = line.sliced(start, end - start);
+        start = end + 1;
+    }
+    return fields;
+}
+
 BookingRecord parseBooking(const QString& line)
 {
-    const QStringList parts = line.split(u';');
-    const auto field = [&parts](int i) { return i < parts.size() ? parts[i] : QString(); };
-    return BookingRecord{field(0), field(1), field(2), field(3), field(4),
-                         field(5), field(6), field(7), field(8), field(9)};
+    const BookingFieldViews f = bookingFieldViews(line);
+    return BookingRecord{f[0].toString(), f[1].toString(), f[2].toString(), f[3].toString(),
+                         f[4].toString(), f[5].toString(), f[6].toString(), f[7].toString(),
+                         f[8].toString(), f[9].toString()};
 }
 
 QString formatBooking(const BookingRecord& r)

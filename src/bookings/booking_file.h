@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <array>
 #include <optional>
 
 // One booking line; each field is named like its column in the file.
@@ -24,6 +26,11 @@ struct BookingRecord {
 };
 
 inline constexpr int kBookingFieldCount = 10;
+
+// The fields of a booking line as views into it, for readers that only look at
+// them; fields missing at the end are empty, fields beyond the tenth ignored.
+using BookingFieldViews = std::array<QStringView, kBookingFieldCount>;
+BookingFieldViews bookingFieldViews(QStringView line);
 
 // Cuts a line at its ";": fields missing at the end are empty, text after a
 // tenth ";" is ignored. Nothing is converted.

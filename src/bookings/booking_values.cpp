@@ -1,72 +1,55 @@
 #include "bookings/booking_values.h"
 
 #include "bookings/booking_file.h"
-#include "common/conversions.h"
-#include "common/number_format.h"
+#include "common/fixed_point.h"
 
 #include <QLocale>
-#include <cmath>
 
 namespace {
 
 // The amount and litres fields are read after dropping what a user may have
 // typed or pasted for readability.
-std::optional<float> preparedNumber(const QString& text)
+QString preparedNumber(const QString& text)
 {
     QString prepared = text.trimmed().isEmpty() ? QStringLiteral("0") : text;
     prepared.remove(QLocale().groupSeparator());
     prepared.remove(QStringLiteral("\r\n"));
-    double value = 0;
-    if (!tryStrToFloat(prepared, value))
-        return std::nullopt;
-    const float single = float(value);
-    if (!std::isfinite(single))
-        return std::nullopt;
-    return single;
-}
-
-std::optional<float> plainNumber(const QString& text)
-{
-    double value = 0;
-    if (!tryStrToFloat(text, value) || !std::isfinite(float(value)))
-        return std::nullopt;
-    return float(value);
+    return prepared;
 }
 
 } // namespace
 
 std::optional<QString> checkedAmount(const QString& text)
 {
-    const auto value = preparedNumber(text);
-    if (!value)
+    const std::optional<qint64> cents = tryParseCents(preparedNumber(text));
+    if (!cents)
         return std::nullopt;
-    return format2(*value);
+    return formatCents(*cents);
 }
 
 std::optional<QString> checkedLitres(const QString& category, const QString& text)
 {
     if (!keepsLitres(category.trimmed()))
         return QString();
-    const auto value = preparedNumber(text);
-    if (!value)
+    // Read straight to tenths, so that the litres are rounded once.
+    const std::optional<qint64> tenths = tryParseFixed(preparedNumber(text), 1);
+    if (!tenths)
         return std::nullopt;
-    return format1(*value);
+    return formatFixedPoint(*tenths, 1, 1);
 }
 
 std::optional<QString> litrePrice(const QString& amount, const QString& litres)
 {
-    const auto money = plainNumber(amount);
-    if (!money)
+    const std::optional<qint64> cents = tryParseCents(amount);
+    if (!cents)
         return std::nullopt;
-    if (litres.isEmpty() || litres == QStringLiteral("0") || litres == format1(0.0))
+    if (litres.isEmpty() || litres == QStringLiteral("0") || litres == formatFixedPoint(0, 1, 1))
         return QString();
-    const auto volume = plainNumber(litres);
-    if (!volume)
+    const std::optional<qint64> millilitres = tryParseFixed(litres, kMillilitreDigits);
+    if (!millilitres || *millilitres == 0)
         return std::nullopt;
-    const float price = *money / *volume;
-    if (!std::isfinite(price))
-        return std::nullopt;
-    return format2(price);
+    // Cents per litre are cents per 1000 millilitres.
+    return formatCents(roundedQuotient(*cents * 1000, *millilitres));
 }
 
 bool isLargeMileageJump(int km, int mileage)

@@ -109,6 +109,7 @@ ResidualOutcome calculateResidualValue(const ResidualInputs& in, const QDate& to
         outcome.refusal = warning("Neupreisangabe ungültig. Keine Berechnung möglich!");
         return outcome;
     }
+    outcome.newPrice = newPrice;
     int year = 0;
     int month = 0;
     // A month outside 1 … 12 would count more than a year's or negative months

@@ -22,7 +22,8 @@ struct ResidualInputs {
 
 struct ResidualOutcome {
     std::optional<CalculationMessage> refusal;
-    double value = 0; // never negative
+    double value = 0;    // never negative
+    double newPrice = 0; // the new price as read, once it has been
 };
 
 ResidualOutcome calculateResidualValue(const ResidualInputs& inputs, const QDate& today);

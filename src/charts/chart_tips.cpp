@@ -44,11 +44,12 @@ void tipSlices(QChart* chart, QPieSeries* ring, const std::function<QString(QPie
                      });
 }
 
-void tipPoints(QChart* chart, QXYSeries* series, const QStringList& tips)
+void tipPoints(QChart* chart, QXYSeries* series, const std::function<QString(qsizetype index)>& tip)
 {
     QObject::connect(series, &QXYSeries::hovered, chart,
-                     [chart, series, tips](const QPointF& mouse, bool hovering) {
-                         chart->setToolTip(hovering ? tips.value(nearestPoint(chart, series, mouse))
-                                                    : QString());
+                     [chart, series, tip](const QPointF& mouse, bool hovering) {
+                         const qsizetype nearest =
+                             hovering ? nearestPoint(chart, series, mouse) : -1;
+                         chart->setToolTip(nearest >= 0 ? tip(nearest) : QString());
                      });
 }

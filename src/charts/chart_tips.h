@@ -16,7 +16,9 @@ class QXYSeries;
 void tipColumns(QChart* chart, QBarSet* set, const std::function<QString(int index)>& tip);
 // Each slice of the ring its text.
 void tipSlices(QChart* chart, QPieSeries* ring, const std::function<QString(QPieSlice*)>& tip);
-// Each point of the series the text of the same place in `tips`. The series
-// says where the mouse came in; the point drawn nearest to it is the one meant.
-// The series must be in the chart, on its axes.
-void tipPoints(QChart* chart, QXYSeries* series, const QStringList& tips);
+// Each point of the series (by its index) its text, made when the mouse comes
+// to it: a year of fill-ups has thousands of points. The series says where the
+// mouse came in; the point drawn nearest to it is the one meant. The series
+// must be in the chart, on its axes.
+void tipPoints(QChart* chart, QXYSeries* series,
+               const std::function<QString(qsizetype index)>& tip);

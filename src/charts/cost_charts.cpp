@@ -1,7 +1,7 @@
+#include "charts/cost_charts.h"
 #include "charts/chart_look.h"
 #include "charts/chart_texts.h"
 #include "charts/chart_tips.h"
-#include "charts/year_charts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -173,7 +173,7 @@ QChart* fleetChart(const QList<VehicleYearCost>& costs, const QString& title, co
     for (QLegendMarker* marker : chart->legend()->markers(columns))
         marker->setVisible(false);
     addRightAxisSeries(chart, perKm, QStringLiteral("%.2f €/km"), highestPerKm);
-    tipPoints(chart, perKm, perKmTips);
+    tipPoints(chart, perKm, [perKmTips](qsizetype index) { return perKmTips.value(index); });
     return chart;
 }
 
@@ -216,6 +216,6 @@ QChart* totalCostChart(const TotalCosts& costs, const QString& title)
     chart->legend()->setAlignment(Qt::AlignRight);
     addStackedColumns(chart, sets, years);
     addRightAxisSeries(chart, km, QStringLiteral("%.0f km"), mostKm);
-    tipPoints(chart, km, kmTips);
+    tipPoints(chart, km, [kmTips](qsizetype index) { return kmTips.value(index); });
     return chart;
 }

@@ -1,7 +1,7 @@
+#include "charts/fuel_charts.h"
 #include "charts/chart_look.h"
 #include "charts/chart_texts.h"
 #include "charts/chart_tips.h"
-#include "charts/year_charts.h"
 #include "common/number_format.h"
 
 #include <QCategoryAxis>
@@ -39,8 +39,12 @@ QLineSeries* pointSeries(const VehicleFuelSeries& vehicle, const QList<YearPoint
     fills->setColor(colour);
     fills->setMarkerSize(kPointSize);
     fills->setLightMarker(pointMarker(colour, kPointSize));
+    QList<QPointF> shown;
+    shown.reserve(points.size());
     for (const YearPoint& point : points)
-        fills->append(point.position, point.value);
+        shown.append({point.position, point.value});
+    // All at once: appending point by point tells the chart of every one.
+    fills->replace(shown);
     return fills;
 }
 
@@ -49,21 +53,18 @@ QLineSeries* pointSeries(const VehicleFuelSeries& vehicle, const QList<YearPoint
 QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChartKind& kind,
                   double average)
 {
-    QList<std::pair<QLineSeries*, QStringList>> perVehicle;
+    QList<std::pair<QLineSeries*, const VehicleFuelSeries*>> perVehicle;
     double highest = average;
     double lowest = average;
     for (const VehicleFuelSeries& vehicle : series.vehicles) {
         const QList<YearPoint>& points = (vehicle.*kind.points).points;
         if (points.isEmpty())
             continue;
-        QStringList tips;
         for (const YearPoint& point : points) {
             highest = std::max(highest, point.value);
             lowest = std::min(lowest, point.value);
-            tips << chartTip(vehicle.plate, tipDate(point.date),
-                             valueWithUnit(point.value, kind.tipDecimals, kind.unit));
         }
-        perVehicle.append({pointSeries(vehicle, points), tips});
+        perVehicle.append({pointSeries(vehicle, points), &vehicle});
     }
     if (perVehicle.isEmpty())
         return nullptr;
@@ -75,7 +76,7 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
     averageLine->append(kMonths, average);
     QPen pen(accentColour(), 2, Qt::DashLine);
     averageLine->setPen(pen);
-    for (const auto& [fills, tips] : std::as_const(perVehicle))
+    for (const auto& [fills, vehicle] : std::as_const(perVehicle))
         chart->addSeries(fills);
     // Over the points, where thousands of them would hide it.
     chart->addSeries(averageLine);
@@ -95,8 +96,16 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
         shown->attachAxis(months);
         shown->attachAxis(values);
     }
-    for (const auto& [fills, tips] : std::as_const(perVehicle))
-        tipPoints(chart, fills, tips);
+    for (const auto& [fills, vehicle] : std::as_const(perVehicle)) {
+        const QString plate = vehicle->plate;
+        const QList<YearPoint> points = (vehicle->*kind.points).points;
+        const int decimals = kind.tipDecimals;
+        const QString unit = kind.unit;
+        tipPoints(chart, fills, [plate, points, decimals, unit](qsizetype index) {
+            const YearPoint& point = points.at(index);
+            return chartTip(plate, tipDate(point.date), valueWithUnit(point.value, decimals, unit));
+        });
+    }
     return chart;
 }
 

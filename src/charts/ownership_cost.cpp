@@ -2,7 +2,6 @@
 
 #include "calculators/calculator_files.h"
 #include "calculators/residual_value.h"
-#include "common/conversions.h"
 #include "common/number_format.h"
 #include "common/safe_names.h"
 #include "common/text_file.h"
@@ -43,7 +42,7 @@ OwnershipCost ownershipCost(const QString& dataDir, const QString& vehicleNumber
     if (outcome.refusal)
         return noteOnly(outcome.refusal->text == kNewPriceMissing ? kNoNewPriceNote
                                                                   : outcome.refusal->text);
-    const double depreciation = strToFloat(data.newPrice) - outcome.value;
+    const double depreciation = outcome.newPrice - outcome.value;
     const double withDepreciation = totalCost + depreciation;
     const double perKm = totalKm > 0 ? withDepreciation / totalKm : 0;
     return {QString(), format2(depreciation), format2(withDepreciation), format2(perKm)};

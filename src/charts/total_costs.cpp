@@ -4,8 +4,7 @@
 #include "charts/chart_sources.h"
 #include "charts/chart_texts.h"
 #include "charts/evaluation_run.h"
-#include "common/conversions.h"
-#include "common/number_format.h"
+#include "common/fixed_point.h"
 
 namespace {
 
@@ -21,8 +20,8 @@ TotalCostRow rowOf(const QString& label, const AnnualEvaluation& evaluation)
             orZero(figures.km, QStringLiteral("0")),
             evaluation.cell(kTotalIndex, kTotalIndex),
             evaluation.cell(kTotalIndex, kFuelRow),
-            orZero(figures.costPerKm, format2(0.0)),
-            orZero(figures.consumption, format1(0.0))};
+            orZero(figures.costPerKm, formatCents(0)),
+            orZero(figures.consumption, formatFixedPoint(0, 1, 1))};
 }
 
 } // namespace
@@ -54,15 +53,15 @@ TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& vehicleNumb
         runEvaluation(evaluation, {source});
         result.years.append(rowOf(year, evaluation));
         std::array<double, kCostKinds> rowTotals{};
-        for (int row = 1; row <= kCostKinds; ++row)
-            rowTotals[row - 1] = strToFloat(evaluation.cell(kTotalIndex, row));
+        for (int row = 0; row < kCostKinds; ++row)
+            rowTotals[row] = double(evaluation.result().rowTotals[row]) / 100;
         result.rowTotalsByYear.append(rowTotals);
-        result.kmByYear.append(strToInt(result.years.last().km));
+        result.kmByYear.append(evaluation.result().km);
     }
     AnnualEvaluation evaluation(clock);
     runEvaluation(evaluation, allYears);
     result.total = rowOf(kTotalRowLabel, evaluation);
-    result.totalCost = strToFloat(result.total.cost);
-    result.totalKm = strToInt(result.total.km);
+    result.totalCost = double(evaluation.result().total) / 100;
+    result.totalKm = evaluation.result().km;
     return result;
 }

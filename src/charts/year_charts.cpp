@@ -1,5 +1,8 @@
 #include "charts/year_charts.h"
 
+#include "charts/cost_charts.h"
+#include "charts/fuel_charts.h"
+
 QChart* yearChart(ChartKind kind, const QList<ChartSource>& sources, int year, const QString& title,
                   const Clock& clock)
 {

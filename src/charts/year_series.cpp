@@ -1,7 +1,6 @@
 #include "charts/year_series.h"
 
 #include "charts/evaluation_run.h"
-#include "common/conversions.h"
 
 namespace {
 
@@ -30,7 +29,8 @@ public:
         if (booking.date.isValid())
             m_lastDate = booking.date;
         if (booking.row == kFuelRow)
-            m_fuel.append({m_lastDate, booking.amount, booking.litres, booking.km});
+            m_fuel.append(
+                {m_lastDate, euros(booking.amount), litres(booking.millilitres), booking.km});
     }
 
     // Ends the last file.
@@ -42,6 +42,16 @@ public:
     int bookings() const { return m_bookings; }
 
 private:
+    static std::optional<double> euros(std::optional<qint64> amount)
+    {
+        constexpr double kUnitsPerEuro = 1e6; // kAmountDigits
+        return amount ? std::optional<double>(double(*amount) / kUnitsPerEuro) : std::nullopt;
+    }
+    static std::optional<double> litres(std::optional<qint64> millilitres)
+    {
+        return millilitres ? std::optional<double>(double(*millilitres) / 1000) : std::nullopt;
+    }
+
     void finishFile()
     {
         if (!m_inFile)
@@ -62,14 +72,9 @@ private:
     bool m_inFile = false;
 };
 
-double cellNumber(const AnnualEvaluation& evaluation, int column, int row)
+double euros(qint64 cents)
 {
-    return strToFloat(evaluation.cell(column, row));
-}
-
-double figureNumber(const QString& text)
-{
-    return text.isEmpty() ? 0 : strToFloat(text);
+    return double(cents) / 100;
 }
 
 } // namespace
@@ -83,12 +88,13 @@ YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year, const
     series.year = year;
     series.bookings = collector.bookings();
     series.vehicles = collector.finish();
-    for (int row = 1; row <= kCostKinds; ++row) {
-        for (int month = 1; month <= kMonths; ++month)
-            series.monthlyCosts[row - 1][month - 1] = cellNumber(evaluation, month, row);
-        series.rowTotals[row - 1] = cellNumber(evaluation, kTotalIndex, row);
+    const EvaluationResult& result = evaluation.result();
+    for (int row = 0; row < kCostKinds; ++row) {
+        for (int month = 0; month < kMonths; ++month)
+            series.monthlyCosts[row][month] = euros(result.costs[row][month]);
+        series.rowTotals[row] = euros(result.rowTotals[row]);
     }
-    series.total = cellNumber(evaluation, kTotalIndex, kTotalIndex);
+    series.total = euros(result.total);
     PointTotals consumption;
     PointTotals litrePrice;
     for (const VehicleFuelSeries& vehicle : std::as_const(series.vehicles)) {
@@ -132,10 +138,10 @@ QList<VehicleYearCost> fleetYearCosts(const QList<ChartSource>& sources, const C
         // A fresh evaluation, as the evaluation window starts one when it opens.
         AnnualEvaluation evaluation(clock);
         runEvaluation(evaluation, {source.pass});
-        VehicleYearCost cost{source.vehicleNumber, source.plate,
-                             cellNumber(evaluation, kTotalIndex, kTotalIndex), std::nullopt};
-        if (figureNumber(evaluation.figures().km) > 0)
-            cost.costPerKm = figureNumber(evaluation.figures().costPerKm);
+        const EvaluationResult& result = evaluation.result();
+        VehicleYearCost cost{source.vehicleNumber, source.plate, euros(result.total), std::nullopt};
+        if (result.km > 0)
+            cost.costPerKm = euros(result.costPerKmCents);
         costs.append(cost);
     }
     return costs;

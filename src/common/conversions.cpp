@@ -1,8 +1,6 @@
 #include "common/conversions.h"
 
 #include <QLocale>
-#include <QRegularExpression>
-#include <algorithm>
 #include <optional>
 
 QString integerErrorMessage(const QString& text)
@@ -20,9 +18,9 @@ QString dateErrorMessage(const QString& text)
     return QStringLiteral("''%1'' ist keine gültige Datums-/Zeitangabe").arg(text);
 }
 
-bool tryStrToInt(const QString& text, int& value)
+bool tryStrToInt(QStringView text, int& value)
 {
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     if (t.isEmpty())
         return false;
     int i = 0;
@@ -90,48 +88,86 @@ int expandShortYear(int year, int currentYear)
     return full;
 }
 
+// Reads the digits at `pos` (at most `maxDigits`) and moves past them; none
+// when there is no digit.
+std::optional<int> takeNumber(QStringView text, qsizetype& pos, int maxDigits,
+                              int* digits = nullptr)
+{
+    int value = 0;
+    int count = 0;
+    while (pos < text.size() && count < maxDigits && text[pos] >= u'0' && text[pos] <= u'9') {
+        value = value * 10 + (text[pos].unicode() - u'0');
+        ++pos;
+        ++count;
+    }
+    if (digits)
+        *digits = count;
+    return count > 0 ? std::optional<int>(value) : std::nullopt;
+}
+
+bool takeChar(QStringView text, qsizetype& pos, QChar c)
+{
+    if (pos < text.size() && text[pos] == c) {
+        ++pos;
+        return true;
+    }
+    return false;
+}
+
 struct DateAndTime {
     QDate date;
     QTime time;
 };
 
-// Both parts valid, or nothing. The date is read without a QDateTime, which
-// would consult the time zone: thousands of booking dates are read at a time.
-std::optional<DateAndTime> parseDateAndTime(const QString& text, int currentYear)
+// Day and month, then a point and a year of one, two or four digits, a lone
+// point or nothing; then an optional time after blanks. Both parts valid, or
+// nothing. Read by hand and without a QDateTime, which would consult the time
+// zone: the evaluation reads a date on every booking line.
+std::optional<DateAndTime> parseDateAndTime(QStringView text, int currentYear)
 {
-    // The form the program writes, "05.03.2024", read without the pattern.
-    const auto digitsAt = [&text](std::initializer_list<int> positions) {
-        return std::all_of(positions.begin(), positions.end(),
-                           [&text](int i) { return text[i] >= u'0' && text[i] <= u'9'; });
-    };
-    if (text.size() == 10 && text[2] == u'.' && text[5] == u'.' &&
-        digitsAt({0, 1, 3, 4, 6, 7, 8, 9})) {
-        const QDate date(QStringView(text).sliced(6, 4).toInt(),
-                         QStringView(text).sliced(3, 2).toInt(),
-                         QStringView(text).sliced(0, 2).toInt());
-        if (!date.isValid())
-            return std::nullopt;
-        return DateAndTime{date, QTime(0, 0)};
-    }
-    // Day and month, then a point and a year of one, two or four digits, a
-    // lone point or nothing; then an optional time.
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*([0-9]{1,2})\.([0-9]{1,2})(?:\.([0-9]{4}|[0-9]{1,2})?)?)"
-                       R"((?:\s+([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?\s*$)"));
-    const auto m = pattern.match(text);
-    if (!m.hasMatch())
+    text = text.trimmed();
+    qsizetype pos = 0;
+    const std::optional<int> day = takeNumber(text, pos, 2);
+    if (!day || !takeChar(text, pos, u'.'))
         return std::nullopt;
-    const QString yearText = m.captured(3);
+    const std::optional<int> month = takeNumber(text, pos, 2);
+    if (!month)
+        return std::nullopt;
     int year = currentYear;
-    if (yearText.size() == 4)
-        year = yearText.toInt();
-    else if (!yearText.isEmpty())
-        year = expandShortYear(yearText.toInt(), currentYear);
-    const QDate date(year, m.captured(2).toInt(), m.captured(1).toInt());
+    if (takeChar(text, pos, u'.')) {
+        int digits = 0;
+        const std::optional<int> typed = takeNumber(text, pos, 4, &digits);
+        if (digits == 3)
+            return std::nullopt;
+        if (digits == 4)
+            year = *typed;
+        else if (typed)
+            year = expandShortYear(*typed, currentYear);
+    }
     QTime time(0, 0);
-    if (m.hasCaptured(4))
-        time = QTime(m.captured(4).toInt(), m.captured(5).toInt(),
-                     m.hasCaptured(6) ? m.captured(6).toInt() : 0);
+    if (pos < text.size()) {
+        const qsizetype blanks = pos;
+        while (pos < text.size() && text[pos].isSpace())
+            ++pos;
+        const std::optional<int> hour = pos > blanks ? takeNumber(text, pos, 2) : std::nullopt;
+        int minuteDigits = 0;
+        if (!hour || !takeChar(text, pos, u':'))
+            return std::nullopt;
+        const std::optional<int> minute = takeNumber(text, pos, 2, &minuteDigits);
+        if (minuteDigits != 2)
+            return std::nullopt;
+        int second = 0;
+        if (takeChar(text, pos, u':')) {
+            int secondDigits = 0;
+            second = takeNumber(text, pos, 2, &secondDigits).value_or(0);
+            if (secondDigits != 2)
+                return std::nullopt;
+        }
+        if (pos != text.size())
+            return std::nullopt;
+        time = QTime(*hour, *minute, second);
+    }
+    const QDate date(year, *month, *day);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return DateAndTime{date, time};
@@ -155,7 +191,7 @@ QDate strToDate(const QString& text, int currentYear)
     return *date;
 }
 
-std::optional<QDate> tryStrToDate(const QString& text, int currentYear)
+std::optional<QDate> tryStrToDate(QStringView text, int currentYear)
 {
     const auto parsed = parseDateAndTime(text, currentYear);
     if (!parsed)

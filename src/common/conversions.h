@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <exception>
 #include <optional>
 
@@ -25,7 +26,7 @@ QString dateErrorMessage(const QString& text);
 
 // Decimal integer, optional sign, surrounding blanks allowed, 32-bit range.
 int strToInt(const QString& text);
-bool tryStrToInt(const QString& text, int& value);
+bool tryStrToInt(QStringView text, int& value);
 
 // Decimal number with the locale's decimal separator; no group separators.
 double strToFloat(const QString& text);
@@ -40,7 +41,7 @@ bool tryStrToFloat(const QString& text, double& value);
 QDateTime strToDateTime(const QString& text, int currentYear);
 QDate strToDate(const QString& text, int currentYear);
 // The same date; none when the text is no date.
-std::optional<QDate> tryStrToDate(const QString& text, int currentYear);
+std::optional<QDate> tryStrToDate(QStringView text, int currentYear);
 
 // A km value typed as text: blank is 0; otherwise only digits and commas are
 // kept and the rest is converted as an integer ("12.345" gives 12345).

@@ -2,16 +2,21 @@
 // The annual evaluation: booking files of one year turned into a cost table of
 // cost kinds by months with totals, and six key figures. A run is a reset
 // followed by one pass per booking file; all passes of a run add into the same
-// accumulators, so a fleet run sums over its vehicles.
+// accumulators, so a fleet run sums over its vehicles. The numbers are whole
+// numbers: amounts in millionths of a euro until each cell is rounded to cents,
+// fuel in millilitres, CO2 in milligrams. Sums are exact wherever a 32-bit
+// float keeps every cent (below 131 072 €); above, they are held as such a
+// float, as the program has always shown them.
 //
 // A failed number or date conversion throws ConversionError and stops the run
-// where it happened: what was added before stays in the accumulators, texts not
-// yet refreshed keep their earlier content.
+// where it happened: what was added before stays in the accumulators, and the
+// result keeps what the passes before had made of it.
 
 #include "common/clock.h"
 #include "common/text_file.h"
 #include "evaluation/booking_observer.h"
 #include "evaluation/cost_rows.h"
+#include "evaluation/evaluation_result.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +29,7 @@ struct PassSource {
     QString co2;
 };
 
+// The figures as the window's boxes show them; all empty before a pass.
 struct EvaluationFigures {
     QString km;
     QString costPerKm;
@@ -42,11 +48,11 @@ public:
     // then carries over from line to line, file to file and run to run.
     void restartMonth() { m_currentMonth = 1; }
 
-    // Clears the tables, the km and CO2 sums, the value cells and the figures.
+    // Clears the tables, the km and CO2 sums and the result.
     // The CO2 unit keeps the text of the last run.
     void reset();
-    // Adds one booking file and refreshes cells, totals and figures. A file that
-    // does not exist changes nothing.
+    // Adds one booking file and refreshes the result. A file that does not
+    // exist changes nothing.
     void pass(const PassSource& source);
 
     // Reset and one pass.
@@ -54,10 +60,11 @@ public:
     // Reset, then a pass per file; each file's km are measured from its own bookings.
     void runFleet(const QList<PassSource>& sources);
 
+    const EvaluationResult& result() const { return m_result; }
     // Grid texts by column (0 labels, 1..12 months, 13 totals) and row (0 labels,
-    // 1..12 cost kinds, 13 totals).
-    const QString& cell(int column, int row) const { return m_cells[column][row]; }
-    const EvaluationFigures& figures() const { return m_figures; }
+    // 1..12 cost kinds, 13 totals), amounts "0.00".
+    QString cell(int column, int row) const;
+    EvaluationFigures figures() const;
     // "g", "kg" or "t": the unit the CO2 figure is given in.
     const QString& co2Unit() const { return m_co2Unit; }
     // The highest odometer reading of the last pass; 0 before any booking.
@@ -72,23 +79,22 @@ public:
     static QString zeroCellText();
 
 private:
-    void countBooking(const QString& line, int currentYear);
-    void refreshCells();
+    // `mark` is the locale's decimal separator, asked once per file.
+    void countBooking(QStringView line, int currentYear, QChar mark);
     void addPassKmAndCo2(const QString& co2);
     void computeTotals();
     void computeFigures();
 
     const Clock& m_clock;
-    std::array<std::array<float, kMonths>, kCostKinds> m_costs{};
-    std::array<float, kMonths> m_litres{};
+    std::array<std::array<qint64, kMonths>, kCostKinds> m_amounts{}; // kAmountDigits
+    std::array<qint64, kMonths> m_millilitres{};
     int m_startKm = 0;
     int m_highestKm = 0;
     int m_totalKm = 0;
-    double m_co2Sum = 0;
+    qint64 m_co2Milligrams = 0;
     int m_currentMonth = 1;
 
-    std::array<std::array<QString, kGridSize>, kGridSize> m_cells;
-    EvaluationFigures m_figures;
+    EvaluationResult m_result;
     QString m_co2Unit = QStringLiteral("g");
     TextEncoding m_lastEncoding = TextEncoding::Windows1252;
     BookingObserver* m_observer = nullptr;

@@ -3,18 +3,21 @@
 // passes instead of reading the booking files a second time, so they see the
 // same lines, converted the same way, and stop at the same faults.
 
+#include "evaluation/evaluation_result.h"
+
 #include <QDate>
+#include <QtGlobal>
 #include <optional>
 
 struct PassSource;
 
 // One booking as a pass counted it; reported only after all its values converted.
 struct CountedBooking {
-    QDate date;    // invalid when the booking has none
-    int month = 1; // the month it was counted in
-    int row = 1;   // its cost row, 1..12
-    std::optional<double> amount;
-    std::optional<double> litres; // converted for fuel and consumables only
+    QDate date;                        // invalid when the booking has none
+    int month = 1;                     // the month it was counted in
+    int row = 1;                       // its cost row, 1..12
+    std::optional<qint64> amount;      // in millionths of a euro (kAmountDigits)
+    std::optional<qint64> millilitres; // converted for fuel and consumables only
     int km = 0;
     int previousKm = 0;
 };

@@ -7,9 +7,9 @@
 // The rows follow the booking categories in the order the booking window offers
 // them, so row r counts category r and is labelled by it.
 
-int costRowFor(const QString& category)
+int costRowFor(QStringView category)
 {
-    if (category == QStringLiteral("Schmierstoffe"))
+    if (category == u"Schmierstoffe")
         return kConsumablesRow;
     const qsizetype index = costCategories().indexOf(category);
     return index < 0 ? kCostKinds : int(index) + 1;

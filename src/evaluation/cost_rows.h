@@ -3,6 +3,7 @@
 // a total row and a total column, and the labels the grid shows for them.
 
 #include <QString>
+#include <QStringView>
 
 inline constexpr int kCostKinds = 12;
 inline constexpr int kMonths = 12;
@@ -15,7 +16,7 @@ inline constexpr int kConsumablesRow = 2;
 // The row (1..12) a booking category is counted in. Matching is exact and
 // case-sensitive; the older "Schmierstoffe" counts as "Betriebsstoffe", and every
 // text that is no known category, the empty one included, as "Sonstiges".
-int costRowFor(const QString& category);
+int costRowFor(QStringView category);
 
 // " Kraftstoff" .. " Sonstiges", " Total" for rows 1..13.
 QString rowLabel(int row);

@@ -1,6 +1,7 @@
 #include "imports/import_plan.h"
 
 #include "common/conversions.h"
+#include "common/fixed_point.h"
 #include "common/number_format.h"
 #include "imports/row_doubts.h"
 
@@ -17,8 +18,8 @@ const QString kDoubtful = QStringLiteral("prüfen: ");
 const QString kAccepted = QStringLiteral("neu, geprüft: ");
 
 // Amounts and litres beyond these are slips (a price typed in cents of cents);
-// a 32-bit float could not hold them, so they are never converted.
-constexpr double kLargestAmount = 1e8;
+// they are never booked.
+constexpr qint64 kLargestAmount = 100'000'000;
 constexpr double kLargestLitres = 1e6;
 
 // A booking already in the vehicle's files, as far as the comparison needs it.
@@ -30,9 +31,9 @@ struct Existing {
 // What happened: the day and the amount (the mileage is compared apart). The
 // category is left out, so that a file read with other category choices or in
 // another format finds its rows again.
-QString matchKey(const QDate& date, const QString& amount)
+QString matchKey(const QDate& date, qint64 cents)
 {
-    return QString::number(date.toJulianDay()) + u'|' + amount;
+    return QString::number(date.toJulianDay()) + u'|' + QString::number(cents);
 }
 
 std::optional<int> readingOf(const QString& kmText)
@@ -115,11 +116,11 @@ private:
                 const std::optional<QDate> date = tryStrToDate(r.Datum, m_currentYear);
                 if (!date)
                     continue;
-                double amount = 0;
                 const std::optional<int> km = readingOf(r.Km.trimmed());
                 m_timeLine.append(Event{*date, 0, order++, km, -1});
-                if (tryStrToFloat(r.Betrag.trimmed(), amount) && std::fabs(amount) < kLargestAmount)
-                    m_existing[matchKey(*date, format2(float(amount)))].append(Existing{km});
+                const std::optional<qint64> cents = tryParseCents(r.Betrag);
+                if (cents && std::abs(*cents) < kLargestAmount * 100)
+                    m_existing[matchKey(*date, *cents)].append(Existing{km});
             }
         }
     }
@@ -151,10 +152,11 @@ private:
         // Money received, booked after all, is a credit; left out, it shows as the file has it.
         const bool credit = source && source->moneyReceived && planned.category != kSkipTarget;
         const double amount = credit ? -std::fabs(row.amount) : row.amount;
-        const bool tooLarge = std::fabs(amount) >= kLargestAmount ||
+        const std::optional<qint64> cents = centsOfEuros(amount);
+        const bool tooLarge = !cents || std::abs(*cents) >= kLargestAmount * 100 ||
                               (row.litres && std::fabs(*row.litres) >= kLargestLitres);
         if (!tooLarge && row.issue != RowIssue::Faulty)
-            planned.amount = format2(float(amount));
+            planned.amount = formatCents(*cents);
         if (row.issue != RowIssue::None) {
             setStatus(planned,
                       row.issue == RowIssue::Faulty ? RowStatus::Faulty : RowStatus::NotACost,
@@ -170,11 +172,11 @@ private:
                       source && !source->skipReason.isEmpty() ? source->skipReason : kSkipTarget);
             return;
         }
-        if (planned.amount == m_zero) {
+        if (*cents == 0) {
             setStatus(planned, RowStatus::NotACost, QStringLiteral("Betrag ist 0"));
             return;
         }
-        if (takeExisting(matchKey(row.date, planned.amount), readingOf(row))) {
+        if (takeExisting(matchKey(row.date, *cents), readingOf(row))) {
             setStatus(planned, RowStatus::Present, kPresent);
             return;
         }
@@ -328,7 +330,6 @@ private:
     const StoredBookings& m_bookings;
     const int m_currentYear;
     const AcceptedRows& m_accepted;
-    const QString m_zero = format2(0.0);
     QHash<QString, QString> m_targets;
     QHash<QString, const SourceCategory*> m_categories;
     QHash<qsizetype, qsizetype> m_drops;

@@ -1,5 +1,6 @@
 #include "imports/row_doubts.h"
 
+#include "common/fixed_point.h"
 #include "common/number_format.h"
 
 #include <algorithm>
@@ -13,12 +14,6 @@ constexpr double kHighestLitreCents = 500;
 // Readings this far below the vehicle's booked ones are another vehicle's.
 constexpr int kFarBelowKm = 1000;
 
-// An amount in whole cents, as the booking file will hold it.
-qint64 centsOf(double amount)
-{
-    return qRound64(roundFixed(float(amount), 2) * 100);
-}
-
 bool hasReading(const ImportRow& row)
 {
     return row.issue != RowIssue::Faulty && row.date.isValid() && row.km && *row.km > 0;
@@ -31,7 +26,8 @@ QString fuelDoubt(const ImportRow& row, double amount)
     const double litres = row.litres.value_or(0);
     if (litres <= 0)
         return row.quantityNotLitres ? QString() : QStringLiteral("Kraftstoff ohne Litermenge");
-    const qint64 cents = centsOf(amount);
+    // The amount in whole cents, as the booking file will hold it.
+    const qint64 cents = centsOfEuros(amount).value_or(0);
     if (cents > 0 && (cents < litres * kLowestLitreCents || cents > litres * kHighestLitreCents))
         return QStringLiteral("Literpreis %1 € außerhalb 0,30–5,00 €")
             .arg(format2(double(cents) / 100 / litres));

@@ -73,6 +73,9 @@ void TestBookingValues::litres_data()
                                               << "45" << OptionalText("");
     QTest::newRow("other category drops garbage") << "Maut"
                                                   << "x" << OptionalText("");
+    // As a 32-bit float 45,35 lies below the half and was stored 45,3.
+    QTest::newRow("litres at a half tenth round away from zero") << "Kraftstoff"
+                                                                 << "45,35" << OptionalText("45,4");
     QTest::newRow("fuel with no number") << "Kraftstoff"
                                          << "viel" << kNoNumber;
 }
@@ -92,6 +95,9 @@ void TestBookingValues::litrePrice_data()
     QTest::addColumn<OptionalText>("price");
     QTest::newRow("fuel") << "65,50"
                           << "45,4" << OptionalText("1,44");
+    // 1,005 €/l; the quotient of 32-bit floats lay below the half and showed 1,00.
+    QTest::newRow("half a cent per litre rounds away from zero") << "10,05"
+                                                                 << "10,0" << OptionalText("1,01");
     QTest::newRow("no litres") << "65,50"
                                << "" << OptionalText("");
     QTest::newRow("zero litres") << "65,50"

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void everyYearEqualsTheAnnualEvaluation_data();
     void everyYearEqualsTheAnnualEvaluation();
     void totalRowFromAllBookingsNotFromRoundedRows();
+    void longColumnOfAmountsAddsUpToTheCent();
     void vehicleWithoutBookingFiles();
     void badLineStopsWithMessageAndFile();
     void ownership_data();
@@ -99,6 +100,23 @@ void TestTotalCosts::totalRowFromAllBookingsNotFromRoundedRows()
     QCOMPARE(costs.kmByYear, (QList<int>{500, 800}));
     QCOMPARE(costs.rowTotalsByYear[1][0], 66.0);
     QCOMPARE(costs.rowTotalsByYear[1][3], 0.0);
+}
+
+void TestTotalCosts::longColumnOfAmountsAddsUpToTheCent()
+{
+    TestEnv env;
+    QStringList lines;
+    for (int i = 0; i < 100; ++i)
+        lines << booking("10.01.2024", "Kraftstoff", "999,99", "50,0", "10100", "10000");
+    env.writeData("Buch2024Kfz3.csv", fileLines(lines));
+    const TotalCosts costs =
+        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), env.clock);
+    // Added up in 32-bit floats, the hundred amounts came to 99999,02 €.
+    QCOMPARE(costs.years[0].cells(),
+             (QStringList{"2024", "100", "99999,00", "99999,00", "999,99", "5000,0"}));
+    QCOMPARE(costs.rowTotalsByYear[0][0], 99999.0);
+    QCOMPARE(costs.totalCost, 99999.0);
+    QCOMPARE(costs.totalKm, 100);
 }
 
 void TestTotalCosts::vehicleWithoutBookingFiles()

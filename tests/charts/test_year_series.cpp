@@ -50,6 +50,7 @@ private Q_SLOTS:
     void averagesAreThoseOfThePoints();
     void fleetHasASeriesPerVehicle();
     void fleetCostsPerVehicle();
+    void costsAddUpToTheCent();
     void badLineStopsWithEvaluationMessageAndFile_data();
     void badLineStopsWithEvaluationMessageAndFile();
     void fleetNamesTheFileItStoppedIn();
@@ -249,6 +250,27 @@ void TestYearSeries::fleetCostsPerVehicle()
     QCOMPARE(costs[2].plate, QStringLiteral("Kfz 7"));
     QCOMPARE(costs[2].vehicleNumber, QStringLiteral("7"));
     QCOMPARE(costs[2].costPerKm, std::optional<double>(0.1));
+}
+
+void TestYearSeries::costsAddUpToTheCent()
+{
+    TestEnv env;
+    QStringList lines;
+    for (int i = 0; i < 100; ++i)
+        lines << booking("10.03.2024", "Wartung", "999,99", "", "10200", "10000");
+    env.writeData("Buch2024Kfz3.csv", fileLines(lines));
+    // Added up in 32-bit floats, the hundred amounts came to 99999,02 €.
+    const YearSeries series = seriesOf(env, vehicle3());
+    QCOMPARE(series.monthlyCosts[3][2], 99999.0);
+    QCOMPARE(series.rowTotals[3], 99999.0);
+    QCOMPARE(series.total, 99999.0);
+    const QString dir = env.context.paths.dataDir;
+    const QList<VehicleYearCost> costs =
+        fleetYearCosts(chartSources(dir, fleet(), vehicleChoices(dir)), env.clock);
+    QCOMPARE(costs.size(), 1);
+    QCOMPARE(costs[0].cost, 99999.0);
+    // 99999,00 € over 200 km are 499,995 €/km, shown and charted as 500,00.
+    QCOMPARE(costs[0].costPerKm, std::optional<double>(500.0));
 }
 
 void TestYearSeries::badLineStopsWithEvaluationMessageAndFile_data()

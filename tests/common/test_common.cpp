@@ -1,4 +1,5 @@
 #include "common/conversions.h"
+#include "common/fixed_point.h"
 #include "common/number_format.h"
 #include "common/safe_names.h"
 #include "common/text_file.h"
@@ -19,6 +20,10 @@ private Q_SLOTS:
     void integers();
     void decimals_data();
     void decimals();
+    void fixedPoint_data();
+    void fixedPoint();
+    void heldAmounts_data();
+    void heldAmounts();
     void dates_data();
     void dates();
     void kmValues_data();
@@ -142,6 +147,71 @@ void TestCommon::decimals()
         QVERIFY(!valid);
         QCOMPARE(e.message(), QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
     }
+}
+
+void TestCommon::fixedPoint_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("shown"); // empty when the text is no number
+    QTest::newRow("exact cents") << "65,50" << 2 << "65,50";
+    QTest::newRow("third decimal rounds up at the half") << "1,005" << 2 << "1,01";
+    QTest::newRow("negative half rounds away from zero") << "-1,005" << 2 << "-1,01";
+    QTest::newRow("litres to one decimal, rounded once") << "45,3499" << 1 << "45,3";
+    QTest::newRow("leading decimal separator") << ",5" << 2 << "0,50";
+    QTest::newRow("trailing decimal separator") << "5," << 2 << "5,00";
+    QTest::newRow("exponent") << "1,5e2" << 2 << "150,00";
+    QTest::newRow("negative exponent") << "25E-3" << 3 << "0,025";
+    QTest::newRow("tiny negative is zero") << "-0,001" << 2 << "0,00";
+    QTest::newRow("blanks around") << " 12 " << 1 << "12,0";
+    QTest::newRow("group separator") << "1.234,5" << 2 << "";
+    QTest::newRow("exponent without digits") << "1e" << 2 << "";
+    QTest::newRow("two signs") << "+-1" << 2 << "";
+    QTest::newRow("only a separator") << "," << 2 << "";
+    QTest::newRow("a billion is too large") << "1000000000" << 2 << "";
+    QTest::newRow("just below a billion") << "999999999,99" << 2 << "999999999,99";
+}
+
+void TestCommon::fixedPoint()
+{
+    QFETCH(QString, text);
+    QFETCH(int, decimals);
+    QFETCH(QString, shown);
+    const std::optional<qint64> value = tryParseFixed(text, decimals);
+    QCOMPARE(value.has_value(), !shown.isEmpty());
+    if (value)
+        QCOMPARE(formatFixedPoint(*value, decimals, decimals), shown);
+    if (shown.isEmpty())
+        QVERIFY_THROWS_EXCEPTION(ConversionError, parseFixed(text, decimals));
+}
+
+void TestCommon::heldAmounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("doubled"); // the amount added to itself, as sums hold it
+    QTest::newRow("cents below 2^17 are exact") << "65535,99"
+                                                << "65535,99"
+                                                << "131071,98";
+    QTest::newRow("a float below the half cent") << "2,675"
+                                                 << "2,67"
+                                                 << "5,35";
+    QTest::newRow("above 2^17 the float's cents") << "131072,01"
+                                                  << "131072,02"
+                                                  << "262144,03";
+    QTest::newRow("a sum reaching 2^17 is held as a float") << "65536,01"
+                                                            << "65536,01"
+                                                            << "131072,02";
+}
+
+void TestCommon::heldAmounts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    QFETCH(QString, doubled);
+    QCOMPARE(formatCents(tryParseCents(text).value()), stored);
+    const qint64 micro = tryParseAmount(text, 6).value();
+    QCOMPARE(formatFixedPoint(heldSum(micro + micro, 6), 6, 2), doubled);
 }
 
 void TestCommon::dates_data()

@@ -187,6 +187,42 @@ void TestAnnualEvaluation::vehicleRun_data()
                              "2,13=550,10", "13,1=135,60", "13,13=615,60"}
         << QStringList{"1300", "0,47", "6,7", "1,56", "87,0", "", ""};
 
+    QStringList sameAmounts;
+    for (int i = 0; i < 100; ++i)
+        sameAmounts << booking("05.01.2024", "Kraftstoff", "999,99", "", "100", "100");
+    // Added up in 32-bit floats, these came to 99999,02.
+    QTest::newRow("a long column of amounts adds up to the cent")
+        << sameAmounts << "" << QStringList{"1,1=99999,00", "1,13=99999,00", "13,13=99999,00"}
+        << QStringList{"0", "0,00", "0,0", "0,00", "0,0", "", ""};
+    QStringList fillUps;
+    for (int i = 0; i < 1000; ++i)
+        fillUps << booking("05.01.2024", "Kraftstoff", "1,00", "45,3", "100", "100");
+    // Added up in 32-bit floats, these litres came to 45300,4.
+    QTest::newRow("a long column of litres adds up exactly")
+        << fillUps << "" << QStringList{"1,1=1000,00", "13,13=1000,00"}
+        << QStringList{"0", "0,00", "0,0", "0,02", "45300,0", "", ""};
+    // As a 32-bit float 2,675 lies below the half cent and counted as 2,67.
+    QTest::newRow("amount with three decimals at a half cent rounds away from zero")
+        << QStringList{booking("05.01.2024", "Wartung", "2,675", "", "100", "100")} << ""
+        << QStringList{"1,4=2,68", "13,13=2,68"}
+        << QStringList{"0", "0,00", "0,0", "0,00", "0,0", "", ""};
+    // 1,005 €/km and 1,005 €/l: quotients of 32-bit floats lay below the half
+    // and showed 1,00.
+    QTest::newRow("cost per km and litre price at a half cent round away from zero")
+        << QStringList{booking("10.01.2024", "Kraftstoff", "10,05", "10,0", "10200", "10000"),
+                       booking("12.01.2024", "Wartung", "190,95", "", "10200", "10200")}
+        << "" << QStringList{"1,1=10,05", "1,4=190,95", "13,13=201,00"}
+        << QStringList{"200", "1,01", "5,0", "1,01", "10,0", "", ""};
+    // 0,35 l/100 km and 0,005 €/km were shown 0,3 and 0,00 from 32-bit floats.
+    QTest::newRow("consumption at a half tenth rounds away from zero")
+        << QStringList{booking("10.01.2024", "Kraftstoff", "1,00", "0,7", "10200", "10000")} << ""
+        << QStringList{"1,1=1,00"} << QStringList{"200", "0,01", "0,4", "1,43", "0,7", "", ""};
+    // 1,15 kg as a double lies below the half and was shown 1,1.
+    QTest::newRow("CO2 at a half tenth rounds away from zero")
+        << QStringList{booking("05.01.2024", "Wartung", "10,00", "", "1150", "0")} << "1"
+        << QStringList{"1,4=10,00"}
+        << QStringList{"1150", "0,01", "0,0", "0,00", "0,0", "1,2", "kg"};
+
     QTest::newRow("amount beyond float precision")
         << QStringList{booking("10.01.2024", "Leasing", "131072,01", "", "1", "1")} << ""
         << QStringList{"1,8=131072,02"} << QStringList{"0", "0,00", "0,0", "0,00", "0,0", "", ""};
