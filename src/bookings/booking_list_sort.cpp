@@ -1,7 +1,7 @@
 #include "bookings/booking_list_sort.h"
 
 #include "common/conversions.h"
-#include "vehicles/vehicle_list_sort.h"
+#include "common/text_compare.h"
 
 #include <algorithm>
 #include <numeric>

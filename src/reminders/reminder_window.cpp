@@ -2,7 +2,7 @@
 
 #include "common/gradient_widget.h"
 #include "reminders/due_rows.h"
-#include "vehicles/inspection_colour.h"
+#include "store/inspection_colour.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,14 +1,10 @@
 #pragma once
 // Sorting of the vehicle list: which column, which direction, and the text
 // comparison it uses. The state lives as long as the program, so a header
-// click after reopening the list continues from the last one.
+// click after reopening the list continues from the last one. Rows compare
+// with compareTextAsciiFold.
 
-#include <QString>
-
-// Compares without regard to case for the ASCII letters A to Z only; every
-// other character compares by its code, so umlauts sort after Z.
-// Negative when `a` comes first, 0 when equal, positive otherwise.
-int compareTextAsciiFold(const QString& a, const QString& b);
+#include "common/text_compare.h"
 
 class VehicleListSort {
 public:

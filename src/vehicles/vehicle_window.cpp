@@ -4,7 +4,7 @@
 #include "common/guarded.h"
 #include "store/power_conversion.h"
 #include "store/shared_lock.h"
-#include "vehicles/inspection_colour.h"
+#include "store/inspection_colour.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "store/vehicle_file.h"
 #include "test_env.h"
 #include "vehicle_lines.h"
-#include "vehicles/inspection_colour.h"
+#include "store/inspection_colour.h"
 #include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 

@@ -1,4 +1,4 @@
-#include "vehicles/vehicle_list_sort.h"
+#include "common/text_compare.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "vehicles/inspection_colour.h"
+#include "store/inspection_colour.h"
 
 #include "common/conversions.h"
 
