@@ -5,53 +5,30 @@
 #include "common/conversions.h"
 #include "common/safe_names.h"
 
-#include <array>
 #include <optional>
 
 namespace {
 
-// The fields of a booking line the reminders read, cut as parseBooking cuts
-// them but without copying: a vehicle has thousands of bookings a year, and
-// most are neither a payment of a recurring cost nor in a year the km rate
-// looks at.
-struct BookingFields {
-    QStringView date;
-    QStringView category;
-    QStringView amount;
-    QStringView km;
-};
-
-BookingFields bookingFields(QStringView line)
-{
-    std::array<QStringView, kBookingFieldCount> fields{};
-    qsizetype start = 0;
-    for (QStringView& field : fields) {
-        const qsizetype end = line.indexOf(u';', start);
-        field = line.sliced(start, (end < 0 ? line.size() : end) - start);
-        if (end < 0)
-            break;
-        start = end + 1;
-    }
-    return {fields[2], fields[3], fields[4], fields[8]};
-}
-
-// Only what the reminders use is converted.
+// Only what the reminders use is converted: a vehicle has thousands of
+// bookings a year, and most are neither a payment of a recurring cost nor in
+// a year the km rate looks at.
 void addBooking(QStringView line, bool readingsWanted, const QDate& today, VehicleBookings& result)
 {
-    const BookingFields booking = bookingFields(line);
-    const bool payment = remembersLastAmount(booking.category);
+    const BookingFieldViews fields = bookingFieldViews(line);
+    const QStringView category = fields[3];
+    const bool payment = remembersLastAmount(category);
     int km = 0;
-    const bool reading = readingsWanted && tryStrToInt(booking.km.toString(), km) && km > 0;
+    const bool reading = readingsWanted && tryStrToInt(fields[8], km) && km > 0;
     if (!payment && !reading)
         return;
-    const std::optional<QDate> date = tryStrToDate(booking.date.toString(), today.year());
+    const std::optional<QDate> date = tryStrToDate(fields[2], today.year());
     if (!date)
         return;
     if (reading)
         result.readings.append({*date, km});
     double amount = 0;
-    if (payment && tryStrToFloat(booking.amount.toString(), amount))
-        result.payments[booking.category.toString()].append({*date, amount});
+    if (payment && tryStrToFloat(fields[4].toString(), amount))
+        result.payments[category.toString()].append({*date, amount});
 }
 
 } // namespace
