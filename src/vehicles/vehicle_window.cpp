@@ -2,53 +2,213 @@
 
 #include "common/conversions.h"
 #include "common/guarded.h"
-#include "store/power_conversion.h"
-#include "store/shared_lock.h"
+#include "common/menu_key.h"
 #include "store/inspection_colour.h"
+#include "store/shared_lock.h"
+#include "vehicles/vehicle_form.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
 
-namespace {
-
-QString textOf(const QWidget* field)
+VehicleWindow::VehicleWindow(AppContext& context, VehicleModel& model, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_model(model)
 {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(field))
-        return edit->text();
-    if (const auto* combo = qobject_cast<const QComboBox*>(field))
-        return combo->currentText();
-    return {};
+    setObjectName(QStringLiteral("TFormKfz"));
+    setWindowTitle(QStringLiteral("Fahrzeugdaten"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(226, 226, 220));
+    setPalette(pal);
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    const QDate today = context.clock.today();
+    m_currentYear = today.year();
+    m_currentMonth = today.month();
+    buildToolbar();
+    buildMenus();
+    buildCentre();
+    followModel();
+    resize(430, 531 + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
-void setTextOf(QWidget* field, const QString& text)
+QAction* VehicleWindow::makeAction(const QString& objectName, const QString& text)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(field))
-        edit->setText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(field))
-        combo->setEditText(text);
+    auto* act = new QAction(text, this);
+    act->setObjectName(objectName);
+    return act;
 }
 
-} // namespace
+QAction* VehicleWindow::action(const QString& objectName) const
+{
+    return findChild<QAction*>(objectName);
+}
+
+void VehicleWindow::buildToolbar()
+{
+    auto* bar = addToolBar(QStringLiteral("Werkzeuge"));
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setMovable(false);
+    using Actions = VehicleWindowActions;
+    struct Button {
+        QAction* Actions::*member;
+        const char* name;
+        const char* tip;
+        QStyle::StandardPixmap icon;
+        void (VehicleWindow::*handler)();
+    };
+    const Button buttons[] = {
+        {&Actions::firstVehicle, "ToolFirst", "Erster Datensatz", QStyle::SP_MediaSkipBackward,
+         &VehicleWindow::firstVehicle},
+        {&Actions::previousVehicle, "ToolBack", "Zurück", QStyle::SP_MediaSeekBackward,
+         &VehicleWindow::previousVehicle},
+        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+        {&Actions::nextVehicle, "ToolForward", "Vor", QStyle::SP_MediaSeekForward,
+         &VehicleWindow::nextVehicle},
+        {&Actions::lastVehicle, "ToolLast", "Letzter Datensatz", QStyle::SP_MediaSkipForward,
+         &VehicleWindow::lastVehicle},
+        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+        {&Actions::newVehicleTool, "ToolNew", "Neues Kfz anlegen", QStyle::SP_FileIcon,
+         &VehicleWindow::newVehicle},
+        {&Actions::saveTool, "ToolSave", "Daten speichern", QStyle::SP_DialogSaveButton,
+         &VehicleWindow::saveCommand},
+        {&Actions::deleteVehicle, "ToolDelete", "Kfz löschen", QStyle::SP_TrashIcon,
+         &VehicleWindow::deleteVehicle},
+        {&Actions::vehicleListTool, "ToolList", "Kfzliste anzeigen",
+         QStyle::SP_FileDialogDetailedView, nullptr},
+    };
+    for (const Button& b : buttons) {
+        if (!b.name) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* act = makeAction(QString::fromLatin1(b.name), QString::fromUtf8(b.tip));
+        m_actions.*b.member = act;
+        act->setToolTip(QString::fromUtf8(b.tip));
+        act->setIcon(style()->standardIcon(b.icon));
+        if (b.handler)
+            connect(act, &QAction::triggered, this, b.handler);
+        bar->addAction(act);
+        if (QWidget* button = bar->widgetForAction(act)) {
+            button->setObjectName(QString::fromLatin1(b.name) + QStringLiteral("Button"));
+            button->setAccessibleName(act->toolTip());
+        }
+    }
+}
+
+void VehicleWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    // Entries whose windows are wired by the application stay disabled until then.
+    const auto add = [this](QMenu* menu, QAction*& member, const char* objectName,
+                            const char* text) {
+        member = makeAction(QString::fromLatin1(objectName), QString::fromUtf8(text));
+        member->setEnabled(false);
+        menu->addAction(member);
+    };
+    QMenu* daten = bar->addMenu(QStringLiteral("&Daten"));
+    add(daten, m_actions.newVehicle, "ActionDatenNeu", "&Neu");
+    add(daten, m_actions.save, "ActionDatenSpeichern", "&Speichern");
+    add(daten, m_actions.vehicleList, "ActionDatenListe", "&Liste");
+    add(daten, m_actions.backup, "ActionDatensicherung", "Da&tensicherung");
+    daten->addSeparator();
+    add(daten, m_actions.releaseFiles, "ActionDateienFreigeben", "Dateien &freigeben");
+    daten->addSeparator();
+    add(daten, m_actions.printSheet, "ActionDatenDrucken", "&Drucken...");
+    daten->addSeparator();
+    add(daten, m_actions.exportVehicles, "ActionKfzExport", "Kfzdatei e&xportieren");
+    daten->addSeparator();
+    add(daten, m_actions.exit, "ActionBeenden", "&Beenden");
+
+    QMenu* buchen = bar->addMenu(QStringLiteral("&Buchen"));
+    add(buchen, m_actions.newBooking, "ActionBuchenNeu", "&Neu");
+    buchen->addSeparator();
+    add(buchen, m_actions.importBookings, "ActionBuchenImportieren", "&Importieren...");
+    add(buchen, m_actions.exportBookings, "ActionBuchenExportieren", "&Exportieren...");
+
+    QMenu* auswertung = bar->addMenu(QStringLiteral("&Auswertung"));
+    add(auswertung, m_actions.evaluateCosts, "ActionAuswertungKosten", "&Kosten");
+    add(auswertung, m_actions.charts, "ActionDiagramme", "&Diagramme");
+    add(auswertung, m_actions.totalCosts, "ActionGesamtkosten", "&Gesamtkosten");
+    auswertung->addSeparator();
+    add(auswertung, m_actions.tyres, "ActionAuswertungReifen", "&Reifen");
+    auswertung->addSeparator();
+    add(auswertung, m_actions.taxCalculator, "ActionRechner", "&Steuer/CO2-Rechner");
+    add(auswertung, m_actions.residualValue, "ActionRestwert", "Rest&wert");
+
+    QMenu* extras = bar->addMenu(QStringLiteral("&Extras"));
+    add(extras, m_actions.dueDates, "ActionFaelligkeiten", "&Fälligkeiten");
+    add(extras, m_actions.exportDueDates, "ActionTermineExportieren", "&Termine exportieren...");
+    extras->addSeparator();
+    add(extras, m_actions.searchUpdates, "ActionUpdates", "Nach &Updates suchen");
+    add(extras, m_actions.settings, "ActionEinstellungen", "&Einstellungen");
+
+    QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
+    add(hilfe, m_actions.helpContents, "ActionHilfeInhalt", "&Inhalt");
+    hilfe->addSeparator();
+    add(hilfe, m_actions.about, "ActionUeber", "Ü&ber...");
+
+    // The standard keys of the common commands, shown in the menus.
+    m_actions.newVehicle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_actions.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_actions.printSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_actions.helpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    openFirstMenuOnF10(*this, *bar);
+
+    const auto wire = [this](QAction* act, void (VehicleWindow::*handler)()) {
+        act->setEnabled(true);
+        connect(act, &QAction::triggered, this, handler);
+    };
+    wire(m_actions.newVehicle, &VehicleWindow::newVehicle);
+    wire(m_actions.save, &VehicleWindow::saveCommand);
+    wire(m_actions.exit, &VehicleWindow::exitCommand);
+    m_actions.helpContents->setEnabled(true);
+    connect(m_actions.helpContents, &QAction::triggered, this,
+            [this] { m_context.prompts.showHelp(this, 70); });
+}
+
+void VehicleWindow::buildCentre()
+{
+    m_form = new VehicleForm(m_context.prompts);
+
+    m_banner = new QLabel;
+    m_banner->setObjectName(QStringLiteral("Banner"));
+    m_banner->setCursor(Qt::PointingHandCursor);
+    m_banner->setAlignment(Qt::AlignCenter);
+    m_banner->setMinimumHeight(40);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_form, 1);
+    layout->addWidget(m_banner);
+    setCentralWidget(central);
+}
 
 QString VehicleWindow::fieldText(VehicleField pos) const
 {
-    return textOf(m_fields.at(pos));
+    return m_form->fieldText(pos);
 }
 
 void VehicleWindow::setFieldText(VehicleField pos, const QString& text)
 {
-    setTextOf(m_fields.at(pos), text);
+    m_form->setFieldText(pos, text);
 }
 
 void VehicleWindow::showRecord(const VehicleRecord& record)
 {
-    for (auto& [pos, field] : m_fields)
-        if (textOf(field) != record[pos])
-            setTextOf(field, record[pos]);
+    m_form->showRecord(record);
 }
 
 void VehicleWindow::followModel()
@@ -56,15 +216,11 @@ void VehicleWindow::followModel()
     // The model hears of every change in the fields; the window shows every
     // change the model makes. The window is made before the model loads, so the
     // form's first texts (the year 2000) are the model's until then.
-    for (auto& [pos, field] : m_fields) {
-        const VehicleField at = pos;
-        const auto take = [this, at, field] { m_model.takeShownField(at, textOf(field)); };
-        if (auto* edit = qobject_cast<QLineEdit*>(field))
-            connect(edit, &QLineEdit::textChanged, this, take);
-        else if (auto* combo = qobject_cast<QComboBox*>(field))
-            connect(combo, &QComboBox::editTextChanged, this, take);
-        take();
-    }
+    for (int pos = 1; pos <= kVehicleFieldCount; ++pos)
+        m_model.takeShownField(VehicleField(pos), m_form->fieldText(VehicleField(pos)));
+    connect(m_form, &VehicleForm::fieldChanged, this,
+            [this](VehicleField pos, const QString& text) { m_model.takeShownField(pos, text); });
+    connect(m_form, &VehicleForm::edited, this, [this] { m_model.markEdited(); });
     connect(&m_model, &VehicleModel::shownChanged, this, [this] {
         showRecord(m_model.shown());
         colourService();
@@ -237,10 +393,7 @@ void VehicleWindow::lastVehicle()
 
 void VehicleWindow::colourInspection()
 {
-    const bool red = inspectionDue(m_nextInspection->text(), m_currentYear, m_currentMonth);
-    QPalette pal = m_nextInspection->palette();
-    pal.setColor(QPalette::Text, red ? kWarningColour : Qt::black);
-    m_nextInspection->setPalette(pal);
+    m_form->showInspectionDue(inspectionDue(fieldText(NaechsteHU), m_currentYear, m_currentMonth));
 }
 
 void VehicleWindow::colourService()
@@ -250,10 +403,7 @@ void VehicleWindow::colourService()
     int current = 0;
     if (!tryKmValue(fieldText(WartungKm), service) || !tryKmValue(fieldText(AktuellerKm), current))
         return;
-    QPalette pal = m_serviceKm->palette();
-    pal.setColor(QPalette::Text, service < current ? QColor(kWarningColour)
-                                                   : QApplication::palette().color(QPalette::Text));
-    m_serviceKm->setPalette(pal);
+    m_form->showServiceDue(service < current);
 }
 
 void VehicleWindow::exitCommand()
@@ -271,13 +421,6 @@ void VehicleWindow::exitCommand()
     close();
 }
 
-void VehicleWindow::convertPower(QLineEdit* target, QLineEdit* source, float factor)
-{
-    if (source->text().trimmed().isEmpty())
-        return;
-    guarded([&] { target->setText(convertedPower(source->text(), factor)); });
-}
-
 void VehicleWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -291,31 +434,4 @@ void VehicleWindow::closeEvent(QCloseEvent* event)
 {
     Q_EMIT closing();
     QMainWindow::closeEvent(event);
-}
-
-bool VehicleWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    QWidget* field = qobject_cast<QWidget*>(watched);
-    if (auto* combo = field ? qobject_cast<QComboBox*>(field->parentWidget()) : nullptr)
-        field = combo;
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            static const std::map<VehicleField, VehicleField> next = {
-                {Kennzeichen, ErstzulMonat}, {ErstzulMonat, ErstzulJahr}, {ErstzulJahr, SchlNr21},
-                {SchlNr21, SchlNr22},        {SchlNr22, Hersteller},      {Hersteller, Typ},
-                {Typ, LeistungKW},           {LeistungKW, LeistungPS},    {LeistungPS, Abgasnorm},
-                {Abgasnorm, CO2Emission},    {CO2Emission, NaechsteHU},   {NaechsteHU, Plakette},
-                {Plakette, AktuellerKm},     {Kraftstoff, AktuellerKm},   {AktuellerKm, WartungKm},
-                {WartungKm, Kennzeichen}};
-            for (const auto& [pos, widget] : m_fields) {
-                if (widget != field)
-                    continue;
-                if (auto it = next.find(pos); it != next.end())
-                    m_fields[it->second]->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -8,12 +8,10 @@
 #include "vehicles/vehicle_window_actions.h"
 
 #include <QMainWindow>
-#include <map>
 
 class QAction;
-class QComboBox;
-class QLineEdit;
 class QLabel;
+class VehicleForm;
 
 class VehicleWindow : public QMainWindow {
     Q_OBJECT
@@ -63,10 +61,10 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildForm();
+    // The form above the partner banner.
+    void buildCentre();
     void buildMenus();
     void buildToolbar();
     void followModel();
@@ -91,18 +89,12 @@ private:
     Answer askSaveOrKeep(const QString& question);
     void colourInspection();
     void colourService();
-    void convertPower(QLineEdit* target, QLineEdit* source, float factor);
     template <typename Operation> void guarded(Operation&& operation);
 
     AppContext& m_context;
     VehicleModel& m_model;
     VehicleWindowActions m_actions;
-    std::map<VehicleField, QWidget*> m_fields;
-    QLineEdit* m_vehicleNumber = nullptr;
-    QLineEdit* m_nextInspection = nullptr;
-    QLineEdit* m_serviceKm = nullptr;
-    QLineEdit* m_kw = nullptr;
-    QLineEdit* m_ps = nullptr;
+    VehicleForm* m_form = nullptr;
     QLabel* m_banner = nullptr;
     bool m_shownOnce = false;
     // The month the inspection colour compares with, taken when the window is made.

@@ -1,7 +1,7 @@
+#include "store/inspection_colour.h"
 #include "store/vehicle_file.h"
 #include "test_env.h"
 #include "vehicle_lines.h"
-#include "store/inspection_colour.h"
 #include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
@@ -102,6 +102,9 @@ private Q_SLOTS:
     void steppingAtEndsShowsMessages();
     void choiceFieldsDoNotMarkChanged();
     void choiceFieldsAreNamedByTheirCaptions();
+    void editsAreNamedByTheirCaptions_data();
+    void editsAreNamedByTheirCaptions();
+    void tabVisitsTheFieldsInScreenOrder();
     void powerConversionOnFocus_data();
     void powerConversionOnFocus();
     void powerConversionRejectsText();
@@ -114,6 +117,8 @@ private Q_SLOTS:
     void enterMovesFocus();
     void serviceColour();
     void showsAndEditsTheModel();
+    void typingReachesTheModel_data();
+    void typingReachesTheModel();
     void readOnlyModeWritesNothing();
     void exitAsksBeforeClosing_data();
     void exitAsksBeforeClosing();
@@ -392,6 +397,76 @@ void TestVehicleWindow::choiceFieldsAreNamedByTheirCaptions()
     }
 }
 
+void TestVehicleWindow::editsAreNamedByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("caption");
+    const std::pair<const char*, const char*> edits[] = {
+        {"EditKfzNr", "Fahrzeugnr."},
+        {"EditKennzeichen", "Amtl. Kennzeichen"},
+        {"EditMonat", "Erstzulassung Monat"},
+        {"EditJahr", "Jahr"},
+        {"EditSchlNr21", "Schlüsselnummer 2.1"},
+        {"EditSchlNr22", "Schlüsselnummer 2.2"},
+        {"EditHersteller", "Hersteller"},
+        {"EditTyp", "Typ"},
+        {"MaskEditHubraum", "Hubraum ccm"},
+        {"EditKW", "Leistung KW"},
+        {"EditPS", "PS"},
+        {"EditCO2", "CO2 Emission g/Km"},
+        {"EditHU", "Nächste HU"},
+        {"EditKmStand", "Aktueller Kmstand"},
+        {"EditWartung", "Nächste Wartung bei Km"},
+        {"EditStartKm", "Start-Kmstand"},
+    };
+    for (const auto& [name, caption] : edits)
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption);
+}
+
+// Every box is announced by the caption beside it; the second box of a row by
+// its own caption, and the hidden start km by the name it has in the file.
+void TestVehicleWindow::editsAreNamedByTheirCaptions()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, caption);
+    Fixture f;
+    auto* box = f.window.findChild<QLineEdit*>(objectName);
+    QVERIFY(box);
+    QCOMPARE(spokenName(box), caption);
+}
+
+// Tab goes down the form as it stands on screen, the second box of a row
+// before the next row; Shift+Tab goes back the same way.
+void TestVehicleWindow::tabVisitsTheFieldsInScreenOrder()
+{
+    Fixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.activateWindow();
+    QTRY_VERIFY(f.window.isActiveWindow());
+    const QStringList chain = {
+        "EditKfzNr",    "EditKennzeichen", "EditMonat",  "EditJahr",        "EditSchlNr21",
+        "EditSchlNr22", "EditHersteller",  "EditTyp",    "MaskEditHubraum", "EditKW",
+        "EditPS",       "ComboAbgasnorm",  "EditCO2",    "ComboFuel",       "ComboPlakette",
+        "EditHU",       "EditKmStand",     "EditWartung"};
+    const auto focusName = [] {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && qobject_cast<QComboBox*>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        return focus ? focus->objectName() : QString();
+    };
+    f.edit("EditKfzNr")->setFocus();
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), chain[i]);
+    }
+    for (qsizetype i = chain.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), chain[i]);
+    }
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
 void TestVehicleWindow::powerConversionOnFocus_data()
 {
     QTest::addColumn<QString>("kw");
@@ -615,6 +690,58 @@ void TestVehicleWindow::showsAndEditsTheModel()
     QCOMPARE(f.fileLines().value(0).split(u';').value(3), QStringLiteral("Opel"));
     QCOMPARE(f.fileLines().value(0).split(u';').value(17), QStringLiteral("Elektro"));
     QVERIFY(!f.vehicles.edited());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestVehicleWindow::typingReachesTheModel_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("marksChanged");
+    const auto row = [](const char* name, VehicleField field, const char* typed, bool marks) {
+        QTest::newRow(name) << QString::fromLatin1(name) << int(field) << QString::fromUtf8(typed)
+                            << marks;
+    };
+    row("EditKennzeichen", Kennzeichen, "B-OK 77", true);
+    row("EditMonat", ErstzulMonat, "11", true);
+    row("EditJahr", ErstzulJahr, "2019", true);
+    row("EditSchlNr21", SchlNr21, "0005", true);
+    row("EditSchlNr22", SchlNr22, "BKV", true);
+    row("EditHersteller", Hersteller, "Skoda", true);
+    row("EditTyp", Typ, "Octavia", true);
+    row("MaskEditHubraum", Hubraum, "1968", false);
+    row("EditKW", LeistungKW, "110", true);
+    row("EditPS", LeistungPS, "150", true);
+    row("ComboAbgasnorm", Abgasnorm, "Euro 6", false);
+    row("EditCO2", CO2Emission, "131", true);
+    row("ComboFuel", Kraftstoff, "Super E10", false);
+    row("ComboPlakette", Plakette, "Gelb", false);
+    row("EditHU", NaechsteHU, "07/2027", true);
+    row("EditKmStand", AktuellerKm, "43460", true);
+    row("EditWartung", WartungKm, "60000", true);
+}
+
+// Whatever is typed into a box is the model's vehicle at once; typing into a
+// text box marks it changed, a choice or the displacement does not.
+void TestVehicleWindow::typingReachesTheModel()
+{
+    QFETCH(QString, objectName);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, marksChanged);
+    Fixture f({vehicleLine(QStringLiteral("A-1"), 1)});
+    QWidget* box = f.window.findChild<QWidget*>(objectName);
+    QVERIFY(box);
+    QLineEdit* typing = qobject_cast<QLineEdit*>(box);
+    if (auto* choice = qobject_cast<QComboBox*>(box))
+        typing = choice->lineEdit();
+    QVERIFY(typing);
+    typing->selectAll();
+    QTest::keyClicks(typing, typed);
+    QCOMPARE(f.vehicles.shown()[VehicleField(field)], typed);
+    QCOMPARE(f.window.fieldText(VehicleField(field)), typed);
+    QCOMPARE(f.vehicles.edited(), marksChanged);
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
