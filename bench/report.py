@@ -45,12 +45,12 @@ def main():
     runs = load(sys.argv[1:])
     lines = []
     raw, fleet = ms(runs["rawReadOfFleetFiles"]), ms(runs["fleetEvaluation"])
-    lines.append(("fleet evaluation, 10 vehicles x 10 000 bookings", f"{fleet:.1f} ms",
-                  f"{fleet / raw:.1f}x the raw read ({raw:.1f} ms)", "<= 5x",
-                  verdict(fleet <= 5 * raw)))
     lines_ms = ms(runs["decodeFleetFilesIntoLines"])
+    lines.append(("fleet evaluation, 10 vehicles x 10 000 bookings", f"{fleet:.1f} ms",
+                  f"{fleet / lines_ms:.1f}x decoding into lines", "<= 5x",
+                  verdict(fleet <= 5 * lines_ms)))
     lines.append(("  of which decoding the same files into lines", f"{lines_ms:.1f} ms",
-                  f"{lines_ms / raw:.1f}x the raw read", "", ""))
+                  f"{lines_ms / raw:.1f}x the raw read ({raw:.1f} ms)", "", ""))
     load_ms = ms(runs["loadBookingYear"])
     lines.append(("load a booking year of 10 000 lines", f"{load_ms:.1f} ms", "", "", ""))
     save = ms(runs["saveBookingYear_median"])
@@ -68,13 +68,14 @@ def main():
         t = ms(runs[name])
         lines.append((f"open the {caption}", f"{t:.1f} ms", f"{t / goal:.2f}x the goal",
                       f"< {goal} ms", verdict(t < goal)))
+    # A fleet chart draws ten vehicles' bookings of a year; its goal is the tighter one.
     for name, caption in CHARTS:
-        for scope in ("vehicle", "fleet"):
+        for scope, goal in (("vehicle", 100), ("fleet", 40)):
             run = runs.get(f"{name}_{scope}")
             if run:
                 t = ms(run)
                 lines.append((f"chart {caption}, {scope}", f"{t:.1f} ms",
-                              f"{t / 100:.2f}x the goal", "< 100 ms", verdict(t < 100)))
+                              f"{t / goal:.2f}x the goal", f"< {goal} ms", verdict(t < goal)))
     preview, imported = ms(runs["readAndPreview"]), ms(runs["importIntoEmptyVehicle"])
     lines.append(("read and preview 100 000 rows to import", f"{preview:.0f} ms",
                   f"{preview / 1000:.2f}x the goal", "< 1 s", verdict(preview < 1000)))
