@@ -341,25 +341,22 @@ Answer VehicleWindow::askSaveOrKeep(const QString& question)
                                      MessageButtons::YesNoCancel);
 }
 
-void VehicleWindow::step(QString (VehicleModel::*move)())
+template <typename Move> void VehicleWindow::step(Move&& move)
 {
-    guarded([this, move] {
+    guarded([this, &move] {
         if (askSaveBeforeStep())
-            reportLoad((m_model.*move)());
+            reportLoad(move());
     });
 }
 
 void VehicleWindow::firstVehicle()
 {
-    step(&VehicleModel::first);
+    step([this] { return m_model.first(); });
 }
 
 void VehicleWindow::showVehicle(int index)
 {
-    guarded([this, index] {
-        if (askSaveBeforeStep())
-            reportLoad(m_model.show(index));
-    });
+    step([this, index] { return m_model.show(index); });
 }
 
 void VehicleWindow::previousVehicle()
@@ -388,7 +385,7 @@ void VehicleWindow::nextVehicle()
 
 void VehicleWindow::lastVehicle()
 {
-    step(&VehicleModel::last);
+    step([this] { return m_model.last(); });
 }
 
 void VehicleWindow::colourInspection()

@@ -81,8 +81,9 @@ private:
     void reportLoad(const QString& error);
     void saveCommand();
     void exitCommand();
-    // A step to another vehicle, once the user has been asked about typed data.
-    void step(QString (VehicleModel::*move)());
+    // A step to another vehicle (`move` returns the model's load error), once
+    // the user has been asked about typed data.
+    template <typename Move> void step(Move&& move);
     // False when the user cancelled: the step to another vehicle is not taken.
     bool askSaveBeforeStep();
     // Yes, No or Cancel to a question about typed data; No when nothing was typed.
