@@ -190,6 +190,18 @@ QList<EnergyFillUp> acrossNewYear()
             full(day(2024, 1, 8), 8700, 25000, 4425)};
 }
 
+// Two fill-ups on one day of a long trip, the full one booked first:
+//   01.07.  1 000 km  40 l full    72,00 € opens
+//   02.07.  1 500 km  30 l full    54,00 €
+//   02.07.  1 200 km  10 l partial 18,00 € filled before the full one
+// In km order: 10 + 30 = 40 l over 500 km: 8,00 l/100 km; bought 80 l for
+// 144,00 €, 1,80 €/l.
+QList<EnergyFillUp> oneDayBookedInReverse()
+{
+    return {full(day(2024, 7, 1), 1000, 40000, 7200), full(day(2024, 7, 2), 1500, 30000, 5400),
+            partial(day(2024, 7, 2), 1200, 10000, 1800)};
+}
+
 } // namespace
 
 char* toString(const Figures& figures)
@@ -252,6 +264,9 @@ void TestEnergyConsumption::periodFigures_data()
         << petrolYear() << fullToFull << january1 << december31 << petrol;
     QTest::newRow("petrol car, fill-ups booked out of date order")
         << petrolYearBookedLate() << fullToFull << january1 << december31 << petrol;
+    QTest::newRow("two fill-ups of one day booked in reverse km order")
+        << oneDayBookedInReverse() << fullToFull << day(2024, 7, 1) << day(2024, 7, 31)
+        << Figures{40000, 500, 800, 80000, 14400, 180};
     QTest::newRow("battery-electric car, a month")
         << electricMarch() << charging << day(2024, 3, 1) << day(2024, 3, 31)
         << Figures{85500, 550, 1555, 115500, 4508, 39};
