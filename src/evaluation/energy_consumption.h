@@ -15,7 +15,8 @@
 enum class ConsumptionMethod {
     // Liquids and gases: a span runs from one full fill-up to the next.
     FullToFull,
-    // Electricity: every charge closes the span from the charge before it.
+    // Electricity: every charge closes the span from the charge before it;
+    // the partial flag does not apply, as a charge is rarely to full.
     Charging,
 };
 

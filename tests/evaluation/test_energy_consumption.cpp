@@ -112,6 +112,16 @@ QList<EnergyFillUp> electricMarch()
             charge(day(2024, 4, 1), 20700, 22000, 660, ChargingPlace::Home)};
 }
 
+// The same month as an import brings it from an app that marks charges as not
+// to full: the flag does not change how charges are measured.
+QList<EnergyFillUp> electricMarchMarkedPartial()
+{
+    QList<EnergyFillUp> charges = electricMarch();
+    for (EnergyFillUp& charge : charges)
+        charge.partial = true;
+    return charges;
+}
+
 // May of a plug-in hybrid: one odometer, two energies, each measured between
 // its own fill-ups.
 // Petrol:
@@ -267,9 +277,12 @@ void TestEnergyConsumption::periodFigures_data()
     QTest::newRow("two fill-ups of one day booked in reverse km order")
         << oneDayBookedInReverse() << fullToFull << day(2024, 7, 1) << day(2024, 7, 31)
         << Figures{40000, 500, 800, 80000, 14400, 180};
+    const Figures electric{85500, 550, 1555, 115500, 4508, 39};
     QTest::newRow("battery-electric car, a month")
-        << electricMarch() << charging << day(2024, 3, 1) << day(2024, 3, 31)
-        << Figures{85500, 550, 1555, 115500, 4508, 39};
+        << electricMarch() << charging << day(2024, 3, 1) << day(2024, 3, 31) << electric;
+    QTest::newRow("battery-electric car, charges marked partial")
+        << electricMarchMarkedPartial() << charging << day(2024, 3, 1) << day(2024, 3, 31)
+        << electric;
     QTest::newRow("plug-in hybrid, a month of petrol")
         << hybridPetrolMay() << fullToFull << day(2024, 5, 1) << day(2024, 5, 31)
         << Figures{22600, 1500, 151, 22600, 4170, 185};
