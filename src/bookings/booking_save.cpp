@@ -2,6 +2,7 @@
 
 #include "bookings/booking_values.h"
 #include "common/conversions.h"
+#include "common/fixed_point.h"
 
 #include <utility>
 
@@ -93,12 +94,33 @@ BookingSave::Step BookingSave::checkFields()
     // A date that cannot be read would later stop the evaluation of the year;
     // it is refused here, with the reader's message.
     strToDate(m_entry.date, m_state.currentYear);
+    if (m_entry.category == kFuelCategory) {
+        const Step refused = checkFillUp();
+        if (refused.kind == Kind::Error)
+            return refused;
+    }
     if (isLargeMileageJump(m_km, m_state.mileage))
         return ask(Stage::JumpAsked,
                    QStringLiteral("Mehr als 1000 Km Differenz zum alten Kmstand. "
                                   "Ist diese Angabe korrekt?"),
                    kQuestionTitle);
     return raiseMileage();
+}
+
+// Error when the fill-up cannot be booked as it is; Keep otherwise.
+BookingSave::Step BookingSave::checkFillUp()
+{
+    if (m_entry.fillUp.energyIndex >= m_state.energyCount)
+        return stepOf(Kind::Error,
+                      QStringLiteral("Diese Buchung gehört zu einer zweiten Energie, die das "
+                                     "Fahrzeug nach seiner Kraftstoffart nicht hat. Bitte die "
+                                     "Kraftstoffart im Fahrzeugfenster prüfen!"));
+    // The quantity is read already; a partial fill-up of nothing would end a
+    // consumption span that took in no energy.
+    if (m_entry.fillUp.partial && tryParseFixed(m_entry.litres, 1).value_or(0) == 0)
+        return stepOf(Kind::Error, QStringLiteral("Bei einer Teilbetankung muss die Menge größer "
+                                                  "als 0 sein. Bitte korrigieren!"));
+    return stepOf(Kind::Keep);
 }
 
 BookingSave::Step BookingSave::raiseMileage()
@@ -132,6 +154,9 @@ BookingSave::Step BookingSave::writeBooking()
                       m_entry.litres,
                       m_entry.km,
                       m_state.newEntry ? QString::number(m_state.previousKm) : m_state.shownAltKm};
+    if (m_storedCategory == kFuelCategory)
+        setFillUp(step.booking, m_entry.fillUp);
+    step.booking.Weitere = m_state.newEntry ? QString() : m_state.shownRest;
     step.remembersAmount = remembersLastAmount(m_storedCategory);
     return step;
 }
