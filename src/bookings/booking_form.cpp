@@ -119,9 +119,11 @@ void BookingForm::buildFields()
     grid->addWidget(m_amount, 4, 1);
     grid->addWidget(new QLabel(QStringLiteral("€"), this), 4, 2);
     m_litresCaption = caption(this, "Liter", m_litres);
+    m_litresCaption->setObjectName(QStringLiteral("LabelLiter"));
     grid->addWidget(m_litresCaption, 5, 0);
     grid->addWidget(m_litres, 5, 1);
     m_priceCaption = caption(this, "Literpreis", m_litrePrice);
+    m_priceCaption->setObjectName(QStringLiteral("LabelProLiter"));
     grid->addWidget(m_priceCaption, 5, 3);
     grid->addWidget(m_litrePrice, 5, 4);
     buildFillUpFields();

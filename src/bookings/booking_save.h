@@ -23,7 +23,7 @@ public:
         QString litres;
         QString km;
         // Kept with a "Kraftstoff" booking only.
-        FillUp fillUp;
+        FillUp fillUp{};
     };
 
     // What the window knows besides its fields.
@@ -42,7 +42,7 @@ public:
         // How many energies the vehicle has (vehicleEnergies).
         int energyCount = 1;
         // The fields after the thirteenth of the booking being changed, which it keeps.
-        QString shownRest;
+        QString shownRest{};
     };
 
     struct Step {

@@ -8,7 +8,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     prepareTestApplication();
     return runTestClasses({runBookingFileTests, runBookingValuesTests, runBookingSaveTests,
-                           runBookingYearsTests, runBookingListWindowTests, runBookingWindowTests,
-                           runBookingWindowYearsTests, runBookingOpenerTests},
+                           runFillUpTests, runBookingYearsTests, runBookingListWindowTests,
+                           runBookingWindowTests, runBookingWindowYearsTests,
+                           runBookingOpenerTests},
                           argc, argv);
 }

@@ -4,6 +4,7 @@
 int runBookingFileTests(int argc, char** argv);
 int runBookingValuesTests(int argc, char** argv);
 int runBookingSaveTests(int argc, char** argv);
+int runFillUpTests(int argc, char** argv);
 int runBookingYearsTests(int argc, char** argv);
 int runBookingListWindowTests(int argc, char** argv);
 int runBookingWindowTests(int argc, char** argv);
