@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     prepareTestApplication();
     return runTestClasses({runBookingFileTests, runBookingValuesTests, runBookingSaveTests,
                            runFillUpTests, runBookingYearsTests, runBookingListWindowTests,
-                           runBookingWindowTests, runBookingWindowYearsTests,
-                           runBookingOpenerTests},
+                           runBookingWindowTests, runBookingWindowEnergyTests,
+                           runBookingWindowYearsTests, runBookingOpenerTests},
                           argc, argv);
 }
