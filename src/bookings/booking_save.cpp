@@ -94,11 +94,9 @@ BookingSave::Step BookingSave::checkFields()
     // A date that cannot be read would later stop the evaluation of the year;
     // it is refused here, with the reader's message.
     strToDate(m_entry.date, m_state.currentYear);
-    if (m_entry.category == kFuelCategory) {
-        const Step refused = checkFillUp();
-        if (refused.kind == Kind::Error)
-            return refused;
-    }
+    if (m_entry.category == kFuelCategory)
+        if (const std::optional<QString> problem = fillUpProblem())
+            return stepOf(Kind::Error, *problem);
     if (isLargeMileageJump(m_km, m_state.mileage))
         return ask(Stage::JumpAsked,
                    QStringLiteral("Mehr als 1000 Km Differenz zum alten Kmstand. "
@@ -107,20 +105,20 @@ BookingSave::Step BookingSave::checkFields()
     return raiseMileage();
 }
 
-// Error when the fill-up cannot be booked as it is; Keep otherwise.
-BookingSave::Step BookingSave::checkFillUp()
+std::optional<QString> BookingSave::fillUpProblem() const
 {
+    // Only a booking shown from the file can carry an energy the vehicle's fuel
+    // no longer has; the window offers none.
     if (m_entry.fillUp.energyIndex >= m_state.energyCount)
-        return stepOf(Kind::Error,
-                      QStringLiteral("Diese Buchung gehört zu einer zweiten Energie, die das "
-                                     "Fahrzeug nach seiner Kraftstoffart nicht hat. Bitte die "
-                                     "Kraftstoffart im Fahrzeugfenster prüfen!"));
-    // The quantity is read already; a partial fill-up of nothing would end a
-    // consumption span that took in no energy.
+        return QStringLiteral("Diese Buchung gehört zu einer zweiten Energie, die das Fahrzeug "
+                              "nach seiner Kraftstoffart nicht hat. Bitte die Kraftstoffart im "
+                              "Fahrzeugfenster prüfen!");
+    // The quantity has been read by now. A partial fill-up of nothing is a
+    // quantity forgotten, and would count as a fill-up that took in nothing.
     if (m_entry.fillUp.partial && tryParseFixed(m_entry.litres, 1).value_or(0) == 0)
-        return stepOf(Kind::Error, QStringLiteral("Bei einer Teilbetankung muss die Menge größer "
-                                                  "als 0 sein. Bitte korrigieren!"));
-    return stepOf(Kind::Keep);
+        return QStringLiteral("Bei einer Teilbetankung muss die Menge größer als 0 sein. Bitte "
+                              "korrigieren!");
+    return std::nullopt;
 }
 
 BookingSave::Step BookingSave::raiseMileage()

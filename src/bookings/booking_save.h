@@ -8,6 +8,7 @@
 #include "bookings/fill_up.h"
 
 #include <QString>
+#include <optional>
 
 class BookingSave {
 public:
@@ -91,7 +92,8 @@ private:
     };
 
     Step checkFields();
-    Step checkFillUp();
+    // The German message that refuses the fill-up as it is; nothing when it can be booked.
+    std::optional<QString> fillUpProblem() const;
     Step raiseMileage();
     Step writeBooking();
     Step afterWriting();
