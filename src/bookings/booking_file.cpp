@@ -9,14 +9,22 @@
 
 namespace {
 
-QString cleanField(const QString& field)
+QString withoutLineBreaks(const QString& field)
 {
     QString text = field;
-    text.replace(u';', u',');
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
+    return text;
+}
+
+QString cleanField(const QString& field)
+{
+    QString text = withoutLineBreaks(field);
+    text.replace(u';', u',');
     return text.trimmed();
 }
+
+constexpr int kKnownFieldCount = kBookingFieldCount + kBookingExtraFieldCount;
 
 QString bookingNumberText(const QString& line)
 {
@@ -29,7 +37,7 @@ BookingFieldViews bookingFieldViews(QStringView line)
 {
     BookingFieldViews fields;
     qsizetype start = 0;
-    for (int i = 0; i < kBookingFieldCount && start <= line.size(); ++i) {
+    for (int i = 0; i < kKnownFieldCount && start <= line.size(); ++i) {
         qsizetype end = line.indexOf(u';', start);
         if (end < 0)
             end = line.size();
@@ -42,19 +50,39 @@ BookingFieldViews bookingFieldViews(QStringView line)
 BookingRecord parseBooking(const QString& line)
 {
     const BookingFieldViews f = bookingFieldViews(line);
-    return BookingRecord{f[0].toString(), f[1].toString(), f[2].toString(), f[3].toString(),
-                         f[4].toString(), f[5].toString(), f[6].toString(), f[7].toString(),
-                         f[8].toString(), f[9].toString()};
+    // What follows the thirteenth field's ";" is kept whole.
+    qsizetype separator = -1;
+    for (int i = 0; i < kKnownFieldCount; ++i) {
+        separator = line.indexOf(u';', separator + 1);
+        if (separator < 0)
+            break;
+    }
+    const QString rest = separator >= 0 ? line.sliced(separator + 1) : QString();
+    return BookingRecord{f[0].toString(),  f[1].toString(),
+                         f[2].toString(),  f[3].toString(),
+                         f[4].toString(),  f[5].toString(),
+                         f[6].toString(),  f[7].toString(),
+                         f[8].toString(),  f[9].toString(),
+                         f[10].toString(), f[11].toString(),
+                         f[12].toString(), rest};
 }
 
 QString formatBooking(const BookingRecord& r)
 {
-    const QStringList fields{r.KfzNr,     r.Kennzeichen, r.Datum, r.Kostenart, r.Betrag,
-                             r.Kommentar, r.BuchNr,      r.Liter, r.Km,        r.AltKm};
+    const QStringList fields{r.KfzNr,     r.Kennzeichen, r.Datum,  r.Kostenart, r.Betrag,
+                             r.Kommentar, r.BuchNr,      r.Liter,  r.Km,        r.AltKm,
+                             r.Energie,   r.Merkmale,    r.Ladeort};
     QStringList cleaned;
-    cleaned.reserve(fields.size());
+    cleaned.reserve(fields.size() + 1);
     for (const QString& f : fields)
         cleaned << cleanField(f);
+    // Its ";" are field separators of a later version, so only line breaks go.
+    const QString rest = withoutLineBreaks(r.Weitere);
+    if (!rest.isEmpty())
+        cleaned << rest;
+    else
+        while (cleaned.size() > kBookingFieldCount && cleaned.last().isEmpty())
+            cleaned.removeLast();
     return cleaned.join(u';');
 }
 

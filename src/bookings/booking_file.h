@@ -1,6 +1,7 @@
 #pragma once
 // The booking files: one file per vehicle and year ("Buch" + year + "Kfz" +
-// vehicle number + ".csv"), one booking per line, ten fields joined by ";".
+// vehicle number + ".csv"), one booking per line, ten fields joined by ";",
+// and after them up to three fields of a fill-up or charge (see BookingRecord).
 // Also the cost categories and the last-amount files of the recurring costs.
 
 #include "common/text_file.h"
@@ -23,21 +24,34 @@ struct BookingRecord {
     QString Liter;       // litres (fuel and consumables only)
     QString Km;          // odometer reading
     QString AltKm;       // mileage known before this booking
+    // Fields 11 to 13, empty in every line written before vehicles had
+    // energies; their meaning is in fill_up.h.
+    QString Energie{};  // which of the vehicle's energies: empty the first, "2" the second
+    QString Merkmale{}; // letters of a fill-up: "T" partial, "F" the fill-up before it missing
+    QString Ladeort{};  // where a charge was charged
+    // Whatever follows the thirteenth field, kept as it was so that a line
+    // written by a later version loses nothing when its booking is changed.
+    QString Weitere{};
 };
 
 inline constexpr int kBookingFieldCount = 10;
+// Energie, Merkmale and Ladeort.
+inline constexpr int kBookingExtraFieldCount = 3;
 
 // The fields of a booking line as views into it, for readers that only look at
-// them; fields missing at the end are empty, fields beyond the tenth ignored.
-using BookingFieldViews = std::array<QStringView, kBookingFieldCount>;
+// them: the ten fields, then Energie, Merkmale and Ladeort. Fields missing at
+// the end are empty, text after a thirteenth ";" is ignored.
+using BookingFieldViews = std::array<QStringView, kBookingFieldCount + kBookingExtraFieldCount>;
 BookingFieldViews bookingFieldViews(QStringView line);
 
 // Cuts a line at its ";": fields missing at the end are empty, text after a
-// tenth ";" is ignored. Nothing is converted.
+// thirteenth ";" goes to Weitere. Nothing is converted.
 BookingRecord parseBooking(const QString& line);
 // The ten fields, each trimmed, joined by ";". A ";" or line break inside a
 // field would shift the fields after it when the line is read back, so each
-// becomes "," or a blank.
+// becomes "," or a blank. The fields after the tenth follow only up to the
+// last one that is not empty, so a booking without them is written exactly as
+// before they existed.
 QString formatBooking(const BookingRecord& record);
 
 // Blank lines are not bookings; every reader skips them.

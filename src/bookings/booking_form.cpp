@@ -5,11 +5,16 @@
 #include "common/field_validators.h"
 #include "common/pick_list.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -113,12 +118,22 @@ void BookingForm::buildFields()
     grid->addWidget(caption(this, "Betrag", m_amount), 4, 0);
     grid->addWidget(m_amount, 4, 1);
     grid->addWidget(new QLabel(QStringLiteral("€"), this), 4, 2);
-    grid->addWidget(caption(this, "Liter", m_litres), 5, 0);
+    m_litresCaption = caption(this, "Liter", m_litres);
+    m_litresCaption->setObjectName(QStringLiteral("LabelLiter"));
+    grid->addWidget(m_litresCaption, 5, 0);
     grid->addWidget(m_litres, 5, 1);
-    grid->addWidget(caption(this, "Literpreis", m_litrePrice), 5, 3);
+    m_priceCaption = caption(this, "Literpreis", m_litrePrice);
+    m_priceCaption->setObjectName(QStringLiteral("LabelProLiter"));
+    grid->addWidget(m_priceCaption, 5, 3);
     grid->addWidget(m_litrePrice, 5, 4);
-    grid->addWidget(caption(this, "Kommentar", m_comment), 6, 0);
-    grid->addWidget(m_comment, 6, 1, 1, 4);
+    buildFillUpFields();
+    grid->addWidget(m_energyCaption, 6, 0);
+    grid->addWidget(m_energyRow, 6, 1, 1, 4);
+    grid->addWidget(m_marksRow, 7, 1, 1, 4);
+    grid->addWidget(m_placeCaption, 8, 0);
+    grid->addWidget(m_chargingPlace, 8, 1);
+    grid->addWidget(caption(this, "Kommentar", m_comment), 9, 0);
+    grid->addWidget(m_comment, 9, 1, 1, 4);
     grid->setColumnMinimumWidth(2, 16);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
@@ -130,7 +145,103 @@ void BookingForm::buildFields()
     setTabOrder(m_km, m_category);
     setTabOrder(m_category, m_amount);
     setTabOrder(m_amount, m_litres);
-    setTabOrder(m_litres, m_comment);
+    setTabOrder(m_litres, m_fuelEnergy);
+    setTabOrder(m_fuelEnergy, m_electricEnergy);
+    setTabOrder(m_electricEnergy, m_partial);
+    setTabOrder(m_partial, m_previousMissing);
+    setTabOrder(m_previousMissing, m_chargingPlace);
+    setTabOrder(m_chargingPlace, m_comment);
+    applyFillUpControls(FillUpControls{});
+}
+
+void BookingForm::buildFillUpFields()
+{
+    // A button's caption is its accessible name, without the Alt letter's "&".
+    const auto named = [](QAbstractButton* button, const char* objectName) {
+        button->setObjectName(QString::fromLatin1(objectName));
+        button->setAccessibleName(button->text().remove(u'&'));
+        return button;
+    };
+    m_energyRow = new QWidget(this);
+    m_fuelEnergy = new QRadioButton(QStringLiteral("&Kraftstoff"), m_energyRow);
+    m_electricEnergy = new QRadioButton(QStringLiteral("&Strom"), m_energyRow);
+    named(m_fuelEnergy, "RadioKraftstoff");
+    named(m_electricEnergy, "RadioStrom");
+    m_fuelEnergy->setToolTip(QStringLiteral("Getankter Kraftstoff"));
+    m_electricEnergy->setToolTip(QStringLiteral("Geladener Strom"));
+    auto* energies = new QButtonGroup(m_energyRow);
+    energies->addButton(m_fuelEnergy, 0);
+    energies->addButton(m_electricEnergy, 1);
+    m_fuelEnergy->setChecked(true);
+    auto* energyLayout = new QHBoxLayout(m_energyRow);
+    energyLayout->setContentsMargins(0, 0, 0, 0);
+    energyLayout->addWidget(m_fuelEnergy);
+    energyLayout->addWidget(m_electricEnergy);
+    energyLayout->addStretch(1);
+    m_energyCaption = new QLabel(QStringLiteral("Energie"), this);
+    m_energyRow->setAccessibleName(m_energyCaption->text());
+    connect(energies, &QButtonGroup::idClicked, this, [this](int id) {
+        Q_EMIT edited();
+        Q_EMIT energyChosen(id);
+    });
+
+    m_marksRow = new QWidget(this);
+    m_partial = new QCheckBox(QStringLiteral("&Teilbetankung"), m_marksRow);
+    m_previousMissing = new QCheckBox(QStringLiteral("vorherige Betankung &fehlt"), m_marksRow);
+    named(m_partial, "CheckTeilbetankung");
+    named(m_previousMissing, "CheckBetankungFehlt");
+    m_partial->setToolTip(QStringLiteral("Der Tank wurde nicht ganz gefüllt"));
+    m_previousMissing->setToolTip(QStringLiteral("Die Betankung vor dieser wurde nicht gebucht"));
+    auto* marksLayout = new QHBoxLayout(m_marksRow);
+    marksLayout->setContentsMargins(0, 0, 0, 0);
+    marksLayout->addWidget(m_partial);
+    marksLayout->addWidget(m_previousMissing);
+    marksLayout->addStretch(1);
+    for (QCheckBox* mark : {m_partial, m_previousMissing})
+        connect(mark, &QCheckBox::clicked, this, &BookingForm::edited);
+
+    m_chargingPlace = new QComboBox(this);
+    m_chargingPlace->setObjectName(QStringLiteral("ComboLadeort"));
+    m_chargingPlace->setToolTip(QStringLiteral("Wo wurde geladen?"));
+    m_chargingPlace->addItem(QString(), QVariant::fromValue(int(ChargingPlace::Unknown)));
+    for (ChargingPlace place : chargingPlaces())
+        m_chargingPlace->addItem(chargingPlaceText(place), QVariant::fromValue(int(place)));
+    m_placeCaption = new QLabel(QStringLiteral("Lade&ort"), this);
+    m_placeCaption->setBuddy(m_chargingPlace);
+    m_chargingPlace->setAccessibleName(QStringLiteral("Ladeort"));
+    connect(m_chargingPlace, &QComboBox::activated, this, &BookingForm::edited);
+}
+
+void BookingForm::applyFillUpControls(const FillUpControls& controls)
+{
+    m_energyCaption->setVisible(controls.energyChoice);
+    m_energyRow->setVisible(controls.energyChoice);
+    m_marksRow->setVisible(controls.marks);
+    m_placeCaption->setVisible(controls.place);
+    m_chargingPlace->setVisible(controls.place);
+    m_litresCaption->setText(quantityCaption(controls.unit));
+    m_litres->setAccessibleName(m_litresCaption->text());
+    m_priceCaption->setText(unitPriceCaption(controls.unit));
+    m_litrePrice->setAccessibleName(m_priceCaption->text());
+}
+
+FillUp BookingForm::fillUp() const
+{
+    FillUp fillUp;
+    fillUp.energyIndex = m_electricEnergy->isChecked() ? 1 : 0;
+    fillUp.partial = m_partial->isChecked();
+    fillUp.previousMissing = m_previousMissing->isChecked();
+    fillUp.place = ChargingPlace(m_chargingPlace->currentData().toInt());
+    return fillUp;
+}
+
+void BookingForm::showFillUp(const FillUp& fillUp)
+{
+    (fillUp.energyIndex == 1 ? m_electricEnergy : m_fuelEnergy)->setChecked(true);
+    m_partial->setChecked(fillUp.partial);
+    m_previousMissing->setChecked(fillUp.previousMissing);
+    m_chargingPlace->setCurrentIndex(
+        std::max(0, m_chargingPlace->findData(QVariant::fromValue(int(fillUp.place)))));
 }
 
 void BookingForm::showBooking(const BookingRecord& booking)
@@ -144,6 +255,7 @@ void BookingForm::showBooking(const BookingRecord& booking)
     m_bookingNumber->setText(booking.BuchNr);
     m_litres->setText(booking.Liter);
     m_km->setText(booking.Km);
+    showFillUp(fillUpOf(booking));
 }
 
 void BookingForm::emptyBookingFields()
@@ -153,6 +265,8 @@ void BookingForm::emptyBookingFields()
     m_litres->clear();
     m_litrePrice->clear();
     setCategoryText(QString());
+    // The energy stays as it was chosen; the marks belong to one fill-up.
+    showFillUp(FillUp{fillUp().energyIndex});
 }
 
 void BookingForm::setCategoryText(const QString& text)

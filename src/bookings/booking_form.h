@@ -5,9 +5,12 @@
 // field to field; what a field's value means is left to the window, which
 // hears of it through the signals.
 
+#include "bookings/fill_up.h"
 #include "common/gradient_widget.h"
 
+class QCheckBox;
 class QComboBox;
+class QRadioButton;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -29,6 +32,17 @@ public:
     QLineEdit* litres() const { return m_litres; }
     QLineEdit* litrePrice() const { return m_litrePrice; }
     QLineEdit* comment() const { return m_comment; }
+    QRadioButton* fuelEnergy() const { return m_fuelEnergy; }
+    QRadioButton* electricEnergy() const { return m_electricEnergy; }
+    QCheckBox* partial() const { return m_partial; }
+    QCheckBox* previousMissing() const { return m_previousMissing; }
+    QComboBox* chargingPlace() const { return m_chargingPlace; }
+
+    // Shows the controls that apply and names the quantity and its price by the unit.
+    void applyFillUpControls(const FillUpControls& controls);
+    // The fill-up as ticked; energyIndex follows the energy buttons.
+    FillUp fillUp() const;
+    void showFillUp(const FillUp& fillUp);
 
     void showBooking(const BookingRecord& booking);
     // Amount, comment, litres, litre price and category.
@@ -56,12 +70,15 @@ Q_SIGNALS:
     void kmLeft();
     // Enter in the comment, the last field.
     void entryComplete();
+    // The user chose the energy of the booking (index into the vehicle's energies).
+    void energyChosen(int energyIndex);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildFields();
+    void buildFillUpFields();
     void confirmCategory();
     void chooseCategory(const QString& category);
     void categoryTyped(const QString& text);
@@ -80,6 +97,17 @@ private:
     QLineEdit* m_litres = nullptr;
     QLineEdit* m_litrePrice = nullptr;
     QLineEdit* m_comment = nullptr;
+    QLabel* m_litresCaption = nullptr;
+    QLabel* m_priceCaption = nullptr;
+    QLabel* m_energyCaption = nullptr;
+    QWidget* m_energyRow = nullptr;
+    QRadioButton* m_fuelEnergy = nullptr;
+    QRadioButton* m_electricEnergy = nullptr;
+    QWidget* m_marksRow = nullptr;
+    QCheckBox* m_partial = nullptr;
+    QCheckBox* m_previousMissing = nullptr;
+    QLabel* m_placeCaption = nullptr;
+    QComboBox* m_chargingPlace = nullptr;
     // The category text the reaction last ran for, or the program last set.
     QString m_confirmedCategory;
     // The key being typed in the category box adds a letter, so the text may be completed.

@@ -8,6 +8,7 @@ void openBookingWindow(AppContext& context, BookingWindow& window, VehicleModel&
                        QWidget* parent)
 {
     const VehicleRecord& shown = vehicles.shown();
+    window.setFuel(shown[Kraftstoff]);
     const int mileage =
         window.bookFor(shown[KfzNr], shown[Kennzeichen], shown[AktuellerKm], context.paths.dataDir);
     // Bookings of every category count: the vehicle's mileage never stays below them.

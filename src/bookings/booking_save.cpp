@@ -2,6 +2,7 @@
 
 #include "bookings/booking_values.h"
 #include "common/conversions.h"
+#include "common/fixed_point.h"
 
 #include <utility>
 
@@ -93,12 +94,31 @@ BookingSave::Step BookingSave::checkFields()
     // A date that cannot be read would later stop the evaluation of the year;
     // it is refused here, with the reader's message.
     strToDate(m_entry.date, m_state.currentYear);
+    if (m_entry.category == kFuelCategory)
+        if (const std::optional<QString> problem = fillUpProblem())
+            return stepOf(Kind::Error, *problem);
     if (isLargeMileageJump(m_km, m_state.mileage))
         return ask(Stage::JumpAsked,
                    QStringLiteral("Mehr als 1000 Km Differenz zum alten Kmstand. "
                                   "Ist diese Angabe korrekt?"),
                    kQuestionTitle);
     return raiseMileage();
+}
+
+std::optional<QString> BookingSave::fillUpProblem() const
+{
+    // Only a booking shown from the file can carry an energy the vehicle's fuel
+    // no longer has; the window offers none.
+    if (m_entry.fillUp.energyIndex >= m_state.energyCount)
+        return QStringLiteral("Diese Buchung gehört zu einer zweiten Energie, die das Fahrzeug "
+                              "nach seiner Kraftstoffart nicht hat. Bitte die Kraftstoffart im "
+                              "Fahrzeugfenster prüfen!");
+    // The quantity has been read by now. A partial fill-up of nothing is a
+    // quantity forgotten, and would count as a fill-up that took in nothing.
+    if (m_entry.fillUp.partial && tryParseFixed(m_entry.litres, 1).value_or(0) == 0)
+        return QStringLiteral("Bei einer Teilbetankung muss die Menge größer als 0 sein. Bitte "
+                              "korrigieren!");
+    return std::nullopt;
 }
 
 BookingSave::Step BookingSave::raiseMileage()
@@ -132,6 +152,9 @@ BookingSave::Step BookingSave::writeBooking()
                       m_entry.litres,
                       m_entry.km,
                       m_state.newEntry ? QString::number(m_state.previousKm) : m_state.shownAltKm};
+    if (m_storedCategory == kFuelCategory)
+        setFillUp(step.booking, m_entry.fillUp);
+    step.booking.Weitere = m_state.newEntry ? QString() : m_state.shownRest;
     step.remembersAmount = remembersLastAmount(m_storedCategory);
     return step;
 }

@@ -5,8 +5,10 @@
 // says, asks what it asks and hands the answer to the next step.
 
 #include "bookings/booking_file.h"
+#include "bookings/fill_up.h"
 
 #include <QString>
+#include <optional>
 
 class BookingSave {
 public:
@@ -21,6 +23,8 @@ public:
         QString bookingNumber;
         QString litres;
         QString km;
+        // Kept with a "Kraftstoff" booking only.
+        FillUp fillUp{};
     };
 
     // What the window knows besides its fields.
@@ -36,6 +40,10 @@ public:
         int currentYear = 0;
         // Whether a tyre booking may open the tyre data.
         bool tyresAvailable = false;
+        // How many energies the vehicle has (vehicleEnergies).
+        int energyCount = 1;
+        // The fields after the thirteenth of the booking being changed, which it keeps.
+        QString shownRest{};
     };
 
     struct Step {
@@ -84,6 +92,8 @@ private:
     };
 
     Step checkFields();
+    // The German message that refuses the fill-up as it is; nothing when it can be booked.
+    std::optional<QString> fillUpProblem() const;
     Step raiseMileage();
     Step writeBooking();
     Step afterWriting();

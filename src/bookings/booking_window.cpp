@@ -57,8 +57,14 @@ BookingWindow::BookingWindow(AppContext& context, QWidget* parent)
 
     connect(m_form, &BookingForm::edited, this, [this] { m_changed = true; });
     connect(m_form, &BookingForm::categoryConfirmed, this, &BookingWindow::applyCategory);
-    connect(m_form->category()->lineEdit(), &QLineEdit::textChanged, this,
-            [this] { showCategoryHint(); });
+    connect(m_form->category()->lineEdit(), &QLineEdit::textChanged, this, [this] {
+        showCategoryHint();
+        updateFillUpControls();
+    });
+    connect(m_form, &BookingForm::energyChosen, this, [this](int energyIndex) {
+        m_chosenEnergy = energyIndex;
+        updateFillUpControls();
+    });
     connect(m_form, &BookingForm::amountLeft, this, [this] { checkAmount(); });
     connect(m_form, &BookingForm::litresLeft, this, &BookingWindow::computeLitrePrice);
     connect(m_form, &BookingForm::kmLeft, this, &BookingWindow::checkOdometer);
@@ -162,6 +168,22 @@ void BookingWindow::setVehicle(const QString& vehicleNumber, const QString& plat
     m_form->km()->setText(kmDigits(currentKm));
 }
 
+void BookingWindow::setFuel(const QString& fuelText)
+{
+    m_energies = vehicleEnergies(fuelText);
+    updateFillUpControls();
+}
+
+FillUpControls BookingWindow::fillUpControls() const
+{
+    return ::fillUpControls(m_form->categoryText(), m_energies, m_form->fillUp().energyIndex);
+}
+
+void BookingWindow::updateFillUpControls()
+{
+    m_form->applyFillUpControls(fillUpControls());
+}
+
 int BookingWindow::bookFor(const QString& vehicleNumber, const QString& plate,
                            const QString& currentKm, const QString& dataDir)
 {
@@ -238,6 +260,7 @@ void BookingWindow::showBooking(int index)
 {
     m_shown = m_ledger.bookingAt(index);
     m_form->showBooking(m_shown);
+    updateFillUpControls();
 }
 
 void BookingWindow::openYearFile(const QString& year)
@@ -305,6 +328,8 @@ void BookingWindow::startNewEntry()
 {
     setMode(Mode::NewEntry);
     m_form->startEntry(QString::number(m_ledger.nextBookingNumber()), m_mileage);
+    m_form->showFillUp(FillUp{m_energies.size() > 1 ? m_chosenEnergy : 0});
+    updateFillUpControls();
     m_previousKm = m_mileage;
 }
 
@@ -388,9 +413,10 @@ bool BookingWindow::saveSteps()
     BookingSave save({vehicleNumber(), m_form->plate()->text(), m_form->date()->text(),
                       m_form->categoryText(), m_form->amount()->text(), m_form->comment()->text(),
                       m_form->bookingNumber()->text(), m_form->litres()->text(),
-                      m_form->km()->text()},
+                      m_form->km()->text(), shownFillUp(m_form->fillUp(), fillUpControls())},
                      {m_mileage, m_mode == Mode::NewEntry, m_previousKm, m_shown.AltKm,
-                      m_context.clock.today().year(), bool(m_tyreOpener)});
+                      m_context.clock.today().year(), bool(m_tyreOpener), int(m_energies.size()),
+                      m_shown.Weitere});
     using Kind = BookingSave::Step::Kind;
     bool answer = false;
     for (;;) {

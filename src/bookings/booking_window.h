@@ -4,6 +4,7 @@
 // vehicle's mileage so that the vehicle window can raise its own afterwards.
 
 #include "bookings/booking_ledger.h"
+#include "bookings/fill_up.h"
 #include "common/app_context.h"
 
 #include <QDialog>
@@ -28,6 +29,8 @@ public:
     // and the data directory.
     void setVehicle(const QString& vehicleNumber, const QString& plate, const QString& currentKm);
     void setDataDir(const QString& dataDir) { m_dataDir = dataDir; }
+    // The vehicle's fuel ("Kraftstoffart"): the energies its fill-ups are of.
+    void setFuel(const QString& fuelText);
     // The mileage as the window knows it: set on opening, raised by bookings.
     int mileage() const { return m_mileage; }
 
@@ -96,6 +99,9 @@ private:
     // category as the comment.
     void applyCategory(const QString& category);
     void showCategoryHint();
+    // Shows the fill-up controls that apply to the category and energy typed.
+    void updateFillUpControls();
+    FillUpControls fillUpControls() const;
 
     void setMode(Mode mode);
     // Opens the file of a year into the line list; in edit mode its last
@@ -128,6 +134,10 @@ private:
     bool m_changed = false;
     // The booking last shown from the file: an edited booking keeps its field 10.
     BookingRecord m_shown;
+    QList<EnergyKind> m_energies{EnergyKind::LiquidFuel};
+    // The energy last chosen for a vehicle with two; new entries start with it
+    // as long as the program runs.
+    int m_chosenEnergy = 0;
 
     QLabel* m_status = nullptr;
     QLabel* m_hint = nullptr;

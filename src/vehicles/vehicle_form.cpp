@@ -133,10 +133,12 @@ void VehicleForm::buildFields()
                    {QStringLiteral("Euro 1"), QStringLiteral("Euro 2"), QStringLiteral("Euro 3"),
                     QStringLiteral("Euro 4"), QStringLiteral("Euro 5"), QStringLiteral("Euro 6")});
     auto* co2 = makeEdit(QStringLiteral("EditCO2"));
-    auto* fuel = makeChoice(QStringLiteral("ComboFuel"),
-                            {QStringLiteral("Benzin"), QStringLiteral("Super E5"),
-                             QStringLiteral("Super E10"), QStringLiteral("Diesel"),
-                             QStringLiteral("Autogas"), QStringLiteral("Elektro")});
+    auto* fuel = makeChoice(
+        QStringLiteral("ComboFuel"),
+        {QStringLiteral("Benzin"), QStringLiteral("Super E5"), QStringLiteral("Super E10"),
+         QStringLiteral("Diesel"), QStringLiteral("Autogas"), QStringLiteral("Elektro"),
+         QStringLiteral("Erdgas (CNG)"), QStringLiteral("Wasserstoff"),
+         QStringLiteral("Plug-in-Hybrid Benzin"), QStringLiteral("Plug-in-Hybrid Diesel")});
     auto* plakette =
         makeChoice(QStringLiteral("ComboPlakette"),
                    {QStringLiteral("Grün"), QStringLiteral("Gelb"), QStringLiteral("Rot")});

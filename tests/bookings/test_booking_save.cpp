@@ -9,6 +9,8 @@ class TestBookingSave : public QObject {
 private Q_SLOTS:
     void steps_data();
     void steps();
+    void fillUpSteps_data();
+    void fillUpSteps();
 };
 
 namespace {
@@ -64,6 +66,32 @@ bool endsSaving(BookingSave::Step::Kind kind)
     using Kind = BookingSave::Step::Kind;
     return kind == Kind::Error || kind == Kind::Keep || kind == Kind::Drop ||
            kind == Kind::Discard || kind == Kind::Done;
+}
+
+// Runs the saving to its end, answering its questions from `answers`; a
+// conversion error ends it as one more line.
+QStringList savingSteps(BookingSave& save, QList<bool>& answers, qsizetype expectedCount)
+{
+    QStringList steps;
+    bool answer = false;
+    try {
+        for (;;) {
+            const BookingSave::Step step = save.next(answer);
+            steps << describe(step);
+            if (endsSaving(step.kind) || steps.size() > expectedCount)
+                break;
+            if (step.kind == BookingSave::Step::Kind::Question) {
+                if (answers.isEmpty()) {
+                    steps << QStringLiteral("a question more than expected");
+                    break;
+                }
+                answer = answers.takeFirst();
+            }
+        }
+    } catch (const ConversionError&) {
+        steps << kConversionError;
+    }
+    return steps;
 }
 
 } // namespace
@@ -250,25 +278,103 @@ void TestBookingSave::steps()
     BookingSave save({vehicleNumber, QStringLiteral("B-TV 3"), date, category, amount,
                       QStringLiteral("Notiz"), QStringLiteral("7"), litres, km},
                      {10000, newEntry, 9500, QStringLiteral("8800"), 2026, tyresAvailable});
-    QStringList steps;
-    bool answer = false;
-    try {
-        for (;;) {
-            const BookingSave::Step step = save.next(answer);
-            steps << describe(step);
-            if (endsSaving(step.kind) || steps.size() > expectedSteps.size())
-                break;
-            if (step.kind == BookingSave::Step::Kind::Question) {
-                QVERIFY2(!answers.isEmpty(), "a question more than expected");
-                answer = answers.takeFirst();
-            }
-        }
-    } catch (const ConversionError&) {
-        steps << kConversionError;
-    }
-    QCOMPARE(steps, expectedSteps);
+    QCOMPARE(savingSteps(save, answers, expectedSteps.size()), expectedSteps);
     QVERIFY(answers.isEmpty());
     QCOMPARE(save.mileage(), expectedMileage);
+}
+
+// A booking at 10200 km of a vehicle with `energyCount` energies; a changed
+// one was shown from the file with "X;Y" after its thirteenth field.
+void TestBookingSave::fillUpSteps_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("litres");
+    QTest::addColumn<int>("energyIndex");
+    QTest::addColumn<bool>("partial");
+    QTest::addColumn<bool>("previousMissing");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("energyCount");
+    QTest::addColumn<bool>("newEntry");
+    QTest::addColumn<QStringList>("expectedSteps");
+
+    const QString head = QStringLiteral("write 3;B-TV 3;12.03.2026;");
+    const QString partialZero =
+        QStringLiteral("error Bei einer Teilbetankung muss die Menge größer als 0 sein. Bitte "
+                       "korrigieren!");
+    const QString noSecondEnergy = QStringLiteral(
+        "error Diese Buchung gehört zu einer zweiten Energie, die das Fahrzeug nach seiner "
+        "Kraftstoffart nicht hat. Bitte die Kraftstoffart im Fahrzeugfenster prüfen!");
+    const int unknown = int(ChargingPlace::Unknown);
+
+    QTest::newRow("full fill-up of the first energy: ten fields")
+        << "Kraftstoff"
+        << "40" << 0 << false << false << unknown << 1 << true
+        << QStringList{"amount 50,00", "litres 40,0",
+                       head + "Kraftstoff;50,00;Notiz;7;40,0;10200;9500", "done"};
+    QTest::newRow("partial after a missing fill-up")
+        << "Kraftstoff"
+        << "12,5" << 0 << true << true << unknown << 1 << true
+        << QStringList{"amount 50,00", "litres 12,5",
+                       head + "Kraftstoff;50,00;Notiz;7;12,5;10200;9500;;TF", "done"};
+    QTest::newRow("charge of a plug-in hybrid at work")
+        << "Kraftstoff"
+        << "22" << 1 << false << false << int(ChargingPlace::Employer) << 2 << true
+        << QStringList{"amount 50,00", "litres 22,0",
+                       head + "Kraftstoff;50,00;Notiz;7;22,0;10200;9500;2;;Arbeitgeber", "done"};
+    QTest::newRow("partial fill-up of nothing refused")
+        << "Kraftstoff"
+        << "0" << 0 << true << false << unknown << 1 << true
+        << QStringList{"amount 50,00", "litres 0,0", partialZero};
+    QTest::newRow("partial fill-up without quantity refused")
+        << "Kraftstoff"
+        << "" << 0 << true << false << unknown << 1 << true
+        << QStringList{"amount 50,00", "litres 0,0", partialZero};
+    QTest::newRow("full fill-up without quantity kept as before")
+        << "Kraftstoff"
+        << "" << 0 << false << true << unknown << 1 << true
+        << QStringList{"amount 50,00", "litres 0,0",
+                       head + "Kraftstoff;50,00;Notiz;7;0,0;10200;9500;;F", "done"};
+    QTest::newRow("second energy of a vehicle with one refused")
+        << "Kraftstoff"
+        << "22" << 1 << false << false << unknown << 1 << false
+        << QStringList{"amount 50,00", "litres 22,0", noSecondEnergy};
+    QTest::newRow("other categories keep no fill-up")
+        << "Betriebsstoffe"
+        << "1" << 1 << true << true << int(ChargingPlace::Home) << 1 << true
+        << QStringList{"amount 50,00", "litres 1,0",
+                       head + "Betriebsstoffe;50,00;Notiz;7;1,0;10200;9500", "done"};
+    QTest::newRow("changed booking keeps the fields of a later version")
+        << "Kraftstoff"
+        << "40" << 0 << true << false << unknown << 1 << false
+        << QStringList{"amount 50,00", "litres 40,0",
+                       head + "Kraftstoff;50,00;Notiz;7;40,0;10200;8800;;T;;X;Y", "done"};
+    QTest::newRow("changed to another category, later fields still kept")
+        << "Wartung"
+        << "" << 0 << false << false << unknown << 1 << false
+        << QStringList{"amount 50,00", "litres ", head + "Wartung;50,00;Notiz;7;;10200;8800;;;;X;Y",
+                       "done"};
+}
+
+void TestBookingSave::fillUpSteps()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, litres);
+    QFETCH(int, energyIndex);
+    QFETCH(bool, partial);
+    QFETCH(bool, previousMissing);
+    QFETCH(int, place);
+    QFETCH(int, energyCount);
+    QFETCH(bool, newEntry);
+    QFETCH(QStringList, expectedSteps);
+
+    const FillUp fillUp{energyIndex, partial, previousMissing, ChargingPlace(place)};
+    BookingSave save({QStringLiteral("3"), QStringLiteral("B-TV 3"), QStringLiteral("12.03.2026"),
+                      category, QStringLiteral("50"), QStringLiteral("Notiz"), QStringLiteral("7"),
+                      litres, QStringLiteral("10200"), fillUp},
+                     {10000, newEntry, 9500, QStringLiteral("8800"), 2026, false, energyCount,
+                      QStringLiteral("X;Y")});
+    QList<bool> answers;
+    QCOMPARE(savingSteps(save, answers, expectedSteps.size()), expectedSteps);
 }
 
 int runBookingSaveTests(int argc, char** argv)

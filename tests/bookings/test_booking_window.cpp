@@ -107,7 +107,9 @@ void TestBookingWindow::controlsMenusAndToolbar()
     for (int i = 0; i < 6; ++i) {
         order << field->objectName();
         field = field->nextInFocusChain();
-        while (!(field->focusPolicy() & Qt::TabFocus) || field->objectName().isEmpty())
+        // Tab passes over what is hidden (the fill-up controls of another category).
+        while (!(field->focusPolicy() & Qt::TabFocus) || field->objectName().isEmpty() ||
+               !field->isVisibleTo(&d.window))
             field = field->nextInFocusChain();
     }
     QCOMPARE(order, (QStringList{"EditDatum", "EditKm", "ComboBox1", "EditBetrag", "EditLiter",

@@ -8,7 +8,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     prepareTestApplication();
     return runTestClasses({runBookingFileTests, runBookingValuesTests, runBookingSaveTests,
-                           runBookingYearsTests, runBookingListWindowTests, runBookingWindowTests,
+                           runFillUpTests, runBookingYearsTests, runBookingListWindowTests,
+                           runBookingWindowTests, runBookingWindowEnergyTests,
                            runBookingWindowYearsTests, runBookingOpenerTests},
                           argc, argv);
 }

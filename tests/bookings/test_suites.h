@@ -4,8 +4,10 @@
 int runBookingFileTests(int argc, char** argv);
 int runBookingValuesTests(int argc, char** argv);
 int runBookingSaveTests(int argc, char** argv);
+int runFillUpTests(int argc, char** argv);
 int runBookingYearsTests(int argc, char** argv);
 int runBookingListWindowTests(int argc, char** argv);
 int runBookingWindowTests(int argc, char** argv);
+int runBookingWindowEnergyTests(int argc, char** argv);
 int runBookingWindowYearsTests(int argc, char** argv);
 int runBookingOpenerTests(int argc, char** argv);

@@ -5,3 +5,4 @@ int runSettingsCipherTests(int argc, char** argv);
 int runSettingsFileTests(int argc, char** argv);
 int runSharedLockTests(int argc, char** argv);
 int runFileRefreshTests(int argc, char** argv);
+int runVehicleEnergyTests(int argc, char** argv);

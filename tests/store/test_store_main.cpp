@@ -7,7 +7,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareTestApplication();
-    return runTestClasses(
-        {runSettingsCipherTests, runSettingsFileTests, runSharedLockTests, runFileRefreshTests},
-        argc, argv);
+    return runTestClasses({runSettingsCipherTests, runSettingsFileTests, runSharedLockTests,
+                           runFileRefreshTests, runVehicleEnergyTests},
+                          argc, argv);
 }

@@ -117,6 +117,7 @@ private Q_SLOTS:
     void enterMovesFocus();
     void serviceColour();
     void showsAndEditsTheModel();
+    void fuelListOffersEveryEnergy();
     void typingReachesTheModel_data();
     void typingReachesTheModel();
     void readOnlyModeWritesNothing();
@@ -690,6 +691,25 @@ void TestVehicleWindow::showsAndEditsTheModel()
     QCOMPARE(f.fileLines().value(0).split(u';').value(3), QStringLiteral("Opel"));
     QCOMPARE(f.fileLines().value(0).split(u';').value(17), QStringLiteral("Elektro"));
     QVERIFY(!f.vehicles.edited());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// The fuels of electric, gas and plug-in hybrid cars follow today's entries;
+// one picked from the list is saved like any other.
+void TestVehicleWindow::fuelListOffersEveryEnergy()
+{
+    Fixture f({vehicleLine(QStringLiteral("A-1"), 1)});
+    auto* fuel = f.window.findChild<QComboBox*>(QStringLiteral("ComboFuel"));
+    QStringList entries;
+    for (int i = 0; i < fuel->count(); ++i)
+        entries << fuel->itemText(i);
+    QCOMPARE(entries, (QStringList{"Benzin", "Super E5", "Super E10", "Diesel", "Autogas",
+                                   "Elektro", "Erdgas (CNG)", "Wasserstoff",
+                                   "Plug-in-Hybrid Benzin", "Plug-in-Hybrid Diesel"}));
+    QVERIFY(fuel->isEditable());
+    fuel->setCurrentIndex(fuel->findText(QStringLiteral("Plug-in-Hybrid Diesel")));
+    f.trigger("ToolSave");
+    QCOMPARE(f.fileLines().value(0).split(u';').value(17), QStringLiteral("Plug-in-Hybrid Diesel"));
     QVERIFY_PROMPTS(f.env.prompts);
 }
 

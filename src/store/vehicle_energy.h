@@ -1,0 +1,27 @@
+#pragma once
+// The energies a vehicle runs on, as its fuel ("Kraftstoffart", field 18 of
+// "Kfz.csv") tells them, and the unit each one is bought in. Bookings, the
+// evaluation and the charts ask here instead of comparing fuel texts.
+
+#include <QList>
+#include <QString>
+
+enum class EnergyKind {
+    LiquidFuel, // petrol, diesel, LPG ("Autogas") and every fuel typed by the user
+    NaturalGas, // CNG
+    Hydrogen,
+    Electricity,
+};
+
+enum class EnergyUnit { Litre, Kilogram, KilowattHour };
+
+EnergyUnit unitOf(EnergyKind kind);
+// The unit's short text: "l", "kg", "kWh".
+QString unitText(EnergyUnit unit);
+
+// The energies of a vehicle in their order: the first is what a booking
+// without an energy field is; a plug-in hybrid has its fuel first and
+// electricity second. The fuel text is matched trimmed and without regard to
+// case; an unknown or empty text is a liquid fuel, as every fuel was before
+// vehicles had energies.
+QList<EnergyKind> vehicleEnergies(const QString& fuelText);
