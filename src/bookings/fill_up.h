@@ -18,8 +18,6 @@
 #include <QList>
 #include <QString>
 
-enum class ChargingPlace { Unknown, Home, Employer, PublicAc, PublicDc };
-
 struct FillUp {
     int energyIndex = 0; // index into vehicleEnergies() of the vehicle
     bool partial = false;

@@ -6,6 +6,8 @@
 // whole thousandths of their unit (millilitres, grams, Wh), money whole cents,
 // odometer readings whole km; nothing here is a float.
 
+#include "store/vehicle_energy.h"
+
 #include <QDate>
 #include <QList>
 #include <QtGlobal>
@@ -20,9 +22,6 @@ enum class ConsumptionMethod {
     Charging,
 };
 
-// Where a charge was made; None when not given (and for every fill-up).
-enum class ChargingPlace { None, Home, Employer, PublicAc, PublicDc };
-
 // One fill-up or charge of the energy.
 struct EnergyFillUp {
     QDate date;
@@ -35,7 +34,7 @@ struct EnergyFillUp {
     bool partial = false;
     // A fill-up before this one was not recorded ("vorherige Betankung fehlt").
     bool missedBefore = false;
-    ChargingPlace place = ChargingPlace::None;
+    ChargingPlace place = ChargingPlace::Unknown;
 };
 
 // The consumption of one counted span, placed at the fill-up that closes it:
@@ -51,7 +50,7 @@ struct ConsumptionPoint {
 
 // What was bought at one charging place in the period.
 struct PlacePrice {
-    ChargingPlace place = ChargingPlace::None;
+    ChargingPlace place = ChargingPlace::Unknown;
     qint64 quantity = 0; // thousandths of the unit
     qint64 cents = 0;
     std::optional<qint64> centsPerUnit; // none without a positive quantity
@@ -75,7 +74,7 @@ struct PeriodConsumption {
     qint64 cents = 0;
     std::optional<qint64> centsPerUnit;
     // For Charging: the same per place, in the order of ChargingPlace, for
-    // each place charged at in the period (None for charges without a place).
+    // each place charged at in the period (Unknown for charges without a place).
     QList<PlacePrice> places;
 };
 

@@ -15,6 +15,10 @@ enum class EnergyKind {
 
 enum class EnergyUnit { Litre, Kilogram, KilowattHour };
 
+// Where a charge of electricity was made; Unknown when not given (and for
+// every fill-up of fuel or gas).
+enum class ChargingPlace { Unknown, Home, Employer, PublicAc, PublicDc };
+
 EnergyUnit unitOf(EnergyKind kind);
 // The unit's short text: "l", "kg", "kWh".
 QString unitText(EnergyUnit unit);

@@ -35,11 +35,11 @@ Figures figuresOf(const PeriodConsumption& period)
 
 EnergyFillUp full(QDate date, int km, qint64 quantity, qint64 cents = 0)
 {
-    return {date, km, quantity, cents, false, false, ChargingPlace::None};
+    return {date, km, quantity, cents, false, false, ChargingPlace::Unknown};
 }
 EnergyFillUp partial(QDate date, int km, qint64 quantity, qint64 cents = 0)
 {
-    return {date, km, quantity, cents, true, false, ChargingPlace::None};
+    return {date, km, quantity, cents, true, false, ChargingPlace::Unknown};
 }
 EnergyFillUp afterMissed(EnergyFillUp fillUp)
 {
@@ -47,7 +47,7 @@ EnergyFillUp afterMissed(EnergyFillUp fillUp)
     return fillUp;
 }
 EnergyFillUp charge(QDate date, int km, qint64 quantity, qint64 cents,
-                    ChargingPlace place = ChargingPlace::None)
+                    ChargingPlace place = ChargingPlace::Unknown)
 {
     return {date, km, quantity, cents, false, false, place};
 }
@@ -368,7 +368,7 @@ void TestEnergyConsumption::pricesByChargingPlace_data()
                              {ChargingPlace::PublicDc, 25500, 1428, 56}};
     QTest::newRow("at home, at work and without a place")
         << hybridElectricityMay() << day(2024, 5, 1) << day(2024, 5, 31)
-        << QList<PlacePrice>{{ChargingPlace::None, 9800, 392, 40},
+        << QList<PlacePrice>{{ChargingPlace::Unknown, 9800, 392, 40},
                              {ChargingPlace::Home, 26300, 789, 30},
                              {ChargingPlace::Employer, 10000, 0, 0}};
     QTest::newRow("a charge of 0 kWh has no price")
