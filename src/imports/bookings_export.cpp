@@ -29,10 +29,11 @@ QString numberCell(const QString& text, int decimals)
 
 const QStringList& bookingsExportHeader()
 {
-    static const QStringList header{QStringLiteral("Datum"),     QStringLiteral("Kmstand"),
-                                    QStringLiteral("Kostenart"), QStringLiteral("Betrag"),
-                                    QStringLiteral("Liter"),     QStringLiteral("Kommentar"),
-                                    QStringLiteral("Jahr"),      QStringLiteral("BuchungsNr")};
+    static const QStringList header{
+        QStringLiteral("Datum"),    QStringLiteral("Kmstand"),    QStringLiteral("Kostenart"),
+        QStringLiteral("Betrag"),   QStringLiteral("Liter"),      QStringLiteral("Kommentar"),
+        QStringLiteral("Jahr"),     QStringLiteral("BuchungsNr"), QStringLiteral("Energie"),
+        QStringLiteral("Merkmale"), QStringLiteral("Ladeort")};
     return header;
 }
 
@@ -57,7 +58,8 @@ BookingsExport exportBookings(const QString& dataDir, const QString& vehicleNumb
             bookings.append({date,
                              {r.Datum.trimmed(), r.Km.trimmed(), r.Kostenart.trimmed(),
                               numberCell(r.Betrag.trimmed(), 2), numberCell(r.Liter.trimmed(), 1),
-                              r.Kommentar.trimmed(), year, r.BuchNr.trimmed()}});
+                              r.Kommentar.trimmed(), year, r.BuchNr.trimmed(), r.Energie.trimmed(),
+                              r.Merkmale.trimmed(), r.Ladeort.trimmed()}});
         }
     }
     std::stable_sort(

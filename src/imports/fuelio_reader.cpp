@@ -1,6 +1,7 @@
 #include "imports/fuelio_reader.h"
 
 #include "imports/category_defaults.h"
+#include "imports/import_energy.h"
 #include "imports/row_fields.h"
 
 #include <QHash>
@@ -9,7 +10,17 @@
 
 namespace {
 
-enum LogColumn { LogDate, LogOdometer, LogPrice, LogNotes, LogTank, LogFuelType, LogVolumePrice };
+enum LogColumn {
+    LogDate,
+    LogOdometer,
+    LogPrice,
+    LogNotes,
+    LogTank,
+    LogFuelType,
+    LogVolumePrice,
+    LogFull,
+    LogMissed
+};
 enum CostColumn {
     CostTitle,
     CostDate,
@@ -250,10 +261,18 @@ private:
             const QString label = fuelioFuelName(fuelType);
             row.categoryKey = m_categories.add(QStringLiteral("fuel:") + label, label,
                                                QStringLiteral("Kraftstoff"));
+            const int tank = intCell(cell(LogTank));
+            const QuantityUnit unit = unitOf(tank, fuelType, headerUnit);
+            row.energy = fuelType > 0 ? fuelioFuelEnergy(fuelType) : energyOfUnit(unit);
+            row.secondTank = tank == 2;
+            row.place = fuelioChargingPlace(fuelType);
+            // "0" partial; an empty cell or a file without the column: full.
+            row.partial = !cell(LogFull).trimmed().isEmpty() && intCell(cell(LogFull)) == 0;
+            row.previousMissing = intCell(cell(LogMissed)) == 1;
+            // A quantity in a unit that is not its energy's stays in the comment.
             QString otherUnit;
             if (quantity) {
-                const QuantityUnit unit = unitOf(intCell(cell(LogTank)), fuelType, headerUnit);
-                row.litres = litresOf(*quantity, unit);
+                row.litres = quantityIn(*quantity, unit, row.energy);
                 row.quantityNotLitres = !row.litres;
                 if (!row.litres)
                     otherUnit = quantityText(*quantity, unit);
@@ -348,7 +367,9 @@ const QList<ColumnName>& fuelioLogColumns()
                                            {{QStringLiteral("Notes")}, false, true},
                                            {{QStringLiteral("TankNumber")}, false},
                                            {{QStringLiteral("FuelType")}, false},
-                                           {{QStringLiteral("VolumePrice")}, false}};
+                                           {{QStringLiteral("VolumePrice")}, false},
+                                           {{QStringLiteral("Full")}, false},
+                                           {{QStringLiteral("Missed")}, false}};
     return columns;
 }
 

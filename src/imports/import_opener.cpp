@@ -14,7 +14,8 @@ namespace {
 QList<ImportVehicle> vehicleChoices(const VehicleModel& vehicles)
 {
     const VehicleRecord& typed = vehicles.shown();
-    const ImportVehicle shown{typed[KfzNr], typed[Kennzeichen], {typed[Hersteller], typed[Typ]}};
+    const ImportVehicle shown{
+        typed[KfzNr], typed[Kennzeichen], {typed[Hersteller], typed[Typ]}, typed[Kraftstoff]};
     QList<ImportVehicle> choices;
     bool shownListed = false;
     for (const QString& line : vehicles.file().lines()) {
@@ -26,7 +27,8 @@ QList<ImportVehicle> vehicleChoices(const VehicleModel& vehicles)
         choices.append(isShown ? shown
                                : ImportVehicle{record[KfzNr],
                                                record[Kennzeichen],
-                                               {record[Hersteller], record[Typ]}});
+                                               {record[Hersteller], record[Typ]},
+                                               record[Kraftstoff]});
     }
     if (!shownListed)
         choices.append(shown);

@@ -3,6 +3,7 @@
 #include "common/conversions.h"
 #include "common/fixed_point.h"
 #include "common/number_format.h"
+#include "imports/import_energy.h"
 #include "imports/row_doubts.h"
 
 #include <QFileInfo>
@@ -72,9 +73,10 @@ struct Event {
 class Planner {
 public:
     Planner(const ImportReading& reading, const CategoryTargets& targets,
-            const StoredBookings& bookings, const QString& plate, int currentYear,
-            const AcceptedRows& accepted)
-        : m_reading(reading), m_bookings(bookings), m_currentYear(currentYear), m_accepted(accepted)
+            const StoredBookings& bookings, const QString& plate, const QString& fuel,
+            int currentYear, const AcceptedRows& accepted)
+        : m_reading(reading), m_bookings(bookings), m_fuel(fuel), m_energies(vehicleEnergies(fuel)),
+          m_currentYear(currentYear), m_accepted(accepted)
     {
         m_plan.vehicleNumber = bookings.vehicleNumber;
         m_plan.plate = plate;
@@ -194,6 +196,12 @@ private:
             return;
         }
         setStatus(planned, RowStatus::New, doubt.isEmpty() ? kNew : kAccepted + doubt);
+        if (planned.category == kFuelCategory) {
+            // Ticked in although the vehicle does not run on its energy: the first energy.
+            const int energy = importedEnergyIndex(row, m_energies).value_or(0);
+            planned.fillUp = shownFillUp(importedFillUp(row, energy),
+                                         fillUpControls(kFuelCategory, m_energies, energy));
+        }
         m_timeLine.append(Event{row.date, 1, chronological, readingOf(row), i});
     }
 
@@ -207,6 +215,8 @@ private:
         const ImportRow& row = m_reading.rows[i];
         if (!row.doubt.isEmpty())
             return row.doubt;
+        if (category == kFuelCategory && row.energy && !importedEnergyIndex(row, m_energies))
+            return energyMismatchText(*row.energy, m_fuel);
         if (category == kFuelCategory)
             if (QString doubt = fuelDoubt(row, amount); !doubt.isEmpty())
                 return doubt;
@@ -328,6 +338,8 @@ private:
 
     const ImportReading& m_reading;
     const StoredBookings& m_bookings;
+    const QString m_fuel;
+    const QList<EnergyKind> m_energies;
     const int m_currentYear;
     const AcceptedRows& m_accepted;
     QHash<QString, QString> m_targets;
@@ -359,26 +371,28 @@ QString storedComment(const QString& comment)
 } // namespace
 
 ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targets,
-                      const StoredBookings& bookings, const QString& plate, int currentYear,
-                      const AcceptedRows& accepted)
+                      const StoredBookings& bookings, const QString& plate, const QString& fuel,
+                      int currentYear, const AcceptedRows& accepted)
 {
-    return Planner(reading, targets, bookings, plate, currentYear, accepted).run();
+    return Planner(reading, targets, bookings, plate, fuel, currentYear, accepted).run();
 }
 
 BookingRecord plannedBooking(const ImportPlan& plan, qsizetype row)
 {
     const ImportRow& source = plan.source[row];
     const PlannedRow& planned = plan.rows[row];
-    return BookingRecord{plan.vehicleNumber,
-                         plan.plate,
-                         formatDate(source.date),
-                         planned.category,
-                         planned.amount,
-                         source.comment,
-                         QString::number(planned.number),
-                         litresText(source, planned),
-                         QString::number(planned.km),
-                         QString::number(planned.altKm)};
+    BookingRecord booking{plan.vehicleNumber,
+                          plan.plate,
+                          formatDate(source.date),
+                          planned.category,
+                          planned.amount,
+                          source.comment,
+                          QString::number(planned.number),
+                          litresText(source, planned),
+                          QString::number(planned.km),
+                          QString::number(planned.altKm)};
+    setFillUp(booking, planned.fillUp);
+    return booking;
 }
 
 QMap<QString, QStringList> newLinesByYear(const ImportPlan& plan)

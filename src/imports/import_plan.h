@@ -7,6 +7,7 @@
 // thousand rows costs little more than reading them.
 
 #include "bookings/booking_file.h"
+#include "bookings/fill_up.h"
 #include "imports/import_row.h"
 #include "imports/stored_bookings.h"
 
@@ -30,6 +31,8 @@ struct PlannedRow {
     int number = 0;
     int km = 0;
     int altKm = 0;
+    // A new "Kraftstoff" booking: the energy and marks written after the tenth field.
+    FillUp fillUp;
 };
 
 struct ImportPlan {
@@ -59,13 +62,16 @@ using AcceptedRows = QSet<qsizetype>;
 // a category not in it goes to its default.
 using CategoryTargets = QHash<QString, QString>;
 
-// `plate` is written into every new line with the vehicle number of `bookings`.
+// `plate` is written into every new line with the vehicle number of `bookings`;
+// `fuel` is the vehicle's fuel text ("Kraftstoffart"), whose energies the
+// fill-ups are booked as: a fill-up of an energy the vehicle does not run on
+// is implausible.
 // Existing bookings dated without a year lie in `currentYear`. A booking is
 // there already when one of the vehicle has the same date, mileage and amount,
 // whatever its category.
 ImportPlan planImport(const ImportReading& reading, const CategoryTargets& targets,
-                      const StoredBookings& bookings, const QString& plate, int currentYear,
-                      const AcceptedRows& accepted = {});
+                      const StoredBookings& bookings, const QString& plate, const QString& fuel,
+                      int currentYear, const AcceptedRows& accepted = {});
 
 // The booking a new row becomes.
 BookingRecord plannedBooking(const ImportPlan& plan, qsizetype row);

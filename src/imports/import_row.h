@@ -3,6 +3,7 @@
 // file's own cost categories, which the user maps onto the program's twelve.
 
 #include "imports/import_format.h"
+#include "store/vehicle_energy.h"
 
 #include <QDate>
 #include <QHash>
@@ -22,9 +23,21 @@ struct ImportRow {
     std::optional<int> km;
     QString categoryKey; // the SourceCategory it belongs to
     double amount = 0;   // euro
+    // The quantity in the unit of the row's energy: litres of a liquid fuel,
+    // kWh of electricity, kg of natural gas or hydrogen.
     std::optional<double> litres;
-    // A quantity was given, but in a unit that is no volume (kWh, kg).
+    // A quantity was given, but in a unit that is not its energy's (a volume
+    // of gas): it stays in the comment.
     bool quantityNotLitres = false;
+    // What the file says of a fill-up: the energy (nothing when the file does
+    // not tell; the vehicle's first then), whether the file marks it as the
+    // second tank's, filled only in part, after a fill-up that was not logged,
+    // and where a charge was charged.
+    std::optional<EnergyKind> energy;
+    bool secondTank = false;
+    bool partial = false;
+    bool previousMissing = false;
+    ChargingPlace place = ChargingPlace::Unknown;
     // Why the row should be looked at before it is taken ("keine Spalte für den
     // Kmstand gefunden"); the plan adds the doubts that depend on the category.
     QString doubt;

@@ -89,7 +89,7 @@ void ImportSession::read()
 void ImportSession::replan()
 {
     m_plan = m_reading.error.isEmpty() && m_bookings.error.isEmpty()
-                 ? planImport(m_reading, m_targets, m_bookings, m_vehicle.plate,
+                 ? planImport(m_reading, m_targets, m_bookings, m_vehicle.plate, m_vehicle.fuel,
                               m_request.referenceYear, m_accepted)
                  : ImportPlan{};
 }

@@ -10,13 +10,15 @@
 
 struct ImportVehicle {
     ImportVehicle() = default;
-    ImportVehicle(QString vehicleNumber, QString plate, QStringList names = {})
-        : vehicleNumber(std::move(vehicleNumber)), plate(std::move(plate)), names(std::move(names))
+    ImportVehicle(QString vehicleNumber, QString plate, QStringList names = {}, QString fuel = {})
+        : vehicleNumber(std::move(vehicleNumber)), plate(std::move(plate)), names(std::move(names)),
+          fuel(std::move(fuel))
     {
     }
     QString vehicleNumber;
     QString plate;
     QStringList names; // maker and model, which a file's vehicle name may give
+    QString fuel;      // "Kraftstoffart": the energies its fill-ups are booked as
 };
 
 // "Die Datei gehört zu „GÖ-TV 77“, gewählt ist „M-AB 1234“." and the like, one

@@ -5,7 +5,7 @@
 
 namespace {
 
-enum Column { Date, Odometer, Quantity, Cost, Description, Notes };
+enum Column { Date, Odometer, Quantity, Cost, Description, Notes, FillToFull, Missed };
 
 const ColumnName kDate{{QStringLiteral("Date")}};
 const ColumnName kCost{{QStringLiteral("Cost")}};
@@ -15,10 +15,26 @@ const ColumnName kDescription{{QStringLiteral("Description")}};
 // All columns a reader looks at, in the order of Column, whatever the record type.
 const QList<ColumnName>& allColumns()
 {
-    static const QList<ColumnName> columns{
-        kDate, {{QStringLiteral("Odometer")}, false},    {{QStringLiteral("FuelConsumed")}, false},
-        kCost, {{QStringLiteral("Description")}, false}, kNotes};
+    static const QList<ColumnName> columns{kDate,
+                                           {{QStringLiteral("Odometer")}, false},
+                                           {{QStringLiteral("FuelConsumed")}, false},
+                                           kCost,
+                                           {{QStringLiteral("Description")}, false},
+                                           kNotes,
+                                           {{QStringLiteral("IsFillToFull")}, false},
+                                           {{QStringLiteral("MissedFuelUp")}, false}};
     return columns;
+}
+
+// "True" or "False"; an empty or other cell is `otherwise`.
+bool flagOf(const QString& text, bool otherwise)
+{
+    const QString flag = text.trimmed();
+    if (flag.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (flag.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return otherwise;
 }
 
 QString labelOf(ImportFormat format)
@@ -72,6 +88,8 @@ ImportReading readLubeLogger(const CsvTable& table, ImportFormat format, int ref
             std::optional<double> quantity;
             takeQuantity(row, cell(Quantity), mark, quantity);
             row.litres = quantity;
+            row.partial = !flagOf(cell(FillToFull), true);
+            row.previousMissing = flagOf(cell(Missed), false);
         }
         row.categoryKey =
             categories.add(QStringLiteral("lubelogger"), label, lubeLoggerCategory(format));

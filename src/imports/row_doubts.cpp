@@ -23,6 +23,9 @@ bool hasReading(const ImportRow& row)
 
 QString fuelDoubt(const ImportRow& row, double amount)
 {
+    // The bounds are those of a litre; kWh and kg are not checked.
+    if (row.energy && *row.energy != EnergyKind::LiquidFuel)
+        return {};
     const double litres = row.litres.value_or(0);
     if (litres <= 0)
         return row.quantityNotLitres ? QString() : QStringLiteral("Kraftstoff ohne Litermenge");

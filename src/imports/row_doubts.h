@@ -11,7 +11,7 @@
 
 // A fuel row without litres, or at a litre price outside 0,30–5,00 € (an
 // amount typed in cents, the litre price typed for the total); empty when it
-// is plausible. `amount` is the amount as it would be booked.
+// is plausible. Electricity and gas are not checked. `amount` is the amount as it would be booked.
 QString fuelDoubt(const ImportRow& row, double amount);
 
 // For each row whose reading is lower than that of the row before it in time,

@@ -1,6 +1,7 @@
 #include "imports/spritmonitor_reader.h"
 
 #include "imports/category_defaults.h"
+#include "imports/import_energy.h"
 #include "imports/row_fields.h"
 
 namespace {
@@ -14,7 +15,8 @@ enum FuelColumn {
     FuelCurrency,
     FuelKind,
     FuelNote,
-    FuelUnit
+    FuelUnit,
+    FuelFillType
 };
 enum CostColumn { CostDate, CostOdometer, CostType, CostTitle, CostAmount, CostCurrency, CostNote };
 
@@ -48,6 +50,19 @@ QuantityUnit unitNamed(const QString& text, QuantityUnit otherwise)
     return otherwise;
 }
 
+// Tankart, as a code or as the word of the English export: 1 "full",
+// 2 "notfull" (partial), 3 "first" and 0 "invalid". The first fill-up only
+// opens a span, and an invalid one must not close one: both are full fill-ups
+// after one that is missing, so that consumption is counted from them on. An
+// empty or unknown cell is a full fill-up, as every fill-up was before.
+void takeFillType(ImportRow& row, const QString& text)
+{
+    const QString type = text.trimmed().toCaseFolded();
+    row.partial = type == QLatin1String("2") || type == QLatin1String("notfull");
+    row.previousMissing = type == QLatin1String("3") || type == QLatin1String("first") ||
+                          type == QLatin1String("0") || type == QLatin1String("invalid");
+}
+
 } // namespace
 
 const QList<ColumnName>& spritmonitorFuelColumns()
@@ -61,7 +76,8 @@ const QList<ColumnName>& spritmonitorFuelColumns()
         {kCurrencyNames, false},
         {{QStringLiteral("Kraftstoff"), QStringLiteral("Fuel")}, false},
         {kNoteNames, false},
-        {{QStringLiteral("Einheit"), QStringLiteral("Unit")}, false}};
+        {{QStringLiteral("Einheit"), QStringLiteral("Unit")}, false},
+        {{QStringLiteral("Tankart"), QStringLiteral("Type")}, false}};
     return columns;
 }
 
@@ -97,11 +113,13 @@ ImportReading readSpritmonitorFuel(const CsvTable& table, int referenceYear)
         const QString label = code > 0 || fuel.isEmpty() ? spritmonitorFuelName(code) : fuel;
         row.categoryKey =
             categories.add(QStringLiteral("fuel:") + label, label, spritmonitorFuelCategory(code));
-        // Electricity and gas are no litres: their quantity goes into the comment.
         const QuantityUnit unit = unitNamed(cell(FuelUnit), spritmonitorFuelUnit(code));
+        row.energy = code > 0 ? spritmonitorFuelEnergy(code) : energyOfUnit(unit);
+        takeFillType(row, cell(FuelFillType));
+        // A quantity in a unit that is not its energy's stays in the comment.
         QString otherUnit;
         if (quantity) {
-            row.litres = litresOf(*quantity, unit);
+            row.litres = quantityIn(*quantity, unit, row.energy);
             row.quantityNotLitres = !row.litres;
             if (!row.litres)
                 otherUnit = quantityText(*quantity, unit);

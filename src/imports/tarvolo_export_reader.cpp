@@ -1,6 +1,7 @@
 #include "imports/tarvolo_export_reader.h"
 
 #include "bookings/booking_file.h"
+#include "bookings/fill_up.h"
 #include "common/conversions.h"
 #include "common/safe_names.h"
 #include "imports/bookings_export.h"
@@ -10,8 +11,20 @@
 namespace {
 
 // Named as the export's header names its columns: date, odometer, cost category,
-// amount, litres, comment and the year of the booking file.
-enum Column { Datum, Kmstand, Kostenart, Betrag, Liter, Kommentar, Jahr };
+// amount, litres, comment and the year of the booking file; then what a
+// fill-up says after the tenth field (exports of older versions lack these).
+enum Column {
+    Datum,
+    Kmstand,
+    Kostenart,
+    Betrag,
+    Liter,
+    Kommentar,
+    Jahr,
+    Energie,
+    Merkmale,
+    Ladeort
+};
 
 } // namespace
 
@@ -22,6 +35,8 @@ const QList<ColumnName>& tarvoloExportColumns()
         // Every column but the booking number, which a new vehicle gives anew.
         for (const QString& name : bookingsExportHeader().first(Jahr + 1))
             names.append(ColumnName{{name}});
+        for (const QString& name : bookingsExportHeader().mid(Jahr + 2))
+            names.append(ColumnName{{name}, false});
         return names;
     }();
     return columns;
@@ -56,6 +71,15 @@ ImportReading readTarvoloExport(const CsvTable& table, int referenceYear)
         row.categoryKey =
             categories.add(QStringLiteral("cat:") + category, category, storedCategory(category));
         row.comment = cell(Kommentar);
+        BookingRecord stored;
+        stored.Energie = cell(Energie);
+        stored.Merkmale = cell(Merkmale);
+        stored.Ladeort = cell(Ladeort);
+        const FillUp fillUp = fillUpOf(stored);
+        row.secondTank = fillUp.energyIndex == 1;
+        row.partial = fillUp.partial;
+        row.previousMissing = fillUp.previousMissing;
+        row.place = fillUp.place;
     });
     reading.categories = categories.take();
     return reading;

@@ -35,9 +35,10 @@ QStringList bookingFiles(const QString& dir)
 }
 
 // Vehicle 3's bookings as the booking window writes them, in two years: numbers
-// in the order of entry, the mileage before each the highest one so far.
+// in the order of entry, the mileage before each the highest one so far; the
+// first a partial fill-up.
 const char* const kVehicle3[] = {
-    "3;M-AB 1234;28.12.2023;Kraftstoff;65,50;Kraftstoff;1;45,3;48210;48210",
+    "3;M-AB 1234;28.12.2023;Kraftstoff;65,50;Kraftstoff;1;45,3;48210;48210;;T",
     "3;M-AB 1234;30.12.2023;Pflege/Waschen;12,00;Waschstraße \"Sonne\";2;;48300;48210",
     "3;M-AB 1234;03.01.2024;Versicherung;480,00;Versicherung;1;;48300;48300",
     "3;M-AB 1234;03.01.2024;Betriebsstoffe;9,90;AdBlue;2;10,0;48350;48300",
@@ -113,15 +114,16 @@ void TestImportGolden::exportFile()
     QCOMPARE(exported.count, 7);
     const QByteArray expected =
         "\xEF\xBB\xBF"
-        "Datum;Kmstand;Kostenart;Betrag;Liter;Kommentar;Jahr;BuchungsNr\r\n"
-        "28.12.2023;48210;Kraftstoff;65,50;45,3;Kraftstoff;2023;1\r\n"
+        "Datum;Kmstand;Kostenart;Betrag;Liter;Kommentar;Jahr;BuchungsNr;Energie;Merkmale;"
+        "Ladeort\r\n"
+        "28.12.2023;48210;Kraftstoff;65,50;45,3;Kraftstoff;2023;1;;T;\r\n"
         "30.12.2023;48300;Pflege/Waschen;12,00;;\"Waschstra\xC3\x9F"
-        "e \"\"Sonne\"\"\";2023;2\r\n"
-        "03.01.2024;48300;Versicherung;480,00;;Versicherung;2024;1\r\n"
-        "03.01.2024;48350;Betriebsstoffe;9,90;10,0;AdBlue;2024;2\r\n"
-        "15.02.2024;48900;Reparatur;-12,00;;Gutschrift Bremsen, vorn;2024;3\r\n"
-        "01.03.2024;49500;Kraftstoff;131072,02;0,0;Tippfehler;2024;4\r\n"
-        "02.03.2024;49500;Sonstiges;5,00;;;2024;5\r\n";
+        "e \"\"Sonne\"\"\";2023;2;;;\r\n"
+        "03.01.2024;48300;Versicherung;480,00;;Versicherung;2024;1;;;\r\n"
+        "03.01.2024;48350;Betriebsstoffe;9,90;10,0;AdBlue;2024;2;;;\r\n"
+        "15.02.2024;48900;Reparatur;-12,00;;Gutschrift Bremsen, vorn;2024;3;;;\r\n"
+        "01.03.2024;49500;Kraftstoff;131072,02;0,0;Tippfehler;2024;4;;;\r\n"
+        "02.03.2024;49500;Sonstiges;5,00;;;2024;5;;;\r\n";
     QCOMPARE(exported.bytes, expected);
 }
 

@@ -65,7 +65,7 @@ ImportPlan plan(const TestEnv& env, const ImportReading& reading,
                 const CategoryTargets& targets = {}, const AcceptedRows& accepted = {})
 {
     return planImport(reading, targets, loadStoredBookings(env.context.paths.dataDir, "1"),
-                      "AB-CD 123", env.context.clock.today().year(), accepted);
+                      "AB-CD 123", QString(), env.context.clock.today().year(), accepted);
 }
 
 AcceptedRows allRows(const ImportReading& reading)
@@ -304,7 +304,7 @@ void TestImportPlan::summary()
     p.skippedCount = counts[5];
     for (int year = 0; year < years; ++year) {
         p.rows.append(PlannedRow{RowStatus::New, "neu", "Wartung", "1,00", false,
-                                 QString::number(2020 + year), 1, 1, 1});
+                                 QString::number(2020 + year), 1, 1, 1, FillUp{}});
         p.newRows.append(year);
     }
     QCOMPARE(importSummary(p), text);

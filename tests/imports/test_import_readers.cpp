@@ -220,7 +220,7 @@ void TestImportReaders::spritmonitorFuelQuirks()
     QCOMPARE(reading.rows.size(), 3);
     QCOMPARE(rowText(reading.rows[0]), "2025-03-03|28023|9.90|10.00|AdBlue");
     QCOMPARE(targetOf(reading, reading.rows[0]), "Betriebsstoffe");
-    QCOMPARE(rowText(reading.rows[1]), "2025-03-02|28000|18.54|-|Laden (41,20 kWh)");
+    QCOMPARE(rowText(reading.rows[1]), "2025-03-02|28000|18.54|41.20|Laden");
     QCOMPARE(targetOf(reading, reading.rows[1]), "Kraftstoff");
     QCOMPARE(rowText(reading.rows[2]), "2025-03-01|27700|51.00|30.00|Super");
     QCOMPARE(reading.rows[2].issue, RowIssue::None);
@@ -289,7 +289,7 @@ void TestImportReaders::fuelioUnits()
     QCOMPARE(reading.error, QString());
     QCOMPARE(reading.rows.size(), 3);
     QCOMPARE(rowText(reading.rows[0]), "2024-05-01|1609|35.00|37.85|Benzin");
-    QCOMPARE(rowText(reading.rows[1]), "2024-05-02|1625|10.20|-|CNG (8,50 kg)");
+    QCOMPARE(rowText(reading.rows[1]), "2024-05-02|1625|10.20|8.50|CNG");
     QCOMPARE(rowText(reading.rows[2]), "2024-05-03|1642|49.50|-|Oil");
     QCOMPARE(reading.categories[2].label, "Kostenart 2");
     QCOMPARE(reading.categories[2].defaultTarget, "Wartung");

@@ -391,7 +391,8 @@ void TestImportWindow::exportWritesTheFile()
     QCOMPARE(readFileBytes(target),
              QByteArray("\xEF\xBB\xBF"
                         "Datum;Kmstand;Kostenart;Betrag;Liter;Kommentar;Jahr;"
-                        "BuchungsNr\r\n05.01.2024;11000;Wartung;99,90;;\xC3\x96l;2024;1\r\n"));
+                        "BuchungsNr;Energie;Merkmale;Ladeort\r\n05.01.2024;11000;Wartung;99,90;;"
+                        "\xC3\x96l;2024;1;;;\r\n"));
     // A file that cannot be written is named with the system's reason.
     f.env.prompts.expectSaveFile(f.env.root.path());
     f.env.prompts.expectMessage(MessageKind::Error,
@@ -528,7 +529,7 @@ void TestImportWindow::doubtfulRowTickedIn()
         click(f.window, "ButtonImport");
     });
     QVERIFY(fileLines(f.env.dataFile("Buch2025Kfz1.csv"))
-                .contains("1;AB-CD 123;02.03.2025;Kraftstoff;3580,00;Super;2;20,0;11798;11448"));
+                .contains("1;AB-CD 123;02.03.2025;Kraftstoff;3580,00;Super;2;20,0;11798;11448;;T"));
     QVERIFY_PROMPTS(f.env.prompts);
 }
 

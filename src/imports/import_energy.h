@@ -1,0 +1,40 @@
+#pragma once
+// Which of the chosen vehicle's energies an imported fill-up is, and what it
+// is booked as after the tenth field of its line.
+
+#include "bookings/fill_up.h"
+#include "imports/category_defaults.h"
+#include "imports/import_row.h"
+
+#include <optional>
+
+// The energy of Spritmonitor's fuel codes (19 and 24 electricity, 13 and 14
+// natural gas, 23 hydrogen, the rest liquid fuels); nothing for 0 (unknown)
+// and AdBlue (21), which is no fuel.
+std::optional<EnergyKind> spritmonitorFuelEnergy(int code);
+// The energy of Fuelio's fuel type codes by their hundreds (5xx natural gas
+// and biogas, 6xx electricity, 1xx–4xx liquid fuels); nothing for 0 (unset).
+std::optional<EnergyKind> fuelioFuelEnergy(int fuelType);
+// Fuelio's 601 is an AC charge, 602 a DC charge; other codes say no place.
+ChargingPlace fuelioChargingPlace(int fuelType);
+
+// The energy a quantity unit stands for when the file names no fuel: kWh are
+// electricity; every other unit tells nothing certain (kg may be gas or hydrogen).
+std::optional<EnergyKind> energyOfUnit(QuantityUnit unit);
+
+// The quantity as the booking keeps it, in the unit of `energy` (litres of a
+// volume, kWh, kg); nothing when the unit is not the energy's.
+std::optional<double> quantityIn(double quantity, QuantityUnit unit,
+                                 std::optional<EnergyKind> energy);
+
+// The index of the row's energy among `energies` (those of the vehicle);
+// nothing when the vehicle does not run on it. A row without an energy is the
+// second tank's energy when the file says so and the vehicle has two, else the first.
+std::optional<int> importedEnergyIndex(const ImportRow& row, const QList<EnergyKind>& energies);
+
+// "Strom, aber das Fahrzeug fährt mit Benzin": why a row's energy does not fit
+// the vehicle of fuel `vehicleFuel`.
+QString energyMismatchText(EnergyKind energy, const QString& vehicleFuel);
+
+// The fill-up a row is booked as, with the energy index found.
+FillUp importedFillUp(const ImportRow& row, int energyIndex);
