@@ -28,7 +28,8 @@ void checkImport(const ImportReading& reading)
     }
     StoredBookings empty;
     empty.vehicleNumber = QStringLiteral("1");
-    const ImportPlan plan = planImport(reading, {}, empty, QStringLiteral("AB-CD 123"), 2025);
+    const ImportPlan plan =
+        planImport(reading, {}, empty, QStringLiteral("AB-CD 123"), QString(), 2025);
     fuzzCheck(plan.newCount + plan.presentCount + plan.notACostCount + plan.skippedCount +
                       plan.doubtfulCount + plan.faultyCount ==
                   reading.rows.size(),

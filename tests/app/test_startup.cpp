@@ -406,8 +406,9 @@ void TestStartup::bookingMenuImportsAndExports()
     trigger(vehicleWindow, "ActionBuchenExportieren");
     QCOMPARE(readFileBytes(target),
              QByteArray("\xEF\xBB\xBF"
-                        "Datum;Kmstand;Kostenart;Betrag;Liter;Kommentar;Jahr;BuchungsNr\r\n"
-                        "05.01.2024;1100;Wartung;99,90;;\xC3\x96l;2024;1\r\n"));
+                        "Datum;Kmstand;Kostenart;Betrag;Liter;Kommentar;Jahr;BuchungsNr;"
+                        "Energie;Merkmale;Ladeort\r\n"
+                        "05.01.2024;1100;Wartung;99,90;;\xC3\x96l;2024;1;;;\r\n"));
     QVERIFY_PROMPTS(env.prompts);
 }
 

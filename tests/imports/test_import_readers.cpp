@@ -1,5 +1,6 @@
 #include "import_fixtures.h"
 #include "imports/category_defaults.h"
+#include "store/vehicle_energy.h"
 #include "test_suites.h"
 
 #include <QtTest>
@@ -17,11 +18,17 @@ private Q_SLOTS:
     void spritmonitorCostTypes();
     void spritmonitorGermanCosts();
     void spritmonitorFuelQuirks();
+    void spritmonitorFillUps_data();
+    void spritmonitorFillUps();
     void fuelioCategories_data();
     void fuelioCategories();
     void fuelioUnits();
     void fuelioOverflows();
     void fuelioSpreadsheetLog();
+    void fuelioFillUps_data();
+    void fuelioFillUps();
+    void lubeLoggerFillUps_data();
+    void lubeLoggerFillUps();
     void lubeLoggerCulture_data();
     void lubeLoggerCulture();
     void lubeLoggerRecordTypes_data();
@@ -44,6 +51,8 @@ private Q_SLOTS:
 };
 
 Q_DECLARE_METATYPE(ImportFormat)
+Q_DECLARE_METATYPE(std::optional<EnergyKind>)
+Q_DECLARE_METATYPE(ChargingPlace)
 
 namespace {
 
@@ -56,6 +65,43 @@ QString rowText(const ImportRow& row)
                       row.litres ? QString::number(*row.litres, 'f', 2) : QStringLiteral("-"),
                       row.comment};
     return parts.join(u'|');
+}
+
+// The columns a fill-up row is checked by: its flags, energy and place, and
+// its reading as rowText gives it (the quantity in the energy's unit).
+void addFillUpColumns()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("partial");
+    QTest::addColumn<bool>("previousMissing");
+    QTest::addColumn<std::optional<EnergyKind>>("energy");
+    QTest::addColumn<bool>("secondTank");
+    QTest::addColumn<ChargingPlace>("place");
+    QTest::addColumn<QString>("row");
+}
+
+// Reads the row's text in `format` and compares its one row with the columns above.
+void compareFillUp(ImportFormat format)
+{
+    QFETCH(QString, text);
+    QFETCH(bool, partial);
+    QFETCH(bool, previousMissing);
+    QFETCH(std::optional<EnergyKind>, energy);
+    QFETCH(bool, secondTank);
+    QFETCH(ChargingPlace, place);
+    QFETCH(QString, row);
+    const ImportReading reading = readText(text);
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.format, format);
+    QCOMPARE(reading.rows.size(), 1);
+    const ImportRow& read = reading.rows.front();
+    QCOMPARE(read.issue, RowIssue::None);
+    QCOMPARE(read.partial, partial);
+    QCOMPARE(read.previousMissing, previousMissing);
+    QCOMPARE(read.energy, energy);
+    QCOMPARE(read.secondTank, secondTank);
+    QCOMPARE(read.place, place);
+    QCOMPARE(rowText(read), row);
 }
 
 QString targetOf(const ImportReading& reading, const ImportRow& row)
@@ -226,6 +272,61 @@ void TestImportReaders::spritmonitorFuelQuirks()
     QCOMPARE(reading.rows[2].issue, RowIssue::None);
 }
 
+void TestImportReaders::spritmonitorFillUps_data()
+{
+    addFillUpColumns();
+    const QString file = QStringLiteral(
+        "Datum;Km-Stand;Teil-Km;Spritmenge;Kosten;Währung;Tankart;Reifen;Strecken;Fahrweise;"
+        "Kraftstoff;Bemerkung;Verbrauch\r\n"
+        "02.03.2025;28000;300,00;%1;%2;EUR;%3;1;1;1;%4;\"\";\r\n");
+    const QString englishFile = QStringLiteral(
+        "Date;Odometer;Trip;Quantity;Total price;Currency;Type;Tires;Roads;Driving style;Fuel;"
+        "Note;Consumption\r\n"
+        "02.03.2025;28000;300,00;40,00;70,00;EUR;%1;1;1;1;7;\"\";\r\n");
+    const std::optional<EnergyKind> liquid = EnergyKind::LiquidFuel;
+    const auto unknown = ChargingPlace::Unknown;
+    const QString super = "2025-03-02|28000|70.00|40.00|Super";
+    // Tankart 3 (the first fill-up) only opens a span, 0 (invalid) closes none:
+    // both are booked as following a missing fill-up.
+    QTest::newRow("1 full") << file.arg("40,00", "70,00", "1", "7") << false << false << liquid
+                            << false << unknown << super;
+    QTest::newRow("2 partial") << file.arg("40,00", "70,00", "2", "7") << true << false << liquid
+                               << false << unknown << super;
+    QTest::newRow("3 first") << file.arg("40,00", "70,00", "3", "7") << false << true << liquid
+                             << false << unknown << super;
+    QTest::newRow("0 invalid") << file.arg("40,00", "70,00", "0", "7") << false << true << liquid
+                               << false << unknown << super;
+    QTest::newRow("empty type") << file.arg("40,00", "70,00", "", "7") << false << false << liquid
+                                << false << unknown << super;
+    QTest::newRow("notfull") << englishFile.arg("notfull") << true << false << liquid << false
+                             << unknown << super;
+    QTest::newRow("first") << englishFile.arg("first") << false << true << liquid << false
+                           << unknown << super;
+    QTest::newRow("invalid") << englishFile.arg("invalid") << false << true << liquid << false
+                             << unknown << super;
+    // Each sort's quantity in its own unit, none of it in the comment.
+    QTest::newRow("19 Strom in kWh") << file.arg("41,20", "18,54", "2", "19") << true << false
+                                     << std::optional(EnergyKind::Electricity) << false << unknown
+                                     << "2025-03-02|28000|18.54|41.20|Strom";
+    QTest::newRow("24 Ökostrom in kWh") << file.arg("30,00", "9,00", "1", "24") << false << false
+                                        << std::optional(EnergyKind::Electricity) << false
+                                        << unknown << "2025-03-02|28000|9.00|30.00|Ökostrom";
+    QTest::newRow("13 CNG H in kg") << file.arg("12,50", "15,00", "1", "13") << false << false
+                                    << std::optional(EnergyKind::NaturalGas) << false << unknown
+                                    << "2025-03-02|28000|15.00|12.50|CNG H";
+    QTest::newRow("23 Wasserstoff in kg") << file.arg("5,00", "69,25", "1", "23") << false << false
+                                          << std::optional(EnergyKind::Hydrogen) << false << unknown
+                                          << "2025-03-02|28000|69.25|5.00|Wasserstoff";
+    QTest::newRow("12 LPG in litres")
+        << file.arg("40,00", "36,00", "1", "12") << false << false << liquid << false << unknown
+        << "2025-03-02|28000|36.00|40.00|LPG";
+}
+
+void TestImportReaders::spritmonitorFillUps()
+{
+    compareFillUp(ImportFormat::SpritmonitorFuel);
+}
+
 void TestImportReaders::fuelioCategories_data()
 {
     QTest::addColumn<int>("id");
@@ -319,6 +420,83 @@ void TestImportReaders::fuelioSpreadsheetLog()
     QCOMPARE(reading.format, ImportFormat::Fuelio);
     QCOMPARE(reading.rows.size(), 1);
     QCOMPARE(rowText(reading.rows[0]), "2020-01-01|8543|60.50|40.00|Kraftstoff");
+}
+
+void TestImportReaders::fuelioFillUps_data()
+{
+    addFillUpColumns();
+    // A car with a petrol tank in litres and a second tank in kg.
+    const QString file = QStringLiteral(
+        "\"## Vehicle\"\n"
+        "\"Name\",\"DistUnit\",\"FuelUnit\",\"FuelUnitTank2\"\n"
+        "\"Zweitank\",\"0\",\"0\",\"4\"\n"
+        "\"## Log\"\n"
+        "\"Data\",\"Odo (km)\",\"Fuel (litres)\",\"Full\",\"Price (optional)\",\"Notes "
+        "(optional)\",\"Missed\",\"TankNumber\",\"FuelType\"\n"
+        "\"2025-01-04 08:15\",\"61230.0\",\"%1\",%2,\"30.00\",\"\",%3,\"%4\",\"%5\"\n");
+    const std::optional<EnergyKind> liquid = EnergyKind::LiquidFuel;
+    const std::optional<EnergyKind> electricity = EnergyKind::Electricity;
+    const auto unknown = ChargingPlace::Unknown;
+    const QString petrol = "2025-01-04|61230|30.00|20.00|Benzin";
+    const QString charge = "2025-01-04|61230|30.00|40.00|Strom";
+    QTest::newRow("full") << file.arg("20.00", "\"1\"", "\"0\"", "1", "110") << false << false
+                          << liquid << false << unknown << petrol;
+    QTest::newRow("partial") << file.arg("20.00", "\"0\"", "\"0\"", "1", "110") << true << false
+                             << liquid << false << unknown << petrol;
+    QTest::newRow("missed") << file.arg("20.00", "\"1\"", "\"1\"", "1", "110") << false << true
+                            << liquid << false << unknown << petrol;
+    QTest::newRow("partial and missed") << file.arg("20.00", "\"0\"", "\"1\"", "1", "110") << true
+                                        << true << liquid << false << unknown << petrol;
+    QTest::newRow("bare empty cells") << file.arg("20.00", "", "", "1", "110") << false << false
+                                      << liquid << false << unknown << petrol;
+    QTest::newRow("second tank of natural gas in kg")
+        << file.arg("8.50", "\"1\"", "\"0\"", "2", "510") << false << false
+        << std::optional(EnergyKind::NaturalGas) << true << unknown
+        << "2025-01-04|61230|30.00|8.50|Erdgas";
+    QTest::newRow("second tank, type unset")
+        << file.arg("20.00", "\"1\"", "\"0\"", "2", "0") << false << false
+        << std::optional<EnergyKind>() << true << unknown << "2025-01-04|61230|30.00|-|20,00 kg";
+    QTest::newRow("601 AC charge")
+        << file.arg("40.00", "\"0\"", "\"0\"", "1", "601") << true << false << electricity << false
+        << ChargingPlace::PublicAc << charge;
+    QTest::newRow("602 DC charge")
+        << file.arg("40.00", "\"1\"", "\"0\"", "1", "602") << false << false << electricity << false
+        << ChargingPlace::PublicDc << charge;
+    QTest::newRow("600 charge, place unknown")
+        << file.arg("40.00", "\"1\"", "\"0\"", "1", "600") << false << false << electricity << false
+        << unknown << charge;
+}
+
+void TestImportReaders::fuelioFillUps()
+{
+    compareFillUp(ImportFormat::Fuelio);
+}
+
+void TestImportReaders::lubeLoggerFillUps_data()
+{
+    addFillUpColumns();
+    const QString file =
+        QStringLiteral("Date,Odometer,FuelConsumed,Cost,FuelEconomy,IsFillToFull,MissedFuelUp,"
+                       "Notes,Tags\n"
+                       "03.05.2025,40210,\"41,25\",\"72,19\",\"6,84\",%1,%2,,\n");
+    const QString row = "2025-05-03|40210|72.19|41.25|Kraftstoff";
+    const std::optional<EnergyKind> none;
+    const auto unknown = ChargingPlace::Unknown;
+    QTest::newRow("full") << file.arg("True", "False") << false << false << none << false << unknown
+                          << row;
+    QTest::newRow("partial") << file.arg("False", "False") << true << false << none << false
+                             << unknown << row;
+    QTest::newRow("missed") << file.arg("True", "True") << false << true << none << false << unknown
+                            << row;
+    QTest::newRow("partial and missed")
+        << file.arg("false", "true") << true << true << none << false << unknown << row;
+    QTest::newRow("empty cells") << file.arg("", "") << false << false << none << false << unknown
+                                 << row;
+}
+
+void TestImportReaders::lubeLoggerFillUps()
+{
+    compareFillUp(ImportFormat::LubeLoggerFuel);
 }
 
 void TestImportReaders::lubeLoggerCulture_data()
