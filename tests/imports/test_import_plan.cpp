@@ -28,11 +28,14 @@ private Q_SLOTS:
     void doubtful_data();
     void doubtful();
     void doubtfulTickedIn();
+    void fillUpFields_data();
+    void fillUpFields();
     void otherVehicle_data();
     void otherVehicle();
 };
 
 Q_DECLARE_METATYPE(ImportRow)
+Q_DECLARE_METATYPE(std::optional<EnergyKind>)
 
 namespace {
 
@@ -62,10 +65,24 @@ ImportReading reading(QList<ImportRow> rows)
 }
 
 ImportPlan plan(const TestEnv& env, const ImportReading& reading,
-                const CategoryTargets& targets = {}, const AcceptedRows& accepted = {})
+                const CategoryTargets& targets = {}, const AcceptedRows& accepted = {},
+                const QString& fuel = {})
 {
     return planImport(reading, targets, loadStoredBookings(env.context.paths.dataDir, "1"),
-                      "AB-CD 123", QString(), env.context.clock.today().year(), accepted);
+                      "AB-CD 123", fuel, env.context.clock.today().year(), accepted);
+}
+
+// A fill-up of 40 units for 70 € as a reader gives it.
+ImportRow fillUpRow(const QString& key, std::optional<EnergyKind> energy, bool secondTank,
+                    const QString& marks, ChargingPlace place = ChargingPlace::Unknown)
+{
+    ImportRow r = row(QDate(2025, 3, 1), 1000, key, 70, 40);
+    r.energy = energy;
+    r.secondTank = secondTank;
+    r.partial = marks.contains(u'T');
+    r.previousMissing = marks.contains(u'F');
+    r.place = place;
+    return r;
 }
 
 AcceptedRows allRows(const ImportReading& reading)
@@ -404,6 +421,105 @@ void TestImportPlan::doubtfulTickedIn()
     QVERIFY(!p.rows[1].doubtful);
     QCOMPARE(newLinesByYear(p)["2025"].value(0),
              "1;AB-CD 123;01.03.2025;Kraftstoff;7000,00;x;1;41,2;100;100");
+}
+
+void TestImportPlan::fillUpFields_data()
+{
+    QTest::addColumn<QString>("fuel"); // the vehicle's "Kraftstoffart"
+    QTest::addColumn<ImportRow>("read");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("status");
+    // The fields after the tenth as the new line holds them (Energie;Merkmale;Ladeort,
+    // cut after the last one that is not empty).
+    QTest::addColumn<QString>("tail");
+    const std::optional<EnergyKind> liquid = EnergyKind::LiquidFuel;
+    const std::optional<EnergyKind> electricity = EnergyKind::Electricity;
+    const std::optional<EnergyKind> gas = EnergyKind::NaturalGas;
+    const std::optional<EnergyKind> none;
+    const auto ac = ChargingPlace::PublicAc;
+    const auto dc = ChargingPlace::PublicDc;
+    QTest::newRow("full petrol: ten fields")
+        << "Benzin" << fillUpRow(kFuel, liquid, false, "") << false << "neu"
+        << "";
+    QTest::newRow("partial petrol")
+        << "Benzin" << fillUpRow(kFuel, liquid, false, "T") << false << "neu"
+        << ";T";
+    QTest::newRow("after a missing one")
+        << "Diesel" << fillUpRow(kFuel, liquid, false, "F") << false << "neu"
+        << ";F";
+    QTest::newRow("partial, after a missing one")
+        << "Diesel" << fillUpRow(kFuel, liquid, false, "TF") << false << "neu"
+        << ";TF";
+    QTest::newRow("energy not said, vehicle's fuel unknown")
+        << "" << fillUpRow(kFuel, none, false, "F") << false << "neu"
+        << ";F";
+    QTest::newRow("natural gas of a CNG car")
+        << "Erdgas (CNG)" << fillUpRow(kFuel, gas, false, "T") << false << "neu"
+        << ";T";
+    QTest::newRow("charge of an electric car: place, no marks")
+        << "Elektro" << fillUpRow(kFuel, electricity, false, "T", dc) << false << "neu"
+        << ";;öffentlich DC";
+    QTest::newRow("plug-in hybrid's electricity is its second energy")
+        << "Plug-in-Hybrid Benzin" << fillUpRow(kFuel, electricity, false, "", ac) << false << "neu"
+        << "2;;öffentlich AC";
+    QTest::newRow("plug-in hybrid's petrol is its first")
+        << "Plug-in-Hybrid Benzin" << fillUpRow(kFuel, liquid, false, "F", ac) << false << "neu"
+        << ";F";
+    QTest::newRow("second tank without energy, vehicle of two")
+        << "Plug-in-Hybrid Diesel" << fillUpRow(kFuel, none, true, "") << false << "neu"
+        << "2";
+    QTest::newRow("second tank without energy, vehicle of one")
+        << "Erdgas (CNG)" << fillUpRow(kFuel, none, true, "T") << false << "neu"
+        << ";T";
+    QTest::newRow("marks only on fuel bookings")
+        << "Benzin" << fillUpRow(kCost, liquid, false, "TF") << false << "neu"
+        << "";
+    QTest::newRow("kWh for a petrol car")
+        << "Benzin" << fillUpRow(kFuel, electricity, false, "") << false
+        << "prüfen: Strom, aber das Fahrzeug fährt mit Benzin"
+        << "";
+    QTest::newRow("petrol for an electric car")
+        << "Elektro" << fillUpRow(kFuel, liquid, false, "") << false
+        << "prüfen: Kraftstoff, aber das Fahrzeug fährt mit Elektro"
+        << "";
+    QTest::newRow("natural gas for a car of unknown fuel")
+        << " " << fillUpRow(kFuel, gas, false, "") << false
+        << "prüfen: Erdgas, aber das Fahrzeug fährt mit Kraftstoff"
+        << "";
+    QTest::newRow("hydrogen for a CNG car")
+        << "Erdgas (CNG)" << fillUpRow(kFuel, EnergyKind::Hydrogen, false, "") << false
+        << "prüfen: Wasserstoff, aber das Fahrzeug fährt mit Erdgas (CNG)"
+        << "";
+    // Ticked in all the same: the vehicle's first energy, with what applies to it.
+    QTest::newRow("kWh for a petrol car, ticked in")
+        << "Benzin" << fillUpRow(kFuel, electricity, false, "T", ac) << true
+        << "neu, geprüft: Strom, aber das Fahrzeug fährt mit Benzin"
+        << ";T";
+}
+
+void TestImportPlan::fillUpFields()
+{
+    QFETCH(QString, fuel);
+    QFETCH(ImportRow, read);
+    QFETCH(bool, accepted);
+    QFETCH(QString, status);
+    QFETCH(QString, tail);
+    TestEnv env;
+    const ImportPlan p =
+        plan(env, reading({read}), {}, accepted ? AcceptedRows{0} : AcceptedRows{}, fuel);
+    QCOMPARE(statuses(p), QStringList{status});
+    const QStringList lines = newLinesByYear(p).value("2025");
+    if (status.startsWith("prüfen: ")) {
+        QVERIFY(lines.isEmpty());
+        return;
+    }
+    QCOMPARE(lines.size(), 1);
+    const QStringList fields = lines.front().split(u';');
+    QCOMPARE(fields.first(10).join(u';'),
+             QString("1;AB-CD 123;01.03.2025;%1;70,00;x;1;%2;1000;1000")
+                 .arg(read.categoryKey == kFuel ? "Kraftstoff" : "Wartung",
+                      read.categoryKey == kFuel ? "40,0" : ""));
+    QCOMPARE(fields.mid(10).join(u';'), tail);
 }
 
 void TestImportPlan::otherVehicle_data()
