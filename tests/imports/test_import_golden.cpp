@@ -18,6 +18,8 @@ private Q_SLOTS:
     void exportFile();
     void exportThenImportGivesTheSameLines();
     void exportedShortDatesImportBack();
+    void importedBeforeFillUpsWereKeptAddsNothing_data();
+    void importedBeforeFillUpsWereKeptAddsNothing();
     void anotherChoiceAddsNothing_data();
     void anotherChoiceAddsNothing();
 };
@@ -101,6 +103,48 @@ void TestImportGolden::sample()
     QVERIFY(!again.write().ok);
     for (const QString& name : bookingFiles(goldenDir(golden)))
         QCOMPARE(env.readData(name), readFileBytes(goldenDir(golden) + u'/' + name));
+}
+
+void TestImportGolden::importedBeforeFillUpsWereKeptAddsNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("golden");
+    // The samples whose fill-ups carry marks.
+    for (const char* name : {"spritmonitor-tankvorgaenge", "lubelogger-gas-de", "vehicle-1-sync"})
+        QTest::newRow(name) << QString::fromLatin1(name) + ".csv" << QString::fromLatin1(name);
+}
+
+// A file imported when bookings had ten fields left lines without marks; the
+// same file imported again finds every row there and adds nothing.
+void TestImportGolden::importedBeforeFillUpsWereKeptAddsNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, golden);
+    TestEnv env;
+    const QString dataDir = env.context.paths.dataDir;
+    int lines = 0;
+    int marked = 0;
+    for (const QString& name : bookingFiles(goldenDir(golden))) {
+        QStringList tenFields;
+        for (const QString& line : fileLines(goldenDir(golden) + u'/' + name)) {
+            const QStringList fields = line.split(u';');
+            marked += fields.size() > 10;
+            tenFields << fields.first(10).join(u';');
+        }
+        lines += int(tenFields.size());
+        env.writeData(name, ansi(tenFields.join("\r\n") + "\r\n"));
+    }
+    QVERIFY(marked > 0); // the lines written now carry marks the old ones lack
+    const QString name = bookingFiles(dataDir).value(0);
+    const QByteArray before = env.readData(name);
+
+    ImportSession again(2025);
+    again.setVehicle(dataDir, "1", "AB-CD 123");
+    again.loadFile(fixturePath(file));
+    QCOMPARE(again.plan().newCount, 0);
+    QCOMPARE(again.plan().presentCount, lines);
+    QVERIFY(!again.canImport());
+    QCOMPARE(env.readData(name), before);
 }
 
 void TestImportGolden::exportFile()
