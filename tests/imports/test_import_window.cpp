@@ -41,6 +41,7 @@ private Q_SLOTS:
     void otherVehicleAsksBeforeWriting();
     void readingsFarBelowTheBooked();
     void doubtfulRowTickedIn();
+    void fillUpsOfTheChosenVehiclesEnergies();
     void typedPathAndOneBooking();
     void cutOffFileSaysSo();
     void fitsSmallScreen();
@@ -530,6 +531,37 @@ void TestImportWindow::doubtfulRowTickedIn()
     });
     QVERIFY(fileLines(f.env.dataFile("Buch2025Kfz1.csv"))
                 .contains("1;AB-CD 123;02.03.2025;Kraftstoff;3580,00;Super;2;20,0;11798;11448;;T"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// The fill-ups are booked as the energies of the vehicle chosen, by the fuel
+// it shows (typed, not yet saved) or has stored; one it does not run on is to be checked.
+void TestImportWindow::fillUpsOfTheChosenVehiclesEnergies()
+{
+    Fixture f;
+    const QString file = f.env.root.filePath("tankvorgaenge.csv");
+    writeFileBytes(file, "Datum;Km-Stand;Teil-Km;Spritmenge;Kosten;W\xC3\xA4hrung;Tankart;Reifen;"
+                         "Strecken;Fahrweise;Kraftstoff;Bemerkung;Verbrauch\r\n"
+                         "02.03.2025;12000;300,00;20,00;8,00;EUR;1;1;1;1;19;\"\";\r\n"
+                         "01.03.2025;11700;300,00;30,00;51,00;EUR;2;1;1;1;1;\"\";\r\n");
+    combo(f.vehicleWindow, "ComboFuel")->setCurrentText("Plug-in-Hybrid Diesel");
+    f.open([&] {
+        f.chooseFile(file);
+        QCOMPARE(f.cell(0, 6), "neu");
+        QCOMPARE(f.cell(1, 6), "neu");
+        combo(f.window, "ComboVehicle")->setCurrentIndex(1);
+        QCOMPARE(f.cell(0, 6), "prüfen: Strom, aber das Fahrzeug fährt mit Super E10");
+        QCOMPARE(f.cell(1, 6), "neu");
+        QCOMPARE(f.summary(), "1 neue Buchung in 1 Jahr, 0 schon vorhanden, 0 fehlerhaft, "
+                              "1 zu prüfen");
+        combo(f.window, "ComboVehicle")->setCurrentIndex(0);
+        QCOMPARE(f.cell(0, 6), "neu");
+        f.env.prompts.expectMessage(MessageKind::Information, "2 Buchungen importiert.");
+        click(f.window, "ButtonImport");
+    });
+    QCOMPARE(fileLines(f.env.dataFile("Buch2025Kfz1.csv")),
+             (QStringList{"1;AB-CD 123;01.03.2025;Kraftstoff;51,00;Diesel;1;30,0;11700;11700;;T",
+                          "1;AB-CD 123;02.03.2025;Kraftstoff;8,00;Strom;2;20,0;12000;11700;2"}));
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
