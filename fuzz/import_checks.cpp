@@ -1,5 +1,6 @@
 #include "import_checks.h"
 
+#include "bookings/fill_up.h"
 #include "common/conversions.h"
 #include "fuzz_support.h"
 #include "imports/import_plan.h"
@@ -40,7 +41,14 @@ void checkImport(const ImportReading& reading)
         for (const QString& line : year) {
             const BookingRecord booking = parseBooking(line);
             fuzzCheck(formatBooking(booking) == line, "a new booking line reads back as itself");
-            fuzzCheck(line.count(u';') == kBookingFieldCount - 1, "a booking line has ten fields");
+            // The fields after the tenth carry a fill-up, and only when it is not a
+            // full one of the first energy.
+            const bool fillUpFields = line.count(u';') > kBookingFieldCount - 1;
+            fuzzCheck(line.count(u';') <= kBookingFieldCount + kBookingExtraFieldCount - 1,
+                      "a booking line has at most thirteen fields");
+            fuzzCheck(!fillUpFields ||
+                          (booking.Kostenart == kFuelCategory && fillUpOf(booking) != FillUp{}),
+                      "only a fuel booking that is no plain full fill-up has more than ten fields");
             fuzzCheck(booking.Betrag != QStringLiteral("0,00"), "no booking of 0 is written");
             fuzzCheck(tryStrToDate(booking.Datum, 2025).has_value(), "a booking's date reads back");
         }
