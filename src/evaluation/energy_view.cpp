@@ -9,8 +9,8 @@ const QString kNone = QStringLiteral("–");
 const QString kFullToFullNote =
     QStringLiteral("Verbrauch voll zu voll: Menge seit der letzten Vollbetankung je gefahrene "
                    "Km; Teilbetankungen zählen zur nächsten vollen.");
-const QString kChargingNote = QStringLiteral(
-    "Strom: geladene kWh nach der ersten Ladung des Jahres je Km bis zur letzten Ladung.");
+const QString kChargingNote =
+    QStringLiteral("Strom: kWh ab der zweiten Ladung je Km zwischen erster und letzter Ladung.");
 const QString kMixedFleetNote = QStringLiteral(
     "Fuhrpark: Verbrauch nur bei Fahrzeugen einer Einheit, nie Liter und kWh zusammen.");
 

@@ -114,7 +114,14 @@ void EvaluationWindow::buildEnergyRows(QGridLayout* figures, QWidget* background
     m_note->setObjectName(QStringLiteral("LabelVerbrauchHinweis"));
     m_note->setWordWrap(true);
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    figures->addWidget(m_note, 3, 0, 2, 3);
+    // Small enough for a plug-in hybrid's two sentences to leave the grid its rows.
+    QFont noteFont = m_note->font();
+    noteFont.setPixelSize(10);
+    m_note->setFont(noteFont);
+    // A wrapped label asks for the height of its narrowest width; at this width
+    // it asks for no more lines than it shows.
+    m_note->setMinimumWidth(330);
+    figures->addWidget(m_note, 3, 0, 2, 4);
 
     m_fullToFullLabel = new QLabel(QStringLiteral("Verbrauch voll zu voll"), background);
     m_fullToFull = addFigureBox(QStringLiteral("EditVollZuVoll"));
@@ -123,10 +130,6 @@ void EvaluationWindow::buildEnergyRows(QGridLayout* figures, QWidget* background
     figures->addWidget(m_fullToFullLabel, 3, 4, 1, 2);
     figures->addWidget(m_fullToFull, 4, 4);
 
-    m_secondCaption = new QLabel(QStringLiteral("Strom"), background);
-    m_secondCaption->setObjectName(QStringLiteral("LabelStrom"));
-    m_secondCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    figures->addWidget(m_secondCaption, 4, 3);
     const QStringList names{QStringLiteral("EditVerbrauch2"), QStringLiteral("EditPreis2"),
                             QStringLiteral("EditMenge2")};
     for (int i = 0; i < names.size(); ++i) {
@@ -326,8 +329,7 @@ void EvaluationWindow::showEnergyView()
     if (second)
         showRow(rows[1], m_secondLabels, m_secondBoxes, true);
     for (QWidget* widget : QList<QWidget*>{m_secondLabels.cbegin(), m_secondLabels.cend()} +
-                               QList<QWidget*>{m_secondBoxes.cbegin(), m_secondBoxes.cend()} +
-                               QList<QWidget*>{m_secondCaption})
+                               QList<QWidget*>{m_secondBoxes.cbegin(), m_secondBoxes.cend()})
         widget->setVisible(second);
     m_fullToFullLabel->setVisible(m_energyView.keepsLitreFigures);
     m_fullToFull->setVisible(m_energyView.keepsLitreFigures);

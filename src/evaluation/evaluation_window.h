@@ -115,10 +115,9 @@ private:
     QLabel* m_consumptionLabel = nullptr;
     QLabel* m_litrePriceLabel = nullptr;
     QLabel* m_litresLabel = nullptr;
-    // A plug-in hybrid's electricity below its fuel.
+    // A plug-in hybrid's electricity below its fuel, captioned in kWh.
     QList<QLabel*> m_secondLabels;
     QList<QLineEdit*> m_secondBoxes;
-    QLabel* m_secondCaption = nullptr;
     QLabel* m_fullToFullLabel = nullptr;
     QLineEdit* m_fullToFull = nullptr;
     QLabel* m_note = nullptr;

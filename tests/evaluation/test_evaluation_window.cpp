@@ -130,8 +130,8 @@ const QStringList kSecondEnergyBoxes{"EditVerbrauch2", "EditPreis2", "EditMenge2
 const QString kFullToFullNote =
     QStringLiteral("Verbrauch voll zu voll: Menge seit der letzten Vollbetankung je gefahrene "
                    "Km; Teilbetankungen zählen zur nächsten vollen.");
-const QString kChargingNote = QStringLiteral(
-    "Strom: geladene kWh nach der ersten Ladung des Jahres je Km bis zur letzten Ladung.");
+const QString kChargingNote =
+    QStringLiteral("Strom: kWh ab der zweiten Ladung je Km zwischen erster und letzter Ladung.");
 
 // A "Kraftstoff" booking with the fields after the tenth (Energie;Merkmale;Ladeort).
 QString fillUp(const QString& date, const QString& amount, const QString& quantity, int km,
@@ -147,6 +147,7 @@ class TestEvaluationWindow : public QObject {
 private Q_SLOTS:
     void opensOnCurrentYearWithoutBookings();
     void vehicleWindowOpensItForTheVehicleShown();
+    void vehicleWindowHandsOverTheFuel();
     void opensWithTheVehiclesBookings();
     void badBookingShowsMessageAndWindowStays();
     void datesAsPeopleTypeThemCountInTheirMonth();
@@ -226,6 +227,29 @@ void TestEvaluationWindow::vehicleWindowOpensItForTheVehicleShown()
         QCOMPARE(window.findChild<QLineEdit*>("EditDiffKm")->text(), QStringLiteral("100"));
         QCOMPARE(window.findChild<QLineEdit*>("EditCO2")->text(), QStringLiteral("11,0"));
         QCOMPARE(window.findChild<QLabel*>("LabelCO2")->text(), QStringLiteral("kg"));
+    });
+    openEvaluationWindow(env.context, window, model.shown());
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+// An electric car's charges: 12 kWh over 200 km once the first charge opened.
+void TestEvaluationWindow::vehicleWindowHandsOverTheFuel()
+{
+    TestEnv env;
+    VehicleModel model(env.context.paths.dataDir);
+    VehicleWindow vehicles(env.context, model);
+    vehicles.setFieldText(Kennzeichen, QStringLiteral("M-E 1"));
+    vehicles.setFieldText(KfzNr, QStringLiteral("4"));
+    vehicles.setFieldText(Kraftstoff, QStringLiteral("Elektro"));
+    env.writeData("Buch2024Kfz4.csv",
+                  lines({fillUp("10.01.2024", "5,00", "20,0", 1000, 900, ";;Zuhause"),
+                         fillUp("20.01.2024", "3,60", "12,0", 1200, 1000, ";;Zuhause")}));
+    EvaluationWindow window(env.context);
+    env.prompts.expectModal("TFormAuswertung", [&window](QDialog&) {
+        QCOMPARE(window.subject().fuel, QStringLiteral("Elektro"));
+        auto* box = window.findChild<QLineEdit*>("EditVerbrauch");
+        QCOMPARE(box->accessibleName(), QStringLiteral("Verbr kWh/100 Km"));
+        QCOMPARE(box->text(), QStringLiteral("6,0"));
     });
     openEvaluationWindow(env.context, window, model.shown());
     QVERIFY_PROMPTS(env.prompts);
@@ -724,7 +748,6 @@ void TestEvaluationWindow::petrolYearKeepsFiguresAndAddsFullToFull()
     QCOMPARE(f.energyRow({"EditVollZuVoll"}), QStringList{"Verbrauch voll zu voll=6,7 l/100 Km"});
     QVERIFY(f.visible("EditVollZuVoll"));
     QVERIFY(!f.visible("EditVerbrauch2"));
-    QVERIFY(!f.visible("LabelStrom"));
     QCOMPARE(f.note(), kFullToFullNote);
 
     // A year without a span to count.
@@ -792,7 +815,6 @@ void TestEvaluationWindow::energyFiguresFollowTheFuel()
     QCOMPARE(f.energyRow(kFirstEnergyBoxes), first);
     QVERIFY(!f.visible("EditVollZuVoll"));
     QCOMPARE(f.visible("EditVerbrauch2"), !second.isEmpty());
-    QCOMPARE(f.visible("LabelStrom"), !second.isEmpty());
     if (!second.isEmpty())
         QCOMPARE(f.energyRow(kSecondEnergyBoxes), second);
     QCOMPARE(f.note(), note);
