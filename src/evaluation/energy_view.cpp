@@ -116,6 +116,7 @@ EnergyView vehicleEnergyView(const VehicleEnergyYear& vehicle)
         return view;
     }
     view.keepsLitreFigures = false;
+    view.unit = unitOf(vehicle.energies.value(0));
     for (qsizetype i = 0; i < vehicle.energies.size(); ++i)
         view.rows << figureRow(vehicle.periods.value(i), unitOf(vehicle.energies[i]));
     return view;
@@ -146,6 +147,7 @@ EnergyView fleetEnergyView(const QList<VehicleEnergyYear>& vehicles)
     EnergyView view;
     view.keepsLitreFigures = false;
     if (units.size() == 1) {
+        view.unit = units.first();
         view.note = noteFor(kinds);
         view.rows << figureRow(summed(periods), units.first());
         return view;

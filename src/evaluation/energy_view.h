@@ -32,6 +32,8 @@ EnergyFigureRow unitCaptions(EnergyUnit unit);
 struct EnergyView {
     // The annual evaluation's litre figures stay as they are.
     bool keepsLitreFigures = true;
+    // The unit of the figures in the litre figures' place.
+    EnergyUnit unit = EnergyUnit::Litre;
     // With keepsLitreFigures: the "voll zu voll" consumption, e.g. "6,2 l/100 Km",
     // "–" when nothing could be counted.
     QString fullToFull;

@@ -384,7 +384,8 @@ EvaluationBoxes EvaluationWindow::shownBoxes() const
     return {m_plate->text(),
             m_yearBox->text(),
             {m_kmDriven->text(), m_costPerKm->text(), m_consumption->text(), m_litrePrice->text(),
-             m_litres->text(), m_co2->text()}};
+             m_litres->text(), m_co2->text()},
+            m_energyView.unit};
 }
 
 void EvaluationWindow::exportData()

@@ -161,6 +161,7 @@ private Q_SLOTS:
     void exportOfFreshEvaluationByteForByte();
     void exportWritesFiguresAsShown();
     void exportCancelledWritesNothing();
+    void exportOfElectricCarNamesKwh();
     void exportToMissingFolderShowsMessage();
     void resizeSpreadsColumnsAndRows();
     void cellLook_data();
@@ -504,6 +505,26 @@ void TestEvaluationWindow::exportWritesFiguresAsShown()
              QByteArray(" Kraftstoff;60,00;" + QByteArray("0,00;").repeated(11) + "60,00;\r"));
     QCOMPARE(written[16], QByteArray("AB-C 123;2024;600;0,10;6,7;1,50;40,0;72,0\r"));
     QCOMPARE(written[17], QByteArray());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// Charges of 20 and 15 kWh: 15 kWh over 100 km once the first opened;
+// 10,50 € for 35 kWh = 0,30 €/kWh, and over 200 km 0,05 €/km.
+void TestEvaluationWindow::exportOfElectricCarNamesKwh()
+{
+    Fixture f(QString(), QStringLiteral("Elektro"));
+    f.env.writeData("Buch2024Kfz3.csv",
+                    lines({fillUp("10.01.2024", "6,00", "20,0", 10100, 10000, ";;Zuhause"),
+                           fillUp("20.01.2024", "4,50", "15,0", 10200, 10100, ";;Zuhause")}));
+    f.window.show();
+    const QString target = f.env.dataFile("Auswertung2024Kfz3.csv");
+    f.env.prompts.expectSaveFile(target);
+    f.trigger("ActionExportieren");
+    const QList<QByteArray> written = readFileBytes(target).split('\n');
+    QCOMPARE(written.size(), 18);
+    QCOMPARE(written[15], QByteArray("Kennzeichen;Jahr;Gefarene Km;Kosten Km;Verbrauch "
+                                     "kWh/100Km;Preis/kWh;kWh gesamt;CO2 gesamt\r"));
+    QCOMPARE(written[16], QByteArray("AB-C 123;2024;200;0,05;15,0;0,30;35,0;\r"));
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
