@@ -23,10 +23,13 @@
 #include <array>
 
 // One booking file of a run and the CO2 emission (g/km) of its vehicle, as
-// stored in the vehicle data; empty when unknown.
+// stored in the vehicle data; empty when unknown. A fleet run also names the
+// vehicle's number and fuel, for the consumption of its energies.
 struct PassSource {
     QString bookingFile;
     QString co2;
+    QString vehicleNumber{};
+    QString fuel{};
 };
 
 // The figures as the window's boxes show them; all empty before a pass.

@@ -18,10 +18,17 @@ QStringList evaluationExportLines(const AnnualEvaluation& evaluation, const Eval
     }
     lines << QString();
     // The misspelt "Gefarene Km" is the header readers of these files know.
-    lines << QStringList{QStringLiteral("Kennzeichen"),       QStringLiteral("Jahr"),
-                         QStringLiteral("Gefarene Km"),       QStringLiteral("Kosten Km"),
-                         QStringLiteral("Verbrauch L/100Km"), QStringLiteral("Literpreis"),
-                         QStringLiteral("Liter gesamt"),      QStringLiteral("CO2 gesamt")}
+    const bool litres = boxes.unit == EnergyUnit::Litre;
+    const QString unit = unitText(boxes.unit);
+    lines << QStringList{QStringLiteral("Kennzeichen"),
+                         QStringLiteral("Jahr"),
+                         QStringLiteral("Gefarene Km"),
+                         QStringLiteral("Kosten Km"),
+                         litres ? QStringLiteral("Verbrauch L/100Km")
+                                : QStringLiteral("Verbrauch %1/100Km").arg(unit),
+                         litres ? QStringLiteral("Literpreis") : QStringLiteral("Preis/") + unit,
+                         litres ? QStringLiteral("Liter gesamt") : unit + QStringLiteral(" gesamt"),
+                         QStringLiteral("CO2 gesamt")}
                  .join(u';');
     const EvaluationFigures& f = boxes.figures;
     lines << QStringList{boxes.plate,   boxes.year,   f.km,     f.costPerKm,

@@ -3,6 +3,7 @@
 // line, a header line and the line of the figure boxes.
 
 #include "evaluation/annual_evaluation.h"
+#include "store/vehicle_energy.h"
 
 #include <QStringList>
 
@@ -11,6 +12,8 @@ struct EvaluationBoxes {
     QString plate;
     QString year;
     EvaluationFigures figures;
+    // The unit of the consumption, price and quantity figures.
+    EnergyUnit unit = EnergyUnit::Litre;
 };
 
 // "Auswertung" + year + "Kfz" + vehicle number + ".csv" in the data folder.
@@ -18,7 +21,8 @@ QString evaluationExportPath(const QString& dataDir, const QString& year,
                              const QString& vehicleNumber);
 
 // The 17 lines. Every grid cell is followed by ";"; the header and box lines are
-// joined by ";" without one at the end. The CO2 unit is not written.
+// joined by ";" without one at the end. The CO2 unit is not written. Figures in
+// kWh or kg are headed so ("Verbrauch kWh/100Km", "Preis/kWh", "kWh gesamt").
 QStringList evaluationExportLines(const AnnualEvaluation& evaluation, const EvaluationBoxes& boxes);
 
 // The framework's message for a file that cannot be created.

@@ -5,7 +5,7 @@
 
 void openEvaluationWindow(AppContext& context, EvaluationWindow& window, const VehicleRecord& shown)
 {
-    window.setSubject(
-        {shown[Kennzeichen], shown[KfzNr], context.paths.dataDir, shown[CO2Emission]});
+    window.setSubject({shown[Kennzeichen], shown[KfzNr], context.paths.dataDir, shown[CO2Emission],
+                       shown[Kraftstoff]});
     context.prompts.execModal(window);
 }

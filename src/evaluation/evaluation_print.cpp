@@ -88,11 +88,14 @@ QString evaluationPrintTitle(const QString& plate, const QString& year)
 QString evaluationSummaryLine(const EvaluationBoxes& boxes, const QString& co2Unit)
 {
     const EvaluationFigures& f = boxes.figures;
+    const QString unit = unitText(boxes.unit);
+    const QString priceCaption = boxes.unit == EnergyUnit::Litre ? QStringLiteral("Literpreis")
+                                                                 : QStringLiteral("Preis/") + unit;
     return QStringLiteral("Laufleistung: ") + f.km + QStringLiteral("   Kosten/Km: ") +
-           f.costPerKm + QStringLiteral("€   Verbrauch: ") + f.consumption +
-           QStringLiteral("l/100Km   Literpreis: ") + f.litrePrice + QStringLiteral("€") +
-           QStringLiteral("   Verbrauch gesamt: ") + f.litres + QStringLiteral("l   CO2 gesamt: ") +
-           f.co2 + co2Unit;
+           f.costPerKm + QStringLiteral("€   Verbrauch: ") + f.consumption + unit +
+           QStringLiteral("/100Km   ") + priceCaption + QStringLiteral(": ") + f.litrePrice +
+           QStringLiteral("€") + QStringLiteral("   Verbrauch gesamt: ") + f.litres + unit +
+           QStringLiteral("   CO2 gesamt: ") + f.co2 + co2Unit;
 }
 
 EvaluationPrintout evaluationPrintout(const AnnualEvaluation& evaluation,

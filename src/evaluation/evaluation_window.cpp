@@ -71,12 +71,12 @@ void EvaluationWindow::buildForm()
                         QStringLiteral("EditDiffKm"));
     m_costPerKm = addBox(3, new QLabel(QStringLiteral("Kosten/Km €"), background),
                          QStringLiteral("EditKostenKm"));
-    m_consumption = addBox(4, new QLabel(QStringLiteral("Verbr L/100 Km"), background),
-                           QStringLiteral("EditVerbrauch"));
-    m_litrePrice = addBox(5, new QLabel(QStringLiteral("Literpreis €"), background),
-                          QStringLiteral("EditLiterpreis"));
-    m_litres = addBox(6, new QLabel(QStringLiteral("Verbrauch L total"), background),
-                      QStringLiteral("EditLiterMax"));
+    m_consumptionLabel = new QLabel(background);
+    m_consumption = addBox(4, m_consumptionLabel, QStringLiteral("EditVerbrauch"));
+    m_litrePriceLabel = new QLabel(background);
+    m_litrePrice = addBox(5, m_litrePriceLabel, QStringLiteral("EditLiterpreis"));
+    m_litresLabel = new QLabel(background);
+    m_litres = addBox(6, m_litresLabel, QStringLiteral("EditLiterMax"));
     figures->addWidget(new CaptionBracket(QStringLiteral("Kraftstoff"), background), 0, 4, 1, 3);
 
     // The CO2 unit stands right of the caption and changes with the figure.
@@ -94,6 +94,7 @@ void EvaluationWindow::buildForm()
     m_co2->setAccessibleName(co2Label->text());
     figures->addWidget(co2Caption, 1, 7);
     figures->addWidget(m_co2, 2, 7);
+    buildEnergyRows(figures, background);
 
     // 17 pixels either side leave the grid the window's width less 34.
     auto* content = new QVBoxLayout(background);
@@ -102,6 +103,44 @@ void EvaluationWindow::buildForm()
     content->addLayout(figures);
     m_grid = buildGrid();
     content->addWidget(m_grid, 1);
+}
+
+// Below the figures: the note on how consumption is computed, and either the
+// "voll zu voll" figure beside the litre figures or a plug-in hybrid's
+// electricity, which never show together.
+void EvaluationWindow::buildEnergyRows(QGridLayout* figures, QWidget* background)
+{
+    m_note = new QLabel(background);
+    m_note->setObjectName(QStringLiteral("LabelVerbrauchHinweis"));
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Small enough for a plug-in hybrid's two sentences to leave the grid its rows.
+    QFont noteFont = m_note->font();
+    noteFont.setPixelSize(10);
+    m_note->setFont(noteFont);
+    // A wrapped label asks for the height of its narrowest width; at this width
+    // it asks for no more lines than it shows.
+    m_note->setMinimumWidth(330);
+    figures->addWidget(m_note, 3, 0, 2, 4);
+
+    m_fullToFullLabel = new QLabel(QStringLiteral("Verbrauch voll zu voll"), background);
+    m_fullToFull = addFigureBox(QStringLiteral("EditVollZuVoll"));
+    m_fullToFullLabel->setBuddy(m_fullToFull);
+    m_fullToFull->setAccessibleName(m_fullToFullLabel->text());
+    figures->addWidget(m_fullToFullLabel, 3, 4, 1, 2);
+    figures->addWidget(m_fullToFull, 4, 4);
+
+    const QStringList names{QStringLiteral("EditVerbrauch2"), QStringLiteral("EditPreis2"),
+                            QStringLiteral("EditMenge2")};
+    for (int i = 0; i < names.size(); ++i) {
+        auto* label = new QLabel(background);
+        QLineEdit* box = addFigureBox(names[i]);
+        label->setBuddy(box);
+        figures->addWidget(label, 3, 4 + i);
+        figures->addWidget(box, 4, 4 + i);
+        m_secondLabels << label;
+        m_secondBoxes << box;
+    }
 }
 
 QLineEdit* EvaluationWindow::addFigureBox(const QString& objectName)
@@ -244,6 +283,10 @@ void EvaluationWindow::runVehicle()
                  : QString(),
         m_subject.co2};
     runGuarded(m_context.prompts, this, [this, &source] { m_evaluation.runVehicle(source); });
+    m_energyView =
+        vehicleEnergyView(safeName ? vehicleEnergyYear(m_subject.dataDir, m_subject.vehicleNumber,
+                                                       m_subject.fuel, m_year.toInt())
+                                   : VehicleEnergyYear{vehicleEnergies(m_subject.fuel), {}});
     showResults();
 }
 
@@ -260,6 +303,38 @@ void EvaluationWindow::showResults()
     m_litres->setText(figures.litres);
     m_co2->setText(figures.co2);
     m_co2Unit->setText(m_evaluation.co2Unit());
+    showEnergyView();
+}
+
+void EvaluationWindow::showEnergyView()
+{
+    const QList<EnergyFigureRow>& rows = m_energyView.rows;
+    const QList<QLabel*> firstLabels{m_consumptionLabel, m_litrePriceLabel, m_litresLabel};
+    const QList<QLineEdit*> firstBoxes{m_consumption, m_litrePrice, m_litres};
+    const auto showRow = [](const EnergyFigureRow& row, const QList<QLabel*>& labels,
+                            const QList<QLineEdit*>& boxes, bool withFigures) {
+        const QStringList captions{row.consumptionCaption, row.priceCaption, row.quantityCaption};
+        const QStringList texts{row.consumption, row.price, row.quantity};
+        for (int i = 0; i < 3; ++i) {
+            labels[i]->setText(captions[i]);
+            boxes[i]->setAccessibleName(captions[i]);
+            if (withFigures)
+                boxes[i]->setText(texts[i]);
+        }
+    };
+    // The litre figures keep the annual evaluation's texts and captions.
+    showRow(m_energyView.keepsLitreFigures ? unitCaptions(EnergyUnit::Litre) : rows.value(0),
+            firstLabels, firstBoxes, !m_energyView.keepsLitreFigures);
+    const bool second = rows.size() > 1;
+    if (second)
+        showRow(rows[1], m_secondLabels, m_secondBoxes, true);
+    for (QWidget* widget : QList<QWidget*>{m_secondLabels.cbegin(), m_secondLabels.cend()} +
+                               QList<QWidget*>{m_secondBoxes.cbegin(), m_secondBoxes.cend()})
+        widget->setVisible(second);
+    m_fullToFullLabel->setVisible(m_energyView.keepsLitreFigures);
+    m_fullToFull->setVisible(m_energyView.keepsLitreFigures);
+    m_fullToFull->setText(m_energyView.fullToFull);
+    m_note->setText(m_energyView.note);
 }
 
 void EvaluationWindow::loadYear()
@@ -282,6 +357,12 @@ void EvaluationWindow::evaluateFleet()
     const QList<PassSource> sources = fleetSources(m_subject.dataDir, m_year);
     const bool done =
         runGuarded(m_context.prompts, this, [this, &sources] { m_evaluation.runFleet(sources); });
+    QList<VehicleEnergyYear> vehicles;
+    if (isSafeFileNamePart(m_year))
+        for (const PassSource& source : sources)
+            vehicles << vehicleEnergyYear(m_subject.dataDir, source.vehicleNumber, source.fuel,
+                                          m_year.toInt());
+    m_energyView = fleetEnergyView(vehicles);
     showResults();
     if (!done)
         return;
@@ -303,7 +384,8 @@ EvaluationBoxes EvaluationWindow::shownBoxes() const
     return {m_plate->text(),
             m_yearBox->text(),
             {m_kmDriven->text(), m_costPerKm->text(), m_consumption->text(), m_litrePrice->text(),
-             m_litres->text(), m_co2->text()}};
+             m_litres->text(), m_co2->text()},
+            m_energyView.unit};
 }
 
 void EvaluationWindow::exportData()

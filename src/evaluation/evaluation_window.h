@@ -5,12 +5,14 @@
 
 #include "common/app_context.h"
 #include "evaluation/annual_evaluation.h"
+#include "evaluation/energy_view.h"
 #include "evaluation/evaluation_export.h"
 
 #include <QDialog>
 #include <functional>
 
 class QAction;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -33,6 +35,7 @@ struct EvaluationSubject {
     QString vehicleNumber;
     QString dataDir; // data folder, ending with "/"
     QString co2;     // CO2 emission in g/km as the main window shows it; may be empty
+    QString fuel{};  // the fuel text ("Kraftstoffart"), which tells the vehicle's energies
 };
 
 class EvaluationWindow : public QDialog {
@@ -80,11 +83,13 @@ private:
     void buildForm();
     void buildMenu();
     QLineEdit* addFigureBox(const QString& objectName);
+    void buildEnergyRows(QGridLayout* figures, QWidget* background);
     QTableWidget* buildGrid();
     void startOpening();
     void showVehicleLabels();
     void runVehicle();
     void showResults();
+    void showEnergyView();
     EvaluationBoxes shownBoxes() const;
 
     AppContext& m_context;
@@ -106,5 +111,16 @@ private:
     QLineEdit* m_litrePrice = nullptr;
     QLineEdit* m_litres = nullptr;
     QLineEdit* m_co2 = nullptr;
+    // The captions of the three energy figures, which name the unit.
+    QLabel* m_consumptionLabel = nullptr;
+    QLabel* m_litrePriceLabel = nullptr;
+    QLabel* m_litresLabel = nullptr;
+    // A plug-in hybrid's electricity below its fuel, captioned in kWh.
+    QList<QLabel*> m_secondLabels;
+    QList<QLineEdit*> m_secondBoxes;
+    QLabel* m_fullToFullLabel = nullptr;
+    QLineEdit* m_fullToFull = nullptr;
+    QLabel* m_note = nullptr;
+    EnergyView m_energyView;
     QTableWidget* m_grid = nullptr;
 };

@@ -16,7 +16,7 @@ std::optional<QString> bookingFileVehicleNumber(const QString& fileName, const Q
     return fileName.mid(prefix.size(), fileName.size() - prefix.size() - suffix.size());
 }
 
-QHash<QString, QString> co2ByVehicleNumber(const QString& vehicleFilePath)
+QHash<QString, QString> fieldByVehicleNumber(const QString& vehicleFilePath, VehicleField field)
 {
     QHash<QString, QString> values;
     TextFile file;
@@ -28,21 +28,31 @@ QHash<QString, QString> co2ByVehicleNumber(const QString& vehicleFilePath)
         const VehicleRecord vehicle = parseVehicleLine(line);
         const QString number = vehicle[KfzNr].trimmed();
         if (!values.contains(number))
-            values.insert(number, vehicle[CO2Emission]);
+            values.insert(number, vehicle[field]);
     }
     return values;
 }
 
+QHash<QString, QString> co2ByVehicleNumber(const QString& vehicleFilePath)
+{
+    return fieldByVehicleNumber(vehicleFilePath, CO2Emission);
+}
+
 QList<PassSource> fleetSources(const QString& dataDir, const QString& year)
 {
-    const QHash<QString, QString> co2 = co2ByVehicleNumber(dataDir + QStringLiteral("Kfz.csv"));
+    const QString vehicleFile = dataDir + QStringLiteral("Kfz.csv");
+    const QHash<QString, QString> co2 = co2ByVehicleNumber(vehicleFile);
+    const QHash<QString, QString> fuel = fieldByVehicleNumber(vehicleFile, Kraftstoff);
     const QStringList names =
         QDir(dataDir).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     QList<PassSource> sources;
     for (const QString& name : names) {
         const std::optional<QString> number = bookingFileVehicleNumber(name, year);
-        if (number)
-            sources.append(PassSource{dataDir + name, co2.value(number->trimmed())});
+        if (!number)
+            continue;
+        const QString trimmed = number->trimmed();
+        sources.append(
+            PassSource{dataDir + name, co2.value(trimmed), *number, fuel.value(trimmed)});
     }
     return sources;
 }

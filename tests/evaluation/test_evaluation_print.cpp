@@ -54,6 +54,8 @@ class TestEvaluationPrint : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void titleAndSummary();
+    void summaryNamesTheEnergyUnit_data();
+    void summaryNamesTheEnergyUnit();
     void rowsPerPage_data();
     void rowsPerPage();
     void a4LandscapeFitsOnePage();
@@ -72,6 +74,27 @@ void TestEvaluationPrint::titleAndSummary()
     QCOMPARE(p.rows.size(), 14);
     QCOMPARE(p.rows[0][3], QStringLiteral("  März"));
     QCOMPARE(p.rows[13][13], QStringLiteral("0,00"));
+}
+
+void TestEvaluationPrint::summaryNamesTheEnergyUnit_data()
+{
+    QTest::addColumn<EnergyUnit>("unit");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("kWh") << EnergyUnit::KilowattHour
+                         << "Laufleistung: 1000   Kosten/Km: 0,23€   Verbrauch: 17,5kWh/100Km   "
+                            "Preis/kWh: 0,35€   Verbrauch gesamt: 175,0kWh   CO2 gesamt: 150,0kg";
+    QTest::newRow("kg") << EnergyUnit::Kilogram
+                        << "Laufleistung: 1000   Kosten/Km: 0,23€   Verbrauch: 17,5kg/100Km   "
+                           "Preis/kg: 0,35€   Verbrauch gesamt: 175,0kg   CO2 gesamt: 150,0kg";
+}
+
+void TestEvaluationPrint::summaryNamesTheEnergyUnit()
+{
+    QFETCH(EnergyUnit, unit);
+    QFETCH(QString, summary);
+    const EvaluationBoxes boxes{
+        "AB-C 123", "2023", {"1000", "0,23", "17,5", "0,35", "175,0", "150,0"}, unit};
+    QCOMPARE(evaluationSummaryLine(boxes, "kg"), summary);
 }
 
 void TestEvaluationPrint::rowsPerPage_data()

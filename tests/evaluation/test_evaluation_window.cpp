@@ -50,10 +50,10 @@ QString co2Vehicle(const QString& plate, int number, const QString& co2)
 
 // A window set up the way the main window opens it, for vehicle 3.
 struct Fixture {
-    explicit Fixture(const QString& co2 = QString())
+    explicit Fixture(const QString& co2 = QString(), const QString& fuel = QString())
     {
-        window.setSubject(
-            {QStringLiteral("AB-C 123"), QStringLiteral("3"), env.context.paths.dataDir, co2});
+        window.setSubject({QStringLiteral("AB-C 123"), QStringLiteral("3"),
+                           env.context.paths.dataDir, co2, fuel});
     }
     ~Fixture() { window.close(); }
 
@@ -69,6 +69,28 @@ struct Fixture {
         return texts;
     }
     QString label() const { return window.findChild<QLabel*>("Label1")->text(); }
+    // The caption and text of each energy figure box, "caption=text".
+    QStringList energyRow(const QStringList& boxNames) const
+    {
+        QStringList texts;
+        for (const QString& name : boxNames) {
+            auto* box = window.findChild<QLineEdit*>(name);
+            QString caption = QStringLiteral("(no caption)");
+            for (QLabel* label : window.findChildren<QLabel*>())
+                if (label->buddy() == box)
+                    caption = label->text();
+            // Screen readers announce the box by the same caption.
+            if (box->accessibleName() != caption)
+                caption += QStringLiteral(" (read as %1)").arg(box->accessibleName());
+            texts << caption + u'=' + box->text();
+        }
+        return texts;
+    }
+    bool visible(const char* objectName) const
+    {
+        return window.findChild<QWidget*>(objectName)->isVisible();
+    }
+    QString note() const { return window.findChild<QLabel*>("LabelVerbrauchHinweis")->text(); }
     QString unit() const { return window.findChild<QLabel*>("LabelCO2")->text(); }
     QTableWidget* grid() const { return window.findChild<QTableWidget*>("StringGrid1"); }
     QString cell(int column, int row) const { return grid()->item(row, column)->text(); }
@@ -103,6 +125,21 @@ void verifyAllValueCells(const Fixture& f, const QString& text)
 
 const QStringList kNoFigures{"", "", "", "", "", ""};
 
+const QStringList kFirstEnergyBoxes{"EditVerbrauch", "EditLiterpreis", "EditLiterMax"};
+const QStringList kSecondEnergyBoxes{"EditVerbrauch2", "EditPreis2", "EditMenge2"};
+const QString kFullToFullNote =
+    QStringLiteral("Verbrauch voll zu voll: Menge seit der letzten Vollbetankung je gefahrene "
+                   "Km; Teilbetankungen zählen zur nächsten vollen.");
+const QString kChargingNote =
+    QStringLiteral("Strom: kWh ab der zweiten Ladung je Km zwischen erster und letzter Ladung.");
+
+// A "Kraftstoff" booking with the fields after the tenth (Energie;Merkmale;Ladeort).
+QString fillUp(const QString& date, const QString& amount, const QString& quantity, int km,
+               int previousKm, const QString& extra)
+{
+    return booking(date, "Kraftstoff", amount, quantity, km, previousKm) + u';' + extra;
+}
+
 } // namespace
 
 class TestEvaluationWindow : public QObject {
@@ -110,6 +147,7 @@ class TestEvaluationWindow : public QObject {
 private Q_SLOTS:
     void opensOnCurrentYearWithoutBookings();
     void vehicleWindowOpensItForTheVehicleShown();
+    void vehicleWindowHandsOverTheFuel();
     void opensWithTheVehiclesBookings();
     void badBookingShowsMessageAndWindowStays();
     void datesAsPeopleTypeThemCountInTheirMonth();
@@ -123,6 +161,7 @@ private Q_SLOTS:
     void exportOfFreshEvaluationByteForByte();
     void exportWritesFiguresAsShown();
     void exportCancelledWritesNothing();
+    void exportOfElectricCarNamesKwh();
     void exportToMissingFolderShowsMessage();
     void resizeSpreadsColumnsAndRows();
     void cellLook_data();
@@ -133,6 +172,11 @@ private Q_SLOTS:
     void menuEntriesAreTypedMembers();
     void printCancelledPrintsNothing();
     void printToPdfGivesOneLandscapePage();
+    void petrolYearKeepsFiguresAndAddsFullToFull();
+    void energyFiguresFollowTheFuel_data();
+    void energyFiguresFollowTheFuel();
+    void fleetAddsConsumptionOnlyWithinOneUnit_data();
+    void fleetAddsConsumptionOnlyWithinOneUnit();
 };
 
 void TestEvaluationWindow::opensOnCurrentYearWithoutBookings()
@@ -184,6 +228,29 @@ void TestEvaluationWindow::vehicleWindowOpensItForTheVehicleShown()
         QCOMPARE(window.findChild<QLineEdit*>("EditDiffKm")->text(), QStringLiteral("100"));
         QCOMPARE(window.findChild<QLineEdit*>("EditCO2")->text(), QStringLiteral("11,0"));
         QCOMPARE(window.findChild<QLabel*>("LabelCO2")->text(), QStringLiteral("kg"));
+    });
+    openEvaluationWindow(env.context, window, model.shown());
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+// An electric car's charges: 12 kWh over 200 km once the first charge opened.
+void TestEvaluationWindow::vehicleWindowHandsOverTheFuel()
+{
+    TestEnv env;
+    VehicleModel model(env.context.paths.dataDir);
+    VehicleWindow vehicles(env.context, model);
+    vehicles.setFieldText(Kennzeichen, QStringLiteral("M-E 1"));
+    vehicles.setFieldText(KfzNr, QStringLiteral("4"));
+    vehicles.setFieldText(Kraftstoff, QStringLiteral("Elektro"));
+    env.writeData("Buch2024Kfz4.csv",
+                  lines({fillUp("10.01.2024", "5,00", "20,0", 1000, 900, ";;Zuhause"),
+                         fillUp("20.01.2024", "3,60", "12,0", 1200, 1000, ";;Zuhause")}));
+    EvaluationWindow window(env.context);
+    env.prompts.expectModal("TFormAuswertung", [&window](QDialog&) {
+        QCOMPARE(window.subject().fuel, QStringLiteral("Elektro"));
+        auto* box = window.findChild<QLineEdit*>("EditVerbrauch");
+        QCOMPARE(box->accessibleName(), QStringLiteral("Verbr kWh/100 Km"));
+        QCOMPARE(box->text(), QStringLiteral("6,0"));
     });
     openEvaluationWindow(env.context, window, model.shown());
     QVERIFY_PROMPTS(env.prompts);
@@ -441,6 +508,26 @@ void TestEvaluationWindow::exportWritesFiguresAsShown()
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
+// Charges of 20 and 15 kWh: 15 kWh over 100 km once the first opened;
+// 10,50 € for 35 kWh = 0,30 €/kWh, and over 200 km 0,05 €/km.
+void TestEvaluationWindow::exportOfElectricCarNamesKwh()
+{
+    Fixture f(QString(), QStringLiteral("Elektro"));
+    f.env.writeData("Buch2024Kfz3.csv",
+                    lines({fillUp("10.01.2024", "6,00", "20,0", 10100, 10000, ";;Zuhause"),
+                           fillUp("20.01.2024", "4,50", "15,0", 10200, 10100, ";;Zuhause")}));
+    f.window.show();
+    const QString target = f.env.dataFile("Auswertung2024Kfz3.csv");
+    f.env.prompts.expectSaveFile(target);
+    f.trigger("ActionExportieren");
+    const QList<QByteArray> written = readFileBytes(target).split('\n');
+    QCOMPARE(written.size(), 18);
+    QCOMPARE(written[15], QByteArray("Kennzeichen;Jahr;Gefarene Km;Kosten Km;Verbrauch "
+                                     "kWh/100Km;Preis/kWh;kWh gesamt;CO2 gesamt\r"));
+    QCOMPARE(written[16], QByteArray("AB-C 123;2024;200;0,05;15,0;0,30;35,0;\r"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
 void TestEvaluationWindow::exportCancelledWritesNothing()
 {
     Fixture f;
@@ -657,6 +744,166 @@ void TestEvaluationWindow::printToPdfGivesOneLandscapePage()
     const QRegularExpressionMatch size = box.match(QString::fromLatin1(bytes));
     QVERIFY(size.hasMatch());
     QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// 20.12.2023 full 40 l at 10 000 km opens; 05.01 partial 20 l and 15.01 full
+// 25 l close 45 l over 700 km; 10.03 full 30 l after a missed fill-up leaves
+// 10 700..11 200 out; 20.04 full 35 l closes 35 l over 500 km. Counted:
+// 80 l / 1200 km = 6,67 l/100 km. The year's own figures: 1700 km (10 000 to
+// 11 700), 110 l, 198,50 €: 0,12 €/km, 6,5 l/100 km, 1,80 €/l.
+void TestEvaluationWindow::petrolYearKeepsFiguresAndAddsFullToFull()
+{
+    Fixture f(QString(), QStringLiteral("Benzin"));
+    f.env.writeData("Buch2023Kfz3.csv",
+                    lines({booking("20.12.2023", "Kraftstoff", "70,00", "40,0", 10000, 9500)}));
+    f.env.writeData("Buch2024Kfz3.csv",
+                    lines({fillUp("05.01.2024", "36,00", "20,0", 10300, 10000, ";T;"),
+                           booking("15.01.2024", "Kraftstoff", "45,50", "25,0", 10700, 10300),
+                           fillUp("10.03.2024", "54,00", "30,0", 11200, 10700, ";F;"),
+                           booking("20.04.2024", "Kraftstoff", "63,00", "35,0", 11700, 11200)}));
+    f.window.show();
+    QCOMPARE(f.figures(), (QStringList{"1700", "0,12", "6,5", "1,80", "110,0", ""}));
+    QCOMPARE(f.energyRow(kFirstEnergyBoxes),
+             (QStringList{"Verbr L/100 Km=6,5", "Literpreis €=1,80", "Verbrauch L total=110,0"}));
+    QCOMPARE(f.energyRow({"EditVollZuVoll"}), QStringList{"Verbrauch voll zu voll=6,7 l/100 Km"});
+    QVERIFY(f.visible("EditVollZuVoll"));
+    QVERIFY(!f.visible("EditVerbrauch2"));
+    QCOMPARE(f.note(), kFullToFullNote);
+
+    // A year without a span to count.
+    f.env.writeData("Buch2022Kfz3.csv",
+                    lines({booking("10.05.2022", "Kraftstoff", "50,00", "30,0", 9000, 8500)}));
+    f.expectYearChooser(QStringLiteral("2022"));
+    f.trigger("ActionJahrLaden");
+    QCOMPARE(f.text("EditVerbrauch"), QStringLiteral("6,0"));
+    QCOMPARE(f.text("EditVollZuVoll"), QStringLiteral("–"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+void TestEvaluationWindow::energyFiguresFollowTheFuel_data()
+{
+    QTest::addColumn<QString>("fuel");
+    QTest::addColumn<QStringList>("bookings");
+    QTest::addColumn<QString>("km");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QString>("note");
+
+    // Charges: the first opens; 30 + 25 kWh over 5000..5400 km = 13,75 kWh/100 km;
+    // 31,50 € for 75 kWh = 0,42 €/kWh.
+    QTest::newRow("electric")
+        << "Elektro"
+        << QStringList{fillUp("05.02.2024", "6,00", "20,0", 5000, 4800, ";;Zuhause"),
+                       fillUp("20.02.2024", "18,00", "30,0", 5150, 5000, ";;öffentlich DC"),
+                       fillUp("10.03.2024", "7,50", "25,0", 5400, 5150, ";;Zuhause")}
+        << "600" << QStringList{"Verbr kWh/100 Km=13,8", "Preis/kWh=0,42", "kWh gesamt=75,0"}
+        << QStringList{} << kChargingNote;
+    // Fuel: 12 l over 400 km = 3,0 l/100 km; 75,60 € for 42 l = 1,80 €/l.
+    // Electricity: 8 + 10 kWh over 20 050..20 450 km = 4,5 kWh/100 km;
+    // 10,00 € for 28 kWh = 0,357 €/kWh. Km 19 900..20 450.
+    QTest::newRow("plug-in hybrid")
+        << "Plug-in-Hybrid Benzin"
+        << QStringList{booking("01.03.2024", "Kraftstoff", "54,00", "30,0", 20000, 19900),
+                       fillUp("02.03.2024", "3,00", "10,0", 20050, 20000, "2;;Zuhause"),
+                       fillUp("10.03.2024", "4,00", "8,0", 20200, 20050, "2;;öffentlich AC"),
+                       booking("20.03.2024", "Kraftstoff", "21,60", "12,0", 20400, 20200),
+                       fillUp("25.03.2024", "3,00", "10,0", 20450, 20400, "2;;Zuhause")}
+        << "550" << QStringList{"Verbr L/100 Km=3,0", "Literpreis €=1,80", "Verbrauch L total=42,0"}
+        << QStringList{"Verbr kWh/100 Km=4,5", "Preis/kWh=0,36", "kWh gesamt=28,0"}
+        << kFullToFullNote + u' ' + kChargingNote;
+    // 4,5 kg over 300 km = 1,5 kg/100 km; 17,40 € for 14,5 kg = 1,20 €/kg.
+    QTest::newRow("natural gas")
+        << "Erdgas (CNG)"
+        << QStringList{booking("01.05.2024", "Kraftstoff", "12,00", "10,0", 3000, 2900),
+                       booking("01.06.2024", "Kraftstoff", "5,40", "4,5", 3300, 3000)}
+        << "400" << QStringList{"Verbr kg/100 Km=1,5", "Preis/kg=1,20", "kg gesamt=14,5"}
+        << QStringList{} << kFullToFullNote;
+}
+
+void TestEvaluationWindow::energyFiguresFollowTheFuel()
+{
+    QFETCH(QString, fuel);
+    QFETCH(QStringList, bookings);
+    QFETCH(QString, km);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(QString, note);
+    Fixture f(QString(), fuel);
+    f.env.writeData("Buch2024Kfz3.csv", lines(bookings));
+    f.window.show();
+    QCOMPARE(f.text("EditDiffKm"), km);
+    QCOMPARE(f.energyRow(kFirstEnergyBoxes), first);
+    QVERIFY(!f.visible("EditVollZuVoll"));
+    QCOMPARE(f.visible("EditVerbrauch2"), !second.isEmpty());
+    if (!second.isEmpty())
+        QCOMPARE(f.energyRow(kSecondEnergyBoxes), second);
+    QCOMPARE(f.note(), note);
+}
+
+void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit_data()
+{
+    QTest::addColumn<QString>("otherFuel");
+    QTest::addColumn<QStringList>("otherBookings");
+    QTest::addColumn<bool>("fullToFullShown");
+    QTest::addColumn<QString>("fullToFull");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QString>("note");
+
+    // Vehicle 3 counts 30 l over 500 km; vehicle 5 a partial and a full fill-up,
+    // 25 l over 300 km: 55 l / 800 km = 6,875 l/100 km. The litre figures stay
+    // the year's: 1000 + 300 km, 115 l for 191,50 €: 8,8 l/100 km, 1,67 €/l.
+    QTest::newRow("two petrol cars")
+        << "Diesel"
+        << QStringList{booking("01.02.2024", "Kraftstoff", "30,00", "20,0", 100, 0),
+                       fillUp("01.03.2024", "15,00", "10,0", 200, 100, ";T;"),
+                       booking("01.04.2024", "Kraftstoff", "22,50", "15,0", 400, 200)}
+        << true << "6,9 l/100 Km"
+        << QStringList{"Verbr L/100 Km=8,8", "Literpreis €=1,67", "Verbrauch L total=115,0"}
+        << kFullToFullNote;
+    QTest::newRow("petrol and electric car")
+        << "Elektro"
+        << QStringList{fillUp("01.02.2024", "6,00", "20,0", 100, 0, ";;Zuhause"),
+                       fillUp("01.03.2024", "9,00", "30,0", 400, 100, ";;Zuhause")}
+        << false << "" << QStringList{"Verbr/100 Km=–", "Preis/Einheit=–", "Menge gesamt=–"}
+        << QStringLiteral(
+               "Fuhrpark: Verbrauch nur bei Fahrzeugen einer Einheit, nie Liter und kWh zusammen.");
+}
+
+void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit()
+{
+    QFETCH(QString, otherFuel);
+    QFETCH(QStringList, otherBookings);
+    QFETCH(bool, fullToFullShown);
+    QFETCH(QString, fullToFull);
+    QFETCH(QStringList, first);
+    QFETCH(QString, note);
+    Fixture f(QString(), QStringLiteral("Benzin"));
+    f.env.writeData("Kfz.csv",
+                    vehicleFile({bareVehicleLine("AB-C 123", 3, {{Kraftstoff, "Benzin"}}),
+                                 bareVehicleLine("K-5", 5, {{Kraftstoff, otherFuel}})}));
+    f.env.writeData("Buch2024Kfz3.csv",
+                    lines({booking("01.02.2024", "Kraftstoff", "70,00", "40,0", 10000, 9500),
+                           booking("01.03.2024", "Kraftstoff", "54,00", "30,0", 10500, 10000)}));
+    f.env.writeData("Buch2024Kfz5.csv", lines(otherBookings));
+    f.window.show();
+    f.trigger("ActionFuhrpark");
+    QCOMPARE(f.text("EditKennzeichen"), QStringLiteral("2"));
+    QCOMPARE(f.text("EditDiffKm"), QStringLiteral("1300"));
+    QCOMPARE(f.visible("EditVollZuVoll"), fullToFullShown);
+    if (fullToFullShown)
+        QCOMPARE(f.text("EditVollZuVoll"), fullToFull);
+    QCOMPARE(f.energyRow(kFirstEnergyBoxes), first);
+    QVERIFY(!f.visible("EditVerbrauch2"));
+    QCOMPARE(f.note(), note);
+
+    // Back to its own vehicle, the window shows its litres again: 1000 km,
+    // 70 l for 124,00 €; 30 l over 500 km counted.
+    f.expectYearChooser(QStringLiteral("2024"));
+    f.trigger("ActionJahrLaden");
+    QCOMPARE(f.energyRow(kFirstEnergyBoxes),
+             (QStringList{"Verbr L/100 Km=7,0", "Literpreis €=1,77", "Verbrauch L total=70,0"}));
+    QCOMPARE(f.text("EditVollZuVoll"), QStringLiteral("6,0 l/100 Km"));
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
