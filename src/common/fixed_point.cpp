@@ -2,11 +2,11 @@
 
 #include "common/conversions.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -157,10 +157,12 @@ std::optional<qint64> tryParseAmount(QStringView text, int decimals, QChar mark)
     if (number->digits.isEmpty())
         return 0;
     // The nearest double, as the strict decimal conversion reads the text.
-    std::string plain(number->digits.cbegin(), number->digits.cend());
-    plain += 'e' + std::to_string(number->integerDigits - number->digits.size());
+    // Built and read without the C library's locale: Qt's number text and
+    // from_chars are the same in every locale.
+    const QByteArray plain = QByteArray(number->digits.constData(), number->digits.size()) + 'e' +
+                             QByteArray::number(number->integerDigits - number->digits.size());
     double value = 0;
-    std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    std::from_chars(plain.constData(), plain.constData() + plain.size(), value);
     return heldFloat(number->negative ? -value : value, decimals);
 }
 

@@ -361,25 +361,21 @@ void VehicleWindow::showVehicle(int index)
 
 void VehicleWindow::previousVehicle()
 {
-    guarded([this] {
-        if (!askSaveBeforeStep())
-            return;
+    step([this] {
         if (m_model.atFirst())
             m_context.prompts.information(this, QStringLiteral("Erster Datensatz"),
                                           QStringLiteral("Tarvolo"));
-        reportLoad(m_model.previous());
+        return m_model.previous();
     });
 }
 
 void VehicleWindow::nextVehicle()
 {
-    guarded([this] {
-        if (!askSaveBeforeStep())
-            return;
+    step([this] {
         if (m_model.atLast())
             m_context.prompts.information(this, QStringLiteral("Letzter Datensatz!"),
                                           QStringLiteral("Tarvolo"));
-        reportLoad(m_model.next());
+        return m_model.next();
     });
 }
 
