@@ -138,7 +138,8 @@ void VehicleForm::buildFields()
         {QStringLiteral("Benzin"), QStringLiteral("Super E5"), QStringLiteral("Super E10"),
          QStringLiteral("Diesel"), QStringLiteral("Autogas"), QStringLiteral("Elektro"),
          QStringLiteral("Erdgas (CNG)"), QStringLiteral("Wasserstoff"),
-         QStringLiteral("Plug-in-Hybrid Benzin"), QStringLiteral("Plug-in-Hybrid Diesel")});
+         QStringLiteral("Plug-in-Hybrid Benzin"), QStringLiteral("Plug-in-Hybrid Diesel"),
+         QStringLiteral("Benzin/Autogas"), QStringLiteral("Benzin/Erdgas (CNG)")});
     auto* plakette =
         makeChoice(QStringLiteral("ComboPlakette"),
                    {QStringLiteral("Grün"), QStringLiteral("Gelb"), QStringLiteral("Rot")});

@@ -11,6 +11,8 @@ class TestVehicleEnergy : public QObject {
 private Q_SLOTS:
     void energiesOfFuel_data();
     void energiesOfFuel();
+    void namesOfTwoEnergies_data();
+    void namesOfTwoEnergies();
 };
 
 void TestVehicleEnergy::energiesOfFuel_data()
@@ -42,6 +44,17 @@ void TestVehicleEnergy::energiesOfFuel_data()
     QTest::newRow("typed unknown fuel") << "Rapsöl" << liquid << litres;
     QTest::newRow("empty") << "" << liquid << litres;
     QTest::newRow("hybrid without plug") << "Hybrid Benzin" << liquid << litres;
+    const Energies petrolAndLpg{EnergyKind::LiquidFuel, EnergyKind::LiquidFuel};
+    const Energies petrolAndCng{EnergyKind::LiquidFuel, EnergyKind::NaturalGas};
+    QTest::newRow("Benzin/Autogas") << "Benzin/Autogas" << petrolAndLpg << QStringList{"l", "l"};
+    QTest::newRow("Benzin/Erdgas (CNG)")
+        << "Benzin/Erdgas (CNG)" << petrolAndCng << QStringList{"l", "kg"};
+    QTest::newRow("bi-fuel typed gas first, blanks, other case")
+        << " cng / Super E10 " << petrolAndCng << QStringList{"l", "kg"};
+    QTest::newRow("bi-fuel typed as LPG") << "Super/LPG" << petrolAndLpg << QStringList{"l", "l"};
+    QTest::newRow("two liquid fuels") << "Super/Super Plus" << liquid << litres;
+    QTest::newRow("diesel and gas") << "Diesel/Autogas" << liquid << litres;
+    QTest::newRow("three names") << "Benzin/Autogas/Erdgas" << liquid << litres;
 }
 
 void TestVehicleEnergy::energiesOfFuel()
@@ -55,6 +68,28 @@ void TestVehicleEnergy::energiesOfFuel()
     for (EnergyKind kind : found)
         unitTexts << unitText(unitOf(kind));
     QCOMPARE(unitTexts, units);
+}
+
+void TestVehicleEnergy::namesOfTwoEnergies_data()
+{
+    QTest::addColumn<QString>("fuel");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("plug-in hybrid")
+        << "Plug-in-Hybrid Diesel" << QStringList{"Kraftstoff", "Strom"};
+    QTest::newRow("petrol and LPG") << "Benzin/Autogas" << QStringList{"Benzin", "Autogas"};
+    QTest::newRow("petrol and CNG, gas named first")
+        << "Erdgas (CNG) / Super E5" << QStringList{"Super E5", "Erdgas (CNG)"};
+    QTest::newRow("one energy") << "Erdgas (CNG)" << QStringList{};
+    QTest::newRow("typed fuel with a slash") << "Super/Super Plus" << QStringList{};
+}
+
+// The booking window names a choice of two energies by these.
+void TestVehicleEnergy::namesOfTwoEnergies()
+{
+    QFETCH(QString, fuel);
+    QFETCH(QStringList, names);
+    QCOMPARE(energyNames(fuel), names);
 }
 
 int runVehicleEnergyTests(int argc, char** argv)

@@ -694,7 +694,7 @@ void TestVehicleWindow::showsAndEditsTheModel()
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
-// The fuels of electric, gas and plug-in hybrid cars follow today's entries;
+// The fuels of electric, gas, plug-in hybrid and bi-fuel cars follow today's entries;
 // one picked from the list is saved like any other.
 void TestVehicleWindow::fuelListOffersEveryEnergy()
 {
@@ -703,13 +703,17 @@ void TestVehicleWindow::fuelListOffersEveryEnergy()
     QStringList entries;
     for (int i = 0; i < fuel->count(); ++i)
         entries << fuel->itemText(i);
-    QCOMPARE(entries, (QStringList{"Benzin", "Super E5", "Super E10", "Diesel", "Autogas",
-                                   "Elektro", "Erdgas (CNG)", "Wasserstoff",
-                                   "Plug-in-Hybrid Benzin", "Plug-in-Hybrid Diesel"}));
+    QCOMPARE(entries,
+             (QStringList{"Benzin", "Super E5", "Super E10", "Diesel", "Autogas", "Elektro",
+                          "Erdgas (CNG)", "Wasserstoff", "Plug-in-Hybrid Benzin",
+                          "Plug-in-Hybrid Diesel", "Benzin/Autogas", "Benzin/Erdgas (CNG)"}));
     QVERIFY(fuel->isEditable());
     fuel->setCurrentIndex(fuel->findText(QStringLiteral("Plug-in-Hybrid Diesel")));
     f.trigger("ToolSave");
     QCOMPARE(f.fileLines().value(0).split(u';').value(17), QStringLiteral("Plug-in-Hybrid Diesel"));
+    fuel->setCurrentIndex(fuel->findText(QStringLiteral("Benzin/Erdgas (CNG)")));
+    f.trigger("ToolSave");
+    QCOMPARE(f.fileLines().value(0).split(u';').value(17), QStringLiteral("Benzin/Erdgas (CNG)"));
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
