@@ -19,6 +19,31 @@
 
 namespace {
 
+// Letters whose Alt key the window uses already: the menus "Buchung", "Jahr"
+// and "Extras", "Teilbetankung", "vorherige Betankung fehlt" and "Ladeort".
+const QString kTakenMnemonics = QStringLiteral("bjetfo");
+
+// The name with an Alt key at its first letter that is not taken.
+QString withMnemonic(QString name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].isLetter() && !kTakenMnemonics.contains(name[i].toLower())) {
+            name.insert(i, u'&');
+            break;
+        }
+    }
+    return name;
+}
+
+QString energyTip(const QString& name)
+{
+    if (name == QStringLiteral("Strom"))
+        return QStringLiteral("Geladener Strom");
+    if (name == QStringLiteral("Kraftstoff"))
+        return QStringLiteral("Getankter Kraftstoff");
+    return QStringLiteral("Getankt: ") + name;
+}
+
 QLineEdit* makeEdit(QWidget* parent, const char* objectName, const char* hint, bool readOnly)
 {
     auto* edit = new QLineEdit(parent);
@@ -163,12 +188,11 @@ void BookingForm::buildFillUpFields()
         return button;
     };
     m_energyRow = new QWidget(this);
-    m_fuelEnergy = new QRadioButton(QStringLiteral("&Kraftstoff"), m_energyRow);
-    m_electricEnergy = new QRadioButton(QStringLiteral("&Strom"), m_energyRow);
-    named(m_fuelEnergy, "RadioKraftstoff");
-    named(m_electricEnergy, "RadioStrom");
-    m_fuelEnergy->setToolTip(QStringLiteral("Getankter Kraftstoff"));
-    m_electricEnergy->setToolTip(QStringLiteral("Geladener Strom"));
+    m_fuelEnergy = new QRadioButton(m_energyRow);
+    m_electricEnergy = new QRadioButton(m_energyRow);
+    m_fuelEnergy->setObjectName(QStringLiteral("RadioKraftstoff"));
+    m_electricEnergy->setObjectName(QStringLiteral("RadioStrom"));
+    setEnergyNames({QStringLiteral("Kraftstoff"), QStringLiteral("Strom")});
     auto* energies = new QButtonGroup(m_energyRow);
     energies->addButton(m_fuelEnergy, 0);
     energies->addButton(m_electricEnergy, 1);
@@ -210,6 +234,19 @@ void BookingForm::buildFillUpFields()
     m_placeCaption->setBuddy(m_chargingPlace);
     m_chargingPlace->setAccessibleName(QStringLiteral("Ladeort"));
     connect(m_chargingPlace, &QComboBox::activated, this, &BookingForm::edited);
+}
+
+void BookingForm::setEnergyNames(const QStringList& names)
+{
+    if (names.size() != 2)
+        return;
+    const std::pair<QRadioButton*, QString> buttons[] = {{m_fuelEnergy, names[0]},
+                                                         {m_electricEnergy, names[1]}};
+    for (const auto& [button, name] : buttons) {
+        button->setText(withMnemonic(name));
+        button->setAccessibleName(name);
+        button->setToolTip(energyTip(name));
+    }
 }
 
 void BookingForm::applyFillUpControls(const FillUpControls& controls)

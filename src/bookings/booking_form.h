@@ -38,6 +38,9 @@ public:
     QCheckBox* previousMissing() const { return m_previousMissing; }
     QComboBox* chargingPlace() const { return m_chargingPlace; }
 
+    // Names the two energy buttons (energyNames() of the vehicle's fuel); the
+    // buttons keep their names when the vehicle has one energy, as they are hidden.
+    void setEnergyNames(const QStringList& names);
     // Shows the controls that apply and names the quantity and its price by the unit.
     void applyFillUpControls(const FillUpControls& controls);
     // The fill-up as ticked; energyIndex follows the energy buttons.

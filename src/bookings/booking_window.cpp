@@ -7,6 +7,7 @@
 #include "bookings/booking_years.h"
 #include "bookings/category_completion.h"
 #include "bookings/new_year_question.h"
+#include "bookings/thg_quota.h"
 #include "bookings/year_chooser.h"
 #include "common/conversions.h"
 #include "common/guarded.h"
@@ -92,6 +93,10 @@ void BookingWindow::buildMenus(QMenuBar* bar)
     QAction* neu = makeAction("ActionNeu", "&Neu", &BookingWindow::newEntry);
     neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     buchung->addAction(neu);
+    m_thgQuotaAction =
+        makeAction("ActionTHGQuote", "&THG-Quote buchen", &BookingWindow::bookThgQuota);
+    m_thgQuotaAction->setEnabled(false);
+    buchung->addAction(m_thgQuotaAction);
     buchung->addAction(
         makeAction("ActionBuchungsliste", "Buchungs&liste", &BookingWindow::chooseBooking));
     // The list window prints; this entry opens it.
@@ -171,6 +176,8 @@ void BookingWindow::setVehicle(const QString& vehicleNumber, const QString& plat
 void BookingWindow::setFuel(const QString& fuelText)
 {
     m_energies = vehicleEnergies(fuelText);
+    m_form->setEnergyNames(energyNames(fuelText));
+    m_thgQuotaAction->setEnabled(earnsThgQuota(m_energies));
     updateFillUpControls();
 }
 
@@ -331,6 +338,20 @@ void BookingWindow::startNewEntry()
     m_form->showFillUp(FillUp{m_energies.size() > 1 ? m_chosenEnergy : 0});
     updateFillUpControls();
     m_previousKm = m_mileage;
+}
+
+void BookingWindow::bookThgQuota()
+{
+    guarded([this] {
+        startNewEntry();
+        m_form->setCategoryText(kOtherCategory);
+        m_form->comment()->setText(thgQuotaComment(m_ledger.year().toInt()));
+        m_form->amount()->setText(QStringLiteral("-"));
+        m_form->amount()->setFocus(Qt::OtherFocusReason);
+        m_form->amount()->deselect();
+        m_form->amount()->end(false);
+        m_changed = true;
+    });
 }
 
 bool BookingWindow::checkAmount()

@@ -51,6 +51,9 @@ public:
 
     // The menu and toolbar commands.
     void newEntry();
+    // "THG-Quote buchen": a new entry of the year's quota as income, the user
+    // types the amount after the minus sign.
+    void bookThgQuota();
     void saveBooking();
     void deleteBooking();
     void chooseBooking();
@@ -142,4 +145,5 @@ private:
     QLabel* m_status = nullptr;
     QLabel* m_hint = nullptr;
     QAction* m_tyresAction = nullptr;
+    QAction* m_thgQuotaAction = nullptr;
 };

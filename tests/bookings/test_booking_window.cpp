@@ -125,7 +125,8 @@ void TestBookingWindow::controlsMenusAndToolbar()
     QCOMPARE(texts(menuBar->actions()), (QStringList{"&Buchung", "&Jahr", "&Extras"}));
     const QList<QAction*> menus = menuBar->actions();
     QCOMPARE(texts(menus[0]->menu()->actions()),
-             (QStringList{"&Neu", "Buchungs&liste", "Liste &drucken...", "&Beenden"}));
+             (QStringList{"&Neu", "&THG-Quote buchen", "Buchungs&liste", "Liste &drucken...",
+                          "&Beenden"}));
     QCOMPARE(texts(menus[1]->menu()->actions()),
              (QStringList{"&Anlegen", "&Laden", "Aktuelles &Jahr"}));
     QCOMPARE(texts(menus[2]->menu()->actions()), (QStringList{"&Reifendaten", "&Hilfe"}));

@@ -14,6 +14,10 @@ private Q_SLOTS:
     void hybridEnergyChoiceRemembered();
     void marksSavedShownAndChanged();
     void partialFillUpWithoutQuantityRefused();
+    void biFuelGasFillUpNamedAndSaved();
+    void thgQuotaOnlyForElectricCar_data();
+    void thgQuotaOnlyForElectricCar();
+    void thgQuotaBookedAsIncome();
 };
 
 namespace {
@@ -107,6 +111,12 @@ void TestBookingWindowEnergy::controlsFollowVehicleAndCategory_data()
     QTest::newRow("plug-in hybrid, electricity")
         << kHybrid << "Kraftstoff" << true << "kWh"
         << "Preis/kWh" << energies + QStringList{"ComboLadeort"};
+    QTest::newRow("bi-fuel car, petrol") << "Benzin/Autogas"
+                                         << "Kraftstoff" << false << "Liter"
+                                         << "Literpreis" << energies + marks;
+    QTest::newRow("bi-fuel car, natural gas") << "Benzin/Erdgas (CNG)"
+                                              << "Kraftstoff" << true << "kg"
+                                              << "Preis/kg" << energies + marks;
     QTest::newRow("electric car, maintenance") << "Elektro"
                                                << "Wartung" << false << "Liter"
                                                << "Literpreis" << QStringList{};
@@ -253,6 +263,84 @@ void TestBookingWindowEnergy::partialFillUpWithoutQuantityRefused()
         QCOMPARE(d.text("EditBetrag"), QStringLiteral("20,00"));
     });
     QVERIFY(!QFile::exists(d.bookingFile()));
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+// A bi-fuel car's energies are named by its fuel instead of "Kraftstoff" and
+// "Strom"; a fill-up of its gas is its second energy, in its own unit, and
+// may be partial.
+void TestBookingWindowEnergy::biFuelGasFillUpNamedAndSaved()
+{
+    BookingWindowDriver d;
+    d.window.setFuel(QStringLiteral("Benzin/Erdgas (CNG)"));
+    d.open([&] {
+        d.activate();
+        d.choose("Kraftstoff");
+        QCOMPARE(radio(d, "RadioKraftstoff")->text(), QStringLiteral("Be&nzin"));
+        QCOMPARE(radio(d, "RadioKraftstoff")->accessibleName(), QStringLiteral("Benzin"));
+        QCOMPARE(radio(d, "RadioStrom")->text(), QStringLiteral("E&rdgas (CNG)"));
+        QCOMPARE(radio(d, "RadioStrom")->accessibleName(), QStringLiteral("Erdgas (CNG)"));
+        QCOMPARE(radio(d, "RadioStrom")->toolTip(), QStringLiteral("Getankt: Erdgas (CNG)"));
+        d.key(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(radio(d, "RadioStrom")->isChecked());
+        QCOMPARE(caption(d, "LabelLiter"), QStringLiteral("kg"));
+        typeFillUp(d, "47700", "14,20", "12,5");
+        check(d, "CheckTeilbetankung")->click();
+        d.trigger("ToolSave");
+        d.choose("Kraftstoff");
+        radio(d, "RadioKraftstoff")->click();
+        typeFillUp(d, "47900", "7,30", "4,1");
+        d.trigger("ToolSave");
+    });
+    QCOMPARE(d.bookingBytes(),
+             ansi("3;AB-CD 123;15.03.2024;Kraftstoff;14,20;Kraftstoff;1;12,5;47700;47650;2;T\r\n"
+                  "3;AB-CD 123;15.03.2024;Kraftstoff;7,30;Kraftstoff;2;4,1;47900;47700\r\n"));
+    QVERIFY_PROMPTS(d.env.prompts);
+}
+
+void TestBookingWindowEnergy::thgQuotaOnlyForElectricCar_data()
+{
+    QTest::addColumn<QString>("fuel");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("electric car") << "Elektro" << true;
+    QTest::newRow("plug-in hybrid") << kHybrid << false;
+    QTest::newRow("petrol car") << "Super E10" << false;
+    QTest::newRow("bi-fuel car") << "Benzin/Autogas" << false;
+}
+
+void TestBookingWindowEnergy::thgQuotaOnlyForElectricCar()
+{
+    QFETCH(QString, fuel);
+    QFETCH(bool, enabled);
+    BookingWindowDriver d;
+    d.window.setFuel(QStringLiteral("Elektro"));
+    d.window.setFuel(fuel);
+    QCOMPARE(d.action("ActionTHGQuote")->text(), QStringLiteral("&THG-Quote buchen"));
+    QCOMPARE(d.action("ActionTHGQuote")->isEnabled(), enabled);
+}
+
+// "THG-Quote buchen" starts a booking of the year's quota as money received:
+// the user types the amount after the minus sign. It lowers the year's costs.
+void TestBookingWindowEnergy::thgQuotaBookedAsIncome()
+{
+    BookingWindowDriver d;
+    d.window.setFuel(QStringLiteral("Elektro"));
+    d.open([&] {
+        d.activate();
+        d.trigger("ActionTHGQuote");
+        QCOMPARE(d.status(), QStringLiteral("Neueingabe"));
+        QCOMPARE(d.category()->currentText(), QStringLiteral("Sonstiges"));
+        QCOMPARE(d.text("EditComment"), QStringLiteral("THG-Quote 2024"));
+        QCOMPARE(d.text("EditBetrag"), QStringLiteral("-"));
+        QCOMPARE(d.focusName(), QStringLiteral("EditBetrag"));
+        d.keys(QStringLiteral("285,5"));
+        d.leave("EditBetrag");
+        QCOMPARE(d.text("EditBetrag"), QStringLiteral("-285,50"));
+        d.trigger("ToolSave");
+        QCOMPARE(d.text("EditComment"), QString());
+    });
+    QCOMPARE(d.bookingBytes(),
+             ansi("3;AB-CD 123;15.03.2024;Sonstiges;-285,50;THG-Quote 2024;1;;47650;47650\r\n"));
     QVERIFY_PROMPTS(d.env.prompts);
 }
 
