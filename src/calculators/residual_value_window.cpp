@@ -2,6 +2,7 @@
 
 #include "calculators/calculator_files.h"
 #include "calculators/calculator_form.h"
+#include "calculators/calculator_fuel.h"
 #include "calculators/residual_value.h"
 #include "common/focus_watch.h"
 #include "common/guarded.h"
@@ -141,7 +142,7 @@ void ResidualValueWindow::takeVehicle(const VehicleRecord& vehicle, const QStrin
     m_maker->setText(vehicle[VehicleField::Hersteller]);
     m_model->setText(vehicle[VehicleField::Typ]);
     m_odometer->setText(vehicle[VehicleField::AktuellerKm]);
-    m_fuel->setCurrentText(vehicle[VehicleField::Kraftstoff]);
+    m_fuel->setCurrentText(combustionFuel(vehicle[VehicleField::Kraftstoff]));
     m_kw->setText(vehicle[VehicleField::LeistungKW]);
     m_ps->setText(vehicle[VehicleField::LeistungPS]);
     QString emissionClass = vehicle[VehicleField::Abgasnorm];

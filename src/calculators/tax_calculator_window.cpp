@@ -2,6 +2,7 @@
 
 #include "calculators/calculator_files.h"
 #include "calculators/calculator_form.h"
+#include "calculators/calculator_fuel.h"
 #include "calculators/co2_emission.h"
 #include "calculators/vehicle_tax.h"
 #include "common/focus_watch.h"
@@ -150,10 +151,7 @@ void TaxCalculatorWindow::takeVehicle(const VehicleRecord& vehicle, const QStrin
     m_dataDir = dataDir;
     m_displacement->setText(vehicle[VehicleField::Hubraum].trimmed());
     m_co2->setText(vehicle[VehicleField::CO2Emission].trimmed());
-    const QString fuel = vehicle[VehicleField::Kraftstoff];
-    selectFuel(fuel.contains(QStringLiteral("Super"), Qt::CaseInsensitive)
-                   ? QStringLiteral("Benzin")
-                   : fuel);
+    selectFuel(taxCalculatorFuel(vehicle[VehicleField::Kraftstoff]));
     selectEmissionClass(emissionClass);
 }
 

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void openReportsAnUnreadableFile();
     void recordSheetRows();
     void openedFromTheVehicleWindow();
+    void fuelHandedOverAsTheEngineBurnsIt_data();
+    void fuelHandedOverAsTheEngineBurnsIt();
 };
 
 void TestResidualWindow::handOverFillsTheFields()
@@ -427,6 +429,42 @@ void TestResidualWindow::openedFromTheVehicleWindow()
     env.prompts.expectModal("TFormrestwert", [](QDialog& shown) {
         QCOMPARE(edit(shown, "EditKennzeichen")->text(), QString("HH X 77"));
         QCOMPARE(combo(shown, "ComboBox2")->currentText(), QString("Euro6"));
+    });
+    openResidualCalculator(env.context, vehicles.shown(), calculator);
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+void TestResidualWindow::fuelHandedOverAsTheEngineBurnsIt_data()
+{
+    QTest::addColumn<QString>("fuel");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plug-in hybrid, petrol") << "Plug-in-Hybrid Benzin"
+                                            << "Benzin";
+    QTest::newRow("plug-in hybrid, diesel") << "Plug-in-Hybrid Diesel"
+                                            << "Diesel";
+    QTest::newRow("bi-fuel, petrol and CNG") << "Super E10/Erdgas (CNG)"
+                                             << "Super E10";
+    // The fuel box takes a text of its own; there is no entry closer to these.
+    QTest::newRow("natural gas") << "Erdgas (CNG)"
+                                 << "Erdgas (CNG)";
+    QTest::newRow("electric") << "Elektro"
+                              << "Elektro";
+}
+
+void TestResidualWindow::fuelHandedOverAsTheEngineBurnsIt()
+{
+    QFETCH(QString, fuel);
+    QFETCH(QString, shown);
+    TestEnv env;
+    VehicleModel vehicles(env.context.paths.dataDir);
+    VehicleWindow vehicleWindow(env.context, vehicles);
+    ResidualValueWindow calculator(env.context);
+    VehicleRecord car = passat();
+    car[VehicleField::Kraftstoff] = fuel;
+    vehicleWindow.showRecord(car);
+    env.prompts.expectModal("TFormrestwert", [&](QDialog& window) {
+        QCOMPARE(combo(window, "ComboBox1")->currentText(), shown);
     });
     openResidualCalculator(env.context, vehicles.shown(), calculator);
     QVERIFY_PROMPTS(env.prompts);

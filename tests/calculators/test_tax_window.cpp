@@ -59,6 +59,8 @@ private Q_SLOTS:
     void printsToPdf();
     void helpKeyAndMenu();
     void co2GoesBackToTheVehicleWindow();
+    void vehicleTaxedByItsEngine_data();
+    void vehicleTaxedByItsEngine();
 };
 
 void TestTaxWindow::handOverFillsTheFields()
@@ -90,7 +92,7 @@ void TestTaxWindow::handOverKeepsUnknownChoices()
     diesel[VehicleField::Abgasnorm] = "Euro5";
     window.takeVehicle(diesel, env.context.paths.dataDir);
     VehicleRecord unknown = golf();
-    unknown[VehicleField::Kraftstoff] = "Wasserstoff";
+    unknown[VehicleField::Kraftstoff] = "Pflanzenöl";
     unknown[VehicleField::Abgasnorm] = "";
     window.takeVehicle(unknown, env.context.paths.dataDir);
     QCOMPARE(combo(window, "ComboBox1")->currentText(), QString("Diesel"));
@@ -500,6 +502,55 @@ void TestTaxWindow::co2GoesBackToTheVehicleWindow()
     openTaxCalculator(env.context, vehicles, calculator);
     QCOMPARE(vehicleWindow.fieldText(VehicleField::CO2Emission), QString("111"));
     QVERIFY(!QFile::exists(env.dataFile("Kfz.csv")));
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+void TestTaxWindow::vehicleTaxedByItsEngine_data()
+{
+    QTest::addColumn<QString>("fuel");
+    QTest::addColumn<QString>("taxedAs");
+    QTest::addColumn<QString>("tax");
+
+    // The golf's 1498 ccm and 140 g/km from 2021: petrol 15 × 2,00 €, diesel
+    // 15 × 9,50 €, and for CO2 20 × 2,00 + 20 × 2,20 + 5 × 2,50 = 96,50 €,
+    // rounded down to whole euros.
+    QTest::newRow("plug-in hybrid, petrol") << "Plug-in-Hybrid Benzin"
+                                            << "Benzin"
+                                            << "126,00";
+    QTest::newRow("plug-in hybrid, diesel") << "Plug-in-Hybrid Diesel"
+                                            << "Diesel"
+                                            << "239,00";
+    QTest::newRow("bi-fuel, petrol and LPG") << "Super E10/Autogas"
+                                             << "Benzin"
+                                             << "126,00";
+    QTest::newRow("natural gas") << "Erdgas (CNG)"
+                                 << "Autogas"
+                                 << "126,00";
+    QTest::newRow("hydrogen") << "Wasserstoff"
+                              << "Benzin"
+                              << "126,00";
+}
+
+// The vehicle window hands a vehicle of two energies, or of a fuel the
+// calculator has no entry for, over as the fuel its engine is taxed by.
+void TestTaxWindow::vehicleTaxedByItsEngine()
+{
+    QFETCH(QString, fuel);
+    QFETCH(QString, taxedAs);
+    QFETCH(QString, tax);
+    TestEnv env;
+    VehicleModel vehicles(env.context.paths.dataDir);
+    VehicleWindow vehicleWindow(env.context, vehicles);
+    TaxCalculatorWindow calculator(env.context);
+    VehicleRecord car = golf();
+    car[VehicleField::Kraftstoff] = fuel;
+    vehicleWindow.showRecord(car);
+    env.prompts.expectModal("TFormRechner", [&](QDialog& shown) {
+        QCOMPARE(combo(shown, "ComboBox1")->currentText(), taxedAs);
+        click(shown, "BitBtn1");
+        QCOMPARE(edit(shown, "Edit1")->text(), tax);
+    });
+    openTaxCalculator(env.context, vehicles, calculator);
     QVERIFY_PROMPTS(env.prompts);
 }
 
