@@ -1,11 +1,13 @@
 #include "reminders/due_collector.h"
 
 #include "bookings/booking_file.h"
+#include "bookings/thg_quota.h"
 #include "common/conversions.h"
 #include "common/text_file.h"
 #include "reminders/inspection_month.h"
 #include "reminders/km_rate.h"
 #include "reminders/recurring_interval.h"
+#include "store/vehicle_energy.h"
 #include "store/vehicle_record.h"
 
 #include <QFile>
@@ -96,6 +98,21 @@ QList<DueItem> recurringItems(int line, const VehicleRecord& vehicle,
     return items;
 }
 
+// An electric car's quota of the current year is due by the end of that year
+// (the year's quota can be sold only for that year), until it is booked.
+std::optional<DueItem> thgQuotaItem(int line, const VehicleRecord& vehicle,
+                                    const VehicleBookings& bookings, const QDate& today)
+{
+    const int year = today.year();
+    if (!earnsThgQuota(vehicleEnergies(vehicle[Kraftstoff])) ||
+        bookings.thgQuotaYears.contains(year))
+        return std::nullopt;
+    DueItem item = itemFor(line, vehicle, DueKind::ThgQuota,
+                           thgQuotaComment(year) + QStringLiteral(" beantragen"));
+    item.date = QDate(year, 12, 31);
+    return item;
+}
+
 // A line without a vehicle number of its own reads as vehicle "1" in the
 // vehicle window; the bookings of vehicle 1 are still not this vehicle's, so
 // such a line gets none.
@@ -118,6 +135,8 @@ QList<DueItem> vehicleItems(const QString& dataDir, int line, const QString& tex
     if (auto item = serviceItem(line, vehicle, bookings, today))
         items.append(*item);
     items.append(recurringItems(line, vehicle, bookings, today));
+    if (auto item = thgQuotaItem(line, vehicle, bookings, today))
+        items.append(*item);
     return items;
 }
 

@@ -2,6 +2,7 @@
 
 #include "bookings/booking_file.h"
 #include "bookings/booking_years.h"
+#include "bookings/thg_quota.h"
 #include "common/conversions.h"
 #include "common/safe_names.h"
 
@@ -12,10 +13,13 @@ namespace {
 // Only what the reminders use is converted: a vehicle has thousands of
 // bookings a year, and most are neither a payment of a recurring cost nor in
 // a year the km rate looks at.
-void addBooking(QStringView line, bool readingsWanted, const QDate& today, VehicleBookings& result)
+void addBooking(QStringView line, int fileYear, bool readingsWanted, const QDate& today,
+                VehicleBookings& result)
 {
     const BookingFieldViews fields = bookingFieldViews(line);
     const QStringView category = fields[3];
+    if (isThgQuotaBooking(category, fields[5], fileYear))
+        result.thgQuotaYears.insert(fileYear);
     const bool payment = remembersLastAmount(category);
     int km = 0;
     const bool reading = readingsWanted && tryStrToInt(fields[8], km) && km > 0;
@@ -51,7 +55,7 @@ VehicleBookings readVehicleBookings(const QString& dataDir, const QString& vehic
         const bool readingsWanted = year.toInt() >= today.year() - 1;
         for (const QString& line : file.lines)
             if (!isBlankLine(line))
-                addBooking(line, readingsWanted, today, result);
+                addBooking(line, year.toInt(), readingsWanted, today, result);
     }
     return result;
 }

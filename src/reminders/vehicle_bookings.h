@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 struct KmReading {
@@ -21,6 +22,9 @@ struct VehicleBookings {
     QList<KmReading> readings;
     // By category: "Versicherung", "Steuer", "Leasing", "Finanzierung"; in file order.
     QHash<QString, QList<Payment>> payments;
+    // The years whose booking file holds that year's greenhouse-gas quota
+    // ("Sonstiges", "THG-Quote <Jahr>").
+    QSet<int> thgQuotaYears;
 };
 
 // Reads the booking files of the vehicle from `firstYear` on; odometer readings

@@ -7,11 +7,13 @@
 
 QString vehicleLine(const VehicleFields& v)
 {
-    return ::vehicleLine(v.plate, v.nr,
-                         {{NaechsteHU, v.hu},
-                          {AktuellerKm, v.km},
-                          {WartungKm, v.serviceKm},
-                          {StartKm, QStringLiteral("50000")}});
+    VehicleFieldTexts fields{{NaechsteHU, v.hu},
+                             {AktuellerKm, v.km},
+                             {WartungKm, v.serviceKm},
+                             {StartKm, QStringLiteral("50000")}};
+    if (!v.fuel.isEmpty())
+        fields.append({Kraftstoff, v.fuel});
+    return ::vehicleLine(v.plate, v.nr, fields);
 }
 
 void writeVehicles(const TestEnv& env, const QStringList& lines)
@@ -29,7 +31,7 @@ QString bookingLine(int nr, const QString& plate, const QString& dateCategoryAmo
                        parts.value(0),
                        parts.value(1),
                        parts.value(2),
-                       parts.value(1),
+                       parts.size() > 4 ? parts.value(4) : parts.value(1),
                        QString::number(bookingNumber),
                        QString(),
                        km,

@@ -12,13 +12,15 @@ struct VehicleFields {
     QString hu;        // "Nächste HU"
     QString km;        // "Aktueller Kmstand"
     QString serviceKm; // "Nächste Wartung bei Km"
+    QString fuel{};    // "Kraftstoffart"; empty: the shared vehicle's diesel
 };
 
 // The shared test vehicle with the reminder fields given here (empty when not given).
 QString vehicleLine(const VehicleFields& v);
 void writeVehicles(const TestEnv& env, const QStringList& lines);
 
-// One booking line: "date;category;amount" or "date;category;amount;km".
+// One booking line: "date;category;amount" or "date;category;amount;km", or
+// "date;category;amount;km;comment" (the comment is else the category).
 QString bookingLine(int nr, const QString& plate, const QString& dateCategoryAmountKm,
                     int bookingNumber);
 // Writes the booking file of the vehicle and year from "date;category;amount[;km]" entries.

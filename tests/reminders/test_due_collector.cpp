@@ -40,6 +40,8 @@ private Q_SLOTS:
     void recurringCostsFromBookingFiles();
     void unreadableFieldsGiveTheirReason_data();
     void unreadableFieldsGiveTheirReason();
+    void thgQuotaDueUntilBooked_data();
+    void thgQuotaDueUntilBooked();
     void missingOrUnreadableVehicleFile();
     void stopsBetweenVehiclesWhenAsked();
 };
@@ -174,6 +176,47 @@ void TestDueCollector::unreadableFieldsGiveTheirReason()
     QFETCH(QStringList, rows);
     TestEnv env;
     writeVehicles(env, {vehicleLine({QStringLiteral("X-1"), 1, hu, km, serviceKm})});
+    QCOMPARE(rowTexts(env), rows);
+}
+
+void TestDueCollector::thgQuotaDueUntilBooked_data()
+{
+    QTest::addColumn<QString>("fuel");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("rows");
+
+    const QStringList due{"M-AB 123 | THG-Quote 2024 beantragen | 31.12.2024 | "
+                          "fällig im Dezember 2024"};
+    QTest::newRow("electric car, nothing booked") << "Elektro" << QStringList{} << due;
+    QTest::newRow("electric car, the year's quota booked")
+        << "Elektro" << QStringList{"20.02.2024;Sonstiges;-350,00;;THG-Quote 2024"}
+        << QStringList{};
+    QTest::newRow("quota comment typed in other case, with blanks")
+        << " elektro" << QStringList{"20.02.2024;Sonstiges;-350,00;; thg-quote 2024 "}
+        << QStringList{};
+    QTest::newRow("only last year's quota booked")
+        << "Elektro" << QStringList{"10.03.2023;Sonstiges;-300,00;;THG-Quote 2023"} << due;
+    QTest::newRow("last year's quota booked late, in this year's file")
+        << "Elektro" << QStringList{"05.01.2024;Sonstiges;-300,00;;THG-Quote 2023"} << due;
+    QTest::newRow("this year's quota in last year's file")
+        << "Elektro" << QStringList{"28.12.2023;Sonstiges;-300,00;;THG-Quote 2024"} << due;
+    QTest::newRow("quota comment under another category")
+        << "Elektro" << QStringList{"20.02.2024;Zubehör;-350,00;;THG-Quote 2024"} << due;
+    QTest::newRow("petrol car") << "Super E10" << QStringList{} << QStringList{};
+    QTest::newRow("plug-in hybrid") << "Plug-in-Hybrid Benzin" << QStringList{} << QStringList{};
+}
+
+// A battery-electric car's quota of the current year (15.03.2024) is due by
+// the end of the year until a booking of it is in the year's file.
+void TestDueCollector::thgQuotaDueUntilBooked()
+{
+    QFETCH(QString, fuel);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, rows);
+    TestEnv env;
+    writeVehicles(
+        env, {vehicleLine({QStringLiteral("M-AB 123"), 1, {}, QStringLiteral("1000"), {}, fuel})});
+    writeBookingYears(env, 1, entries);
     QCOMPARE(rowTexts(env), rows);
 }
 

@@ -149,6 +149,7 @@ private Q_SLOTS:
     void doubleClickAsksToSaveTypedChanges();
     void nothingDueSaysSo();
     void exportWritesTheCalendarTheUserChooses();
+    void thgQuotaShownAndExportedForElectricCar();
     void secondExportGivesTheSameUids();
     void overdueServiceIsExportedOnToday();
     void readOnlyExportLeavesTheDataFolderAlone();
@@ -364,6 +365,35 @@ void TestReminderWindow::exportWritesTheCalendarTheUserChooses()
     QCOMPARE(uidsIn(target), (QStringList{id + "-kfz1-hu@tarvolo", id + "-kfz3-hu@tarvolo"}));
     before[QStringLiteral("Faelligkeiten.ini")] += "Kalender-ID=" + id.toLatin1() + "\r\n";
     QCOMPARE(dataFolderContents(f.env), before);
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// An electric car's quota of the year is a dated row like the others: in
+// the list, red within the warning time before the end of the year, and in
+// the calendar on 31 December.
+void TestReminderWindow::thgQuotaShownAndExportedForElectricCar()
+{
+    Fixture f({vehicleLine({QStringLiteral("M-E 500"), 5, QString(), QStringLiteral("1000"),
+                            QString(), QStringLiteral("Elektro")})});
+    f.env.clock.set(QDate(2024, 12, 10));
+    f.openWindow([](ReminderWindow& w) {
+        QTableWidget& t = table(w);
+        QCOMPARE(t.rowCount(), 1);
+        QCOMPARE(rowOf(t, 0), (QStringList{"M-E 500", "THG-Quote 2024 beantragen", "31.12.2024",
+                                           "fällig in 21 Tagen"}));
+        QCOMPARE(t.item(0, 0)->foreground().color(), QColor(Qt::red));
+    });
+    const QString target = f.env.root.filePath(QStringLiteral("termine.ics"));
+    f.env.prompts.expectSaveFile(target);
+    f.window.action(QStringLiteral("ActionTermineExportieren"))->trigger();
+    const ReadCalendar calendar = readCalendar(readFileBytes(target));
+    QCOMPARE(calendar.errors, 0);
+    QCOMPARE(calendar.events.size(), 1);
+    QCOMPARE(calendar.events[0].summary, QStringLiteral("THG-Quote 2024 beantragen M-E 500"));
+    QCOMPARE(calendar.events[0].start, QDate(2024, 12, 31));
+    QCOMPARE(calendar.events[0].alarmDaysBefore, 21);
+    QCOMPARE(uidsIn(target),
+             QStringList{keptCalendarId(f.env) + "-kfz5-thg-quote%202024%20beantragen@tarvolo"});
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
