@@ -72,8 +72,11 @@ std::optional<double> quantityIn(double quantity, QuantityUnit unit,
 
 std::optional<int> importedEnergyIndex(const ImportRow& row, const QList<EnergyKind>& energies)
 {
+    // A bi-fuel car's petrol and LPG are both liquid fuels: the tank tells them apart.
+    if (row.secondTank && energies.size() > 1 && (!row.energy || *row.energy == energies[1]))
+        return 1;
     if (!row.energy)
-        return row.secondTank && energies.size() > 1 ? 1 : 0;
+        return 0;
     const qsizetype index = energies.indexOf(*row.energy);
     if (index < 0)
         return std::nullopt;

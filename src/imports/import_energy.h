@@ -28,8 +28,10 @@ std::optional<double> quantityIn(double quantity, QuantityUnit unit,
                                  std::optional<EnergyKind> energy);
 
 // The index of the row's energy among `energies` (those of the vehicle);
-// nothing when the vehicle does not run on it. A row without an energy is the
-// second tank's energy when the file says so and the vehicle has two, else the first.
+// nothing when the vehicle does not run on it. A row of the second tank is the
+// vehicle's second energy when it has two and the row names no other energy
+// (a bi-fuel car's LPG is a liquid fuel like its petrol); a row without an
+// energy is else the first.
 std::optional<int> importedEnergyIndex(const ImportRow& row, const QList<EnergyKind>& energies);
 
 // "Strom, aber das Fahrzeug fährt mit Benzin": why a row's energy does not fit

@@ -151,6 +151,8 @@ private:
         planned.category = row.categoryKey.isEmpty()
                                ? QString()
                                : m_targets.value(row.categoryKey, kOtherCategory);
+        if (planned.category == kFuelCategory)
+            planFillUp(row, planned);
         // Money received, booked after all, is a credit; left out, it shows as the file has it.
         const bool credit = source && source->moneyReceived && planned.category != kSkipTarget;
         const double amount = credit ? -std::fabs(row.amount) : row.amount;
@@ -182,7 +184,7 @@ private:
             setStatus(planned, RowStatus::Present, kPresent);
             return;
         }
-        const QString doubt = doubtOf(i, planned.category, amount);
+        const QString doubt = doubtOf(i, planned, amount);
         planned.doubtful = !doubt.isEmpty();
         if (!doubt.isEmpty() && !m_accepted.contains(i)) {
             setStatus(planned, RowStatus::Doubtful, kDoubtful + doubt);
@@ -196,19 +198,24 @@ private:
             return;
         }
         setStatus(planned, RowStatus::New, doubt.isEmpty() ? kNew : kAccepted + doubt);
-        if (planned.category == kFuelCategory) {
-            // Ticked in although the vehicle does not run on its energy: the first energy.
-            const int energy = importedEnergyIndex(row, m_energies).value_or(0);
-            planned.fillUp = shownFillUp(importedFillUp(row, energy),
-                                         fillUpControls(kFuelCategory, m_energies, energy));
-        }
         m_timeLine.append(Event{row.date, 1, chronological, readingOf(row), i});
+    }
+
+    // The energy and marks of a fuel row, and the unit its quantity is in.
+    void planFillUp(const ImportRow& row, PlannedRow& planned) const
+    {
+        // Ticked in although the vehicle does not run on its energy: the first energy.
+        const int energy = importedEnergyIndex(row, m_energies).value_or(0);
+        const FillUpControls controls = fillUpControls(kFuelCategory, m_energies, energy);
+        planned.fillUp = shownFillUp(importedFillUp(row, energy), controls);
+        planned.unit = row.energy ? unitOf(*row.energy) : controls.unit;
     }
 
     // Why a row looks implausible: what its reader found, fuel without litres
     // or at a litre price no pump asks, a reading below the one before it.
-    QString doubtOf(qsizetype i, const QString& category, double amount) const
+    QString doubtOf(qsizetype i, const PlannedRow& planned, double amount) const
     {
+        const QString& category = planned.category;
         // The program's own export holds bookings the user has made already.
         if (m_reading.format == ImportFormat::TarvoloExport)
             return {};
@@ -218,7 +225,7 @@ private:
         if (category == kFuelCategory && row.energy && !importedEnergyIndex(row, m_energies))
             return energyMismatchText(*row.energy, m_fuel);
         if (category == kFuelCategory)
-            if (QString doubt = fuelDoubt(row, amount); !doubt.isEmpty())
+            if (QString doubt = fuelDoubt(row, amount, planned.unit); !doubt.isEmpty())
                 return doubt;
         const auto drop = m_drops.constFind(i);
         return drop != m_drops.constEnd() ? mileageDropText(row, m_reading.rows[*drop]) : QString();
@@ -359,6 +366,20 @@ QString litresText(const ImportRow& row, const PlannedRow& planned)
     return format1(float(row.litres.value_or(0)));
 }
 
+// The quantity as the preview shows it: for fuel with its unit and marks.
+QString quantityPreview(const ImportRow& row, const PlannedRow& planned)
+{
+    const QString litres = litresText(row, planned);
+    if (litres.isEmpty() || planned.category != kFuelCategory)
+        return litres;
+    QString text = format2(row.litres.value_or(0)) + u' ' + unitText(planned.unit);
+    if (planned.fillUp.partial)
+        text += QStringLiteral(" · Teilbetankung");
+    if (planned.fillUp.previousMissing)
+        text += QStringLiteral(" · vorherige Betankung fehlt");
+    return text;
+}
+
 // The comment as the booking file will hold it: a ";" or line break in it is
 // changed as the booking line's format changes it.
 QString storedComment(const QString& comment)
@@ -418,8 +439,8 @@ QString previewText(const ImportPlan& plan, qsizetype row, PreviewColumn column)
         return planned.category;
     case PreviewColumn::Betrag:
         return planned.amount;
-    case PreviewColumn::Liter:
-        return litresText(source, planned);
+    case PreviewColumn::Menge:
+        return quantityPreview(source, planned);
     case PreviewColumn::Kommentar:
         return storedComment(source.comment);
     case PreviewColumn::Status:

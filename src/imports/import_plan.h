@@ -31,8 +31,11 @@ struct PlannedRow {
     int number = 0;
     int km = 0;
     int altKm = 0;
-    // A new "Kraftstoff" booking: the energy and marks written after the tenth field.
+    // A "Kraftstoff" row: the energy and marks a new booking is written with
+    // after the tenth field, and the unit of its quantity (that of the energy
+    // the file names, else of the energy it is booked as).
     FillUp fillUp;
+    EnergyUnit unit = EnergyUnit::Litre;
 };
 
 struct ImportPlan {
@@ -79,7 +82,9 @@ BookingRecord plannedBooking(const ImportPlan& plan, qsizetype row);
 QMap<QString, QStringList> newLinesByYear(const ImportPlan& plan);
 
 // The preview's columns: what a row would be booked as, and its status.
-enum class PreviewColumn { Datum, Kmstand, Kostenart, Betrag, Liter, Kommentar, Status };
+// A row's text in a column of the preview. A fuel row's quantity names its
+// unit and marks: "45,40 l · Teilbetankung", "22,00 kWh".
+enum class PreviewColumn { Datum, Kmstand, Kostenart, Betrag, Menge, Kommentar, Status };
 QString previewText(const ImportPlan& plan, qsizetype row, PreviewColumn column);
 
 // "23 neue Buchungen in 3 Jahren, 4 schon vorhanden, 2 fehlerhaft", and how

@@ -72,7 +72,7 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const
                                                                        : Qt::Checked;
     case Qt::TextAlignmentRole:
         if (column == PreviewColumn::Kmstand || column == PreviewColumn::Betrag ||
-            column == PreviewColumn::Liter)
+            column == PreviewColumn::Menge)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     default:
@@ -106,7 +106,7 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
 {
     static const QStringList captions{QStringLiteral("Datum"),     QStringLiteral("Kmstand"),
                                       QStringLiteral("Kostenart"), QStringLiteral("Betrag"),
-                                      QStringLiteral("Liter"),     QStringLiteral("Kommentar"),
+                                      QStringLiteral("Menge"),     QStringLiteral("Kommentar"),
                                       QStringLiteral("Status")};
     if (role != Qt::DisplayRole)
         return {};

@@ -21,10 +21,10 @@ bool hasReading(const ImportRow& row)
 
 } // namespace
 
-QString fuelDoubt(const ImportRow& row, double amount)
+QString fuelDoubt(const ImportRow& row, double amount, EnergyUnit bookedUnit)
 {
-    // The bounds are those of a litre; kWh and kg are not checked.
-    if (row.energy && *row.energy != EnergyKind::LiquidFuel)
+    // The bounds are those of a litre.
+    if (bookedUnit != EnergyUnit::Litre)
         return {};
     const double litres = row.litres.value_or(0);
     if (litres <= 0)

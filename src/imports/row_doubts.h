@@ -11,8 +11,11 @@
 
 // A fuel row without litres, or at a litre price outside 0,30–5,00 € (an
 // amount typed in cents, the litre price typed for the total); empty when it
-// is plausible. Electricity and gas are not checked. `amount` is the amount as it would be booked.
-QString fuelDoubt(const ImportRow& row, double amount);
+// is plausible. Only quantities booked in litres are checked (`bookedUnit`,
+// the unit of the energy the row is booked as): kWh and kg are not, also
+// where the file names no energy and the vehicle runs on electricity or gas.
+// `amount` is the amount as it would be booked.
+QString fuelDoubt(const ImportRow& row, double amount, EnergyUnit bookedUnit);
 
 // For each row whose reading is lower than that of the row before it in time,
 // the index of that row. `chronological` orders the rows of one day.

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void doubtfulTickedIn();
     void fillUpFields_data();
     void fillUpFields();
+    void fuelRowInPreview_data();
+    void fuelRowInPreview();
     void otherVehicle_data();
     void otherVehicle();
 };
@@ -232,7 +234,7 @@ void TestImportPlan::costsNothing()
                                             row(QDate(2025, 3, 2), 100, kFuel, 1, 1e300)}));
     QCOMPARE(statuses(p), (QStringList{"Betrag ist 0", "Einnahme, keine Kosten",
                                        "Betrag oder Menge zu groß", "Betrag oder Menge zu groß"}));
-    QCOMPARE(previewText(p, 3, PreviewColumn::Liter), QString());
+    QCOMPARE(previewText(p, 3, PreviewColumn::Menge), QString());
     QCOMPARE(p.notACostCount, 2);
     QCOMPARE(p.faultyCount, 2);
     QVERIFY(newLinesByYear(p).isEmpty());
@@ -490,6 +492,15 @@ void TestImportPlan::fillUpFields_data()
         << "Erdgas (CNG)" << fillUpRow(kFuel, EnergyKind::Hydrogen, false, "") << false
         << "prüfen: Wasserstoff, aber das Fahrzeug fährt mit Erdgas (CNG)"
         << "";
+    QTest::newRow("bi-fuel car's LPG from the second tank")
+        << "Benzin/Autogas" << fillUpRow(kFuel, liquid, true, "T") << false << "neu"
+        << "2;T";
+    QTest::newRow("bi-fuel car's petrol from the first tank")
+        << "Benzin/Autogas" << fillUpRow(kFuel, liquid, false, "") << false << "neu"
+        << "";
+    QTest::newRow("bi-fuel car's natural gas")
+        << "Benzin/Erdgas (CNG)" << fillUpRow(kFuel, gas, true, "F") << false << "neu"
+        << "2;F";
     // Ticked in all the same: the vehicle's first energy, with what applies to it.
     QTest::newRow("kWh for a petrol car, ticked in")
         << "Benzin" << fillUpRow(kFuel, electricity, false, "T", ac) << true
@@ -520,6 +531,62 @@ void TestImportPlan::fillUpFields()
                  .arg(read.categoryKey == kFuel ? "Kraftstoff" : "Wartung",
                       read.categoryKey == kFuel ? "40,0" : ""));
     QCOMPARE(fields.mid(10).join(u';'), tail);
+}
+
+void TestImportPlan::fuelRowInPreview_data()
+{
+    QTest::addColumn<QString>("fuel"); // the vehicle's "Kraftstoffart"
+    QTest::addColumn<ImportRow>("read");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("quantity");
+    const std::optional<EnergyKind> none;
+    ImportRow partialPetrol = fillUpRow(kFuel, EnergyKind::LiquidFuel, false, "T");
+    partialPetrol.litres = 45.4;
+    QTest::newRow("partial petrol") << "Benzin" << partialPetrol << "neu"
+                                    << "45,40 l · Teilbetankung";
+    QTest::newRow("both marks") << "Diesel" << fillUpRow(kFuel, EnergyKind::LiquidFuel, false, "TF")
+                                << "neu"
+                                << "40,00 l · Teilbetankung · vorherige Betankung fehlt";
+    QTest::newRow("charge, its place is no mark")
+        << "Elektro"
+        << fillUpRow(kFuel, EnergyKind::Electricity, false, "", ChargingPlace::PublicDc) << "neu"
+        << "40,00 kWh";
+    QTest::newRow("natural gas after a missing fill-up")
+        << "Erdgas (CNG)" << fillUpRow(kFuel, EnergyKind::NaturalGas, false, "F") << "neu"
+        << "40,00 kg · vorherige Betankung fehlt";
+    QTest::newRow("plug-in hybrid's second tank")
+        << "Plug-in-Hybrid Benzin" << fillUpRow(kFuel, none, true, "") << "neu"
+        << "40,00 kWh";
+    QTest::newRow("kWh for a petrol car: the row's unit")
+        << "Benzin" << fillUpRow(kFuel, EnergyKind::Electricity, false, "")
+        << "prüfen: Strom, aber das Fahrzeug fährt mit Benzin"
+        << "40,00 kWh";
+    // A file that names no energy (LubeLogger): 60 units for 9 € is cheap
+    // electricity, but no litre of fuel costs 0,15 €.
+    const ImportRow cheap = row(QDate(2025, 3, 1), 1000, kFuel, 9, 60);
+    QTest::newRow("no energy named, electric car: no litre price check")
+        << "Elektro" << cheap << "neu"
+        << "60,00 kWh";
+    QTest::newRow("no energy named, natural gas car: no litre price check")
+        << "Erdgas (CNG)" << cheap << "neu"
+        << "60,00 kg";
+    QTest::newRow("no energy named, petrol car: litre price checked")
+        << "Benzin" << cheap << "prüfen: Literpreis 0,15 € außerhalb 0,30–5,00 €"
+        << "60,00 l";
+}
+
+// The preview names the unit of each fuel row's quantity and its marks, and
+// checks the price per litre only of quantities booked in litres.
+void TestImportPlan::fuelRowInPreview()
+{
+    QFETCH(QString, fuel);
+    QFETCH(ImportRow, read);
+    QFETCH(QString, status);
+    QFETCH(QString, quantity);
+    TestEnv env;
+    const ImportPlan p = plan(env, reading({read}), {}, {}, fuel);
+    QCOMPARE(previewText(p, 0, PreviewColumn::Status), status);
+    QCOMPARE(previewText(p, 0, PreviewColumn::Menge), quantity);
 }
 
 void TestImportPlan::otherVehicle_data()

@@ -149,7 +149,7 @@ void TestImportWindow::windowControls()
         QStringList headers;
         for (int c = 0; c < f.preview()->columnCount(); ++c)
             headers << f.preview()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(headers, (QStringList{"Datum", "Kmstand", "Kostenart", "Betrag", "Liter",
+        QCOMPARE(headers, (QStringList{"Datum", "Kmstand", "Kostenart", "Betrag", "Menge",
                                        "Kommentar", "Status"}));
         f.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -549,6 +549,9 @@ void TestImportWindow::fillUpsOfTheChosenVehiclesEnergies()
         f.chooseFile(file);
         QCOMPARE(f.cell(0, 6), "neu");
         QCOMPARE(f.cell(1, 6), "neu");
+        // The quantity in the unit of its energy, with the marks it is booked with.
+        QCOMPARE(f.cell(0, 4), "20,00 kWh");
+        QCOMPARE(f.cell(1, 4), "30,00 l · Teilbetankung");
         combo(f.window, "ComboVehicle")->setCurrentIndex(1);
         QCOMPARE(f.cell(0, 6), "prüfen: Strom, aber das Fahrzeug fährt mit Super E10");
         QCOMPARE(f.cell(1, 6), "neu");
