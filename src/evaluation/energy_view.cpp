@@ -50,6 +50,16 @@ EnergyFigureRow figureRow(const PeriodConsumption& period, EnergyUnit unit)
     return row;
 }
 
+// Two energies bought in one unit are told apart by their names: "Benzin
+// L/100 Km", "Autogas €/L".
+void nameCaptions(EnergyFigureRow& row, const QString& name, EnergyUnit unit)
+{
+    const QString text = unit == EnergyUnit::Litre ? QStringLiteral("L") : unitText(unit);
+    row.consumptionCaption = QStringLiteral("%1 %2/100 Km").arg(name, text);
+    row.priceCaption = QStringLiteral("%1 €/%2").arg(name, text);
+    row.quantityCaption = QStringLiteral("%1 %2 total").arg(name, text);
+}
+
 QString noteFor(const QList<EnergyKind>& energies)
 {
     QStringList sentences;
@@ -99,6 +109,7 @@ VehicleEnergyYear vehicleEnergyYear(const QString& dataDir, const QString& vehic
 {
     VehicleEnergyYear result;
     result.energies = vehicleEnergies(fuelText);
+    result.names = energyNames(fuelText);
     const QList<QList<EnergyFillUp>> histories =
         energyHistories(dataDir, vehicleNumber, year, int(result.energies.size()));
     for (qsizetype i = 0; i < result.energies.size(); ++i)
@@ -117,8 +128,15 @@ EnergyView vehicleEnergyView(const VehicleEnergyYear& vehicle)
     }
     view.keepsLitreFigures = false;
     view.unit = unitOf(vehicle.energies.value(0));
-    for (qsizetype i = 0; i < vehicle.energies.size(); ++i)
-        view.rows << figureRow(vehicle.periods.value(i), unitOf(vehicle.energies[i]));
+    const bool oneUnit = vehicle.energies.size() == 2 &&
+                         unitOf(vehicle.energies[0]) == unitOf(vehicle.energies[1]) &&
+                         vehicle.names.size() == 2;
+    for (qsizetype i = 0; i < vehicle.energies.size(); ++i) {
+        const EnergyUnit unit = unitOf(vehicle.energies[i]);
+        view.rows << figureRow(vehicle.periods.value(i), unit);
+        if (oneUnit)
+            nameCaptions(view.rows.last(), vehicle.names[i], unit);
+    }
     return view;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One row of the three energy figures with their captions.
 struct EnergyFigureRow {
@@ -47,6 +48,9 @@ struct EnergyView {
 struct VehicleEnergyYear {
     QList<EnergyKind> energies;
     QList<PeriodConsumption> periods;
+    // The names of two energies (energyNames()); they caption the rows of two
+    // energies bought in one unit, a bi-fuel car's petrol and LPG.
+    QStringList names{};
 };
 
 ConsumptionMethod consumptionMethod(EnergyKind kind);

@@ -113,6 +113,21 @@ const Entries kHybridJune{"01.06.2025;Kraftstoff;61,25;35,0;30000",
                           "23.06.2025;Kraftstoff;4,25;8,5;31100;2;;öffentlich AC",
                           "29.06.2025;Kraftstoff;24,50;14,0;31400"};
 
+// July 2025 of a bi-fuel car of petrol and LPG, both in litres.
+// Petrol:
+//   01.07. 50 000 km  30,0 l full  52,50 €  opens
+//   31.07. 51 500 km   6,0 l full  10,50 €  6 l over 1500 km: 0,40 l/100 Km
+//   bought 36 l for 63,00 €: 1,75 €/l
+// LPG:
+//   02.07. 50 100 km  40,0 l full  32,00 €  opens
+//   15.07. 50 700 km  48,0 l full  38,40 €  48 l over 600 km
+//   28.07. 51 300 km  45,0 l full  36,00 €  45 l over 600 km
+//   93 l over 1200 km: 7,75 l/100 Km, shown 7,8; bought 133 l for 106,40 €: 0,80 €/l
+const Entries kLpgJuly{
+    "01.07.2025;Kraftstoff;52,50;30,0;50000", "02.07.2025;Kraftstoff;32,00;40,0;50100;2",
+    "15.07.2025;Kraftstoff;38,40;48,0;50700;2", "28.07.2025;Kraftstoff;36,00;45,0;51300;2",
+    "31.07.2025;Kraftstoff;10,50;6,0;51500"};
+
 EnergyFigureRow figures(const QString& unitConsumption, const QString& consumption,
                         const QString& price, const QString& quantity)
 {
@@ -155,6 +170,7 @@ private Q_SLOTS:
     void electricCarChargedAtHomeAndInPublic();
     void plugInHybridMonthOfBothEnergies();
     void biFuelCarImportedFromTwoTanks();
+    void biFuelCarOfTwoLiquidsNamesBoth();
     void fleetAddsMoneyAndKmButNoMixedUnits();
     void badInputLeavesSpansOut_data();
     void badInputLeavesSpansOut();
@@ -252,6 +268,19 @@ void TestWorkedPeriods::biFuelCarImportedFromTwoTanks()
     QCOMPARE(
         describeAll(vehicleEnergyView(energies).rows),
         describeAll({figures("l", "0,6", "1,75", "9,2"), figures("kg", "2,2", "1,20", "45,9")}));
+}
+
+// Petrol and LPG are both in litres: their rows are named by the fuel's two parts.
+void TestWorkedPeriods::biFuelCarOfTwoLiquidsNamesBoth()
+{
+    TestEnv env;
+    writeYear(env, 6, QStringLiteral("M-LP 600"), 2025, kLpgJuly);
+    const EnergyView view = vehicleEnergyView(energyYear(env, 6, QStringLiteral("Benzin/Autogas")));
+    QVERIFY(!view.keepsLitreFigures);
+    QCOMPARE(
+        describeAll(view.rows),
+        (QStringList{"Benzin L/100 Km | 0,4 | Benzin €/L | 1,75 | Benzin L total | 36,0",
+                     "Autogas L/100 Km | 7,8 | Autogas €/L | 0,80 | Autogas L total | 133,0"}));
 }
 
 // The petrol car and the electric car above as a fleet: money and km add up;
