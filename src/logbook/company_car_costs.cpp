@@ -1,6 +1,7 @@
 #include "logbook/company_car_costs.h"
 
 #include "bookings/booking_file.h"
+#include "charts/chart_texts.h"
 #include "common/fixed_point.h"
 #include "evaluation/annual_evaluation.h"
 #include "logbook/company_car_text.h"
@@ -166,14 +167,4 @@ VehicleCosts vehicleCosts(const BookedCosts& booked, const LogbookSettings& s,
     costs.year.explanation
         << QStringLiteral("Gesamtkosten %1: %2").arg(year).arg(euroText(costs.year.cents));
     return costs;
-}
-
-QString monthName(int month)
-{
-    static const QStringList names{
-        QStringLiteral("Januar"),  QStringLiteral("Februar"),  QStringLiteral("März"),
-        QStringLiteral("April"),   QStringLiteral("Mai"),      QStringLiteral("Juni"),
-        QStringLiteral("Juli"),    QStringLiteral("August"),   QStringLiteral("September"),
-        QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
-    return names.value(month - 1);
 }

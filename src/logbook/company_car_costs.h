@@ -38,6 +38,3 @@ bool heldInMonth(const QDate& acquired, int year, int month);
 
 VehicleCosts vehicleCosts(const BookedCosts& booked, const LogbookSettings& settings,
                           const PriceReduction& reduction, int year);
-
-// "Januar" .. "Dezember" for 1..12.
-QString monthName(int month);
