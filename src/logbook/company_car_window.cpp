@@ -73,6 +73,10 @@ void CompanyCarWindow::buildWindow()
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    // All thirteen rows at once, without a scroll bar or empty space below.
+    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
+                            kCompanyCarRows * m_table->verticalHeader()->defaultSectionSize() +
+                            2 * m_table->frameWidth());
     connect(m_table, &QTableWidget::currentCellChanged, this,
             [this](int row, int column) { explainCell(row, column); });
 
@@ -106,9 +110,9 @@ void CompanyCarWindow::buildWindow()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_table, 3);
+    layout->addWidget(m_table);
     layout->addWidget(m_verdict);
-    layout->addWidget(m_explanation, 2);
+    layout->addWidget(m_explanation, 1);
     layout->addLayout(buttons);
 }
 
@@ -154,11 +158,17 @@ void CompanyCarWindow::fillYears()
 void CompanyCarWindow::recompute()
 {
     CompanyCarInput input{m_vehicle[VehicleField::Kraftstoff], m_settings, m_usage, {}};
-    runGuarded(m_context.prompts, this, [this, &input] {
+    const bool read = runGuarded(m_context.prompts, this, [this, &input] {
         input.booked = readBookedCosts(m_context.paths.dataDir, m_vehicle[VehicleField::KfzNr],
                                        m_usage.year, m_context.clock);
     });
     m_comparison = compareCompanyCar(input);
+    // The figures stand without the bookings; the window says so above them.
+    if (!read)
+        m_comparison.verdict.prepend(
+            QStringLiteral("Die Buchungen des Jahres %1 sind nicht lesbar: die gebuchten Kosten "
+                           "fehlen.")
+                .arg(m_usage.year));
     showTable();
 }
 

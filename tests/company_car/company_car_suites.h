@@ -4,3 +4,4 @@
 int runLogbookSettingsTests(int argc, char** argv);
 int runCompanyCarPriceTests(int argc, char** argv);
 int runCompanyCarYearTests(int argc, char** argv);
+int runCompanyCarWindowTests(int argc, char** argv);

@@ -7,6 +7,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareTestApplication();
-    return runTestClasses(
-        {runLogbookSettingsTests, runCompanyCarPriceTests, runCompanyCarYearTests}, argc, argv);
+    return runTestClasses({runLogbookSettingsTests, runCompanyCarPriceTests, runCompanyCarYearTests,
+                           runCompanyCarWindowTests},
+                          argc, argv);
 }
