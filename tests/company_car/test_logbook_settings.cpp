@@ -72,8 +72,14 @@ void TestLogbookSettings::pathAndPresets()
     QCOMPARE(presets, LogbookSettings{});
     QCOMPARE(presets.usefulLifeYears, 6);
     QVERIFY(!presets.keepLogbook);
-    QVERIFY(!presets.costCategories.contains(QStringLiteral("Sonstiges")));
-    QCOMPARE(presets.costCategories.size(), 11);
+    // Parking, tolls and fines ("Sonstiges") only when the user chooses them.
+    QCOMPARE(presets.costCategories,
+             (QStringList{QStringLiteral("Kraftstoff"), QStringLiteral("Betriebsstoffe"),
+                          QStringLiteral("Pflege/Waschen"), QStringLiteral("Wartung"),
+                          QStringLiteral("Reparatur"), QStringLiteral("Versicherung"),
+                          QStringLiteral("Steuer"), QStringLiteral("Leasing"),
+                          QStringLiteral("Finanzierung"), QStringLiteral("Reifen"),
+                          QStringLiteral("Zubehör")}));
 }
 
 void TestLogbookSettings::writtenFileRoundTrips()
