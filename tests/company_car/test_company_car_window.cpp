@@ -139,6 +139,7 @@ private Q_SLOTS:
     void settingsAreCheckedSavedAndApplied();
     void settingsDialogErrors_data();
     void settingsDialogErrors();
+    void leaseFieldsFollowTheChoice();
     void readOnlyWritesNothing();
     void faultyBookingIsShown();
     void printsEveryFigureWithItsExplanation();
@@ -300,6 +301,38 @@ void TestCompanyCarWindow::settingsDialogErrors()
     });
     QCOMPARE(env.prompts.execModal(dialog), int(QDialog::Rejected));
     QCOMPARE(dialog.settings(), LogbookSettings{});
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+void TestCompanyCarWindow::leaseFieldsFollowTheChoice()
+{
+    TestEnv env;
+    CompanyCarSettingsDialog dialog(env.context);
+    dialog.setSettings(LogbookSettings{}, true);
+    env.prompts.expectModal(QStringLiteral("LogbookSettingsDialog"), [](QDialog& shown) {
+        QVERIFY(edit(shown, "PurchasePrice")->isEnabled());
+        QVERIFY(!edit(shown, "LeaseRate")->isEnabled());
+        combo(shown, "Financing")->setCurrentText(QStringLiteral("Leasing"));
+        QVERIFY(!edit(shown, "PurchasePrice")->isEnabled());
+        QVERIFY(!edit(shown, "UsefulLife")->isEnabled());
+        edit(shown, "LeaseRate")->setText(QStringLiteral("399,5"));
+        edit(shown, "LeaseDownPayment")->setText(QStringLiteral("3600"));
+        edit(shown, "LeaseMonths")->setText(QStringLiteral("48"));
+        combo(shown, "CarUser")->setCurrentText(QStringLiteral("Unternehmer"));
+        combo(shown, "CommuteMethod")->setCurrentText(QStringLiteral("0,002 % je Fahrtag"));
+        edit(shown, "AcquisitionDate")->setText(QStringLiteral("1.3.25"));
+        click(shown, "OkButton");
+    });
+    QCOMPARE(env.prompts.execModal(dialog), int(QDialog::Accepted));
+    LogbookSettings expected;
+    expected.financing = Financing::Lease;
+    expected.leaseRateCents = 39950;
+    expected.leaseDownPaymentCents = 360000;
+    expected.leaseMonths = 48;
+    expected.user = CarUser::BusinessOwner;
+    expected.commuteMethod = CommuteMethod::PerTripDay;
+    expected.acquired = QDate(2025, 3, 1);
+    QCOMPARE(dialog.settings(), expected);
     QVERIFY_PROMPTS(env.prompts);
 }
 
