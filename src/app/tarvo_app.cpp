@@ -18,6 +18,7 @@
 #include "evaluation/evaluation_window.h"
 #include "imports/import_opener.h"
 #include "imports/import_window.h"
+#include "logbook/company_car_opener.h"
 #include "online/online_opener.h"
 #include "printing/print_job.h"
 #include "printing/vehicle_data_sheet.h"
@@ -80,6 +81,12 @@ void TarvoApp::createWindows()
     m_reminders = std::make_unique<ReminderOpener>(
         m_context, *m_vehicleModel, parent, actions.dueDates, actions.exportDueDates,
         [parent](int line) { parent->showVehicle(line); });
+    // The km of a year come from the vehicle's logbook; until it has one, a
+    // year without trips.
+    m_companyCar = std::make_unique<CompanyCarOpener>(
+        m_context, *m_vehicleModel, parent, actions.companyCar, [](const QString&, int year) {
+            return YearUsage{year, {}};
+        });
 }
 
 template <typename Window> Window& TarvoApp::madeOnFirstUse(std::unique_ptr<Window>& window)

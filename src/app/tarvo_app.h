@@ -12,6 +12,7 @@
 
 class BookingWindow;
 class ChartsWindow;
+class CompanyCarOpener;
 class EvaluationWindow;
 class ImportWindow;
 class OnlineOpener;
@@ -71,4 +72,6 @@ private:
     std::unique_ptr<SharedAccess> m_access;  // the lock file of shared use
     // "Fälligkeiten" and the calendar export.
     std::unique_ptr<ReminderOpener> m_reminders;
+    // "1 %-Regel oder Fahrtenbuch?"
+    std::unique_ptr<CompanyCarOpener> m_companyCar;
 };

@@ -145,6 +145,8 @@ void VehicleWindow::buildMenus()
     auswertung->addSeparator();
     add(auswertung, m_actions.taxCalculator, "ActionRechner", "&Steuer/CO2-Rechner");
     add(auswertung, m_actions.residualValue, "ActionRestwert", "Rest&wert");
+    auswertung->addSeparator();
+    add(auswertung, m_actions.companyCar, "ActionCompanyCar", "&1 %-Regel oder Fahrtenbuch?");
 
     QMenu* extras = bar->addMenu(QStringLiteral("&Extras"));
     add(extras, m_actions.dueDates, "ActionFaelligkeiten", "&Fälligkeiten");

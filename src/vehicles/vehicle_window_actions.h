@@ -38,6 +38,7 @@ struct VehicleWindowActions {
     QAction* tyres = nullptr;         // ActionAuswertungReifen
     QAction* taxCalculator = nullptr; // ActionRechner
     QAction* residualValue = nullptr; // ActionRestwert
+    QAction* companyCar = nullptr;    // ActionCompanyCar, "1 %-Regel oder Fahrtenbuch?"
 
     // "Extras"
     QAction* dueDates = nullptr;       // ActionFaelligkeiten

@@ -187,6 +187,8 @@ void TestWindowSizes::fitsTheScreen_data()
     QTest::newRow("Steuer/CO2 Rechner") << OpeningSteps{opened("ActionRechner", "TFormRechner")};
     QTest::newRow("Restwert kalkulieren")
         << OpeningSteps{opened("ActionRestwert", "TFormrestwert")};
+    QTest::newRow("1 %-Regel oder Fahrtenbuch?")
+        << OpeningSteps{opened("ActionCompanyCar", "CompanyCarWindow")};
     QTest::newRow("Fälligkeiten") << OpeningSteps{opened("ActionFaelligkeiten", "ReminderWindow")};
     QTest::newRow("Über...") << OpeningSteps{opened("ActionUeber", "TAboutBox")};
     QTest::newRow("Hilfe") << OpeningSteps{opened("ActionHilfeInhalt", "HelpWindow")};

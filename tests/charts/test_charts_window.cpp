@@ -204,7 +204,8 @@ void TestChartsWindow::vehicleWindowOpensItForTheVehicleShown()
     for (const QAction* entry : menu->actions())
         entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     QCOMPARE(entries, (QStringList{"&Kosten", "&Diagramme", "&Gesamtkosten", "-", "&Reifen", "-",
-                                   "&Steuer/CO2-Rechner", "Rest&wert"}));
+                                   "&Steuer/CO2-Rechner", "Rest&wert", "-",
+                                   "&1 %-Regel oder Fahrtenbuch?"}));
 }
 
 void TestChartsWindow::evaluationWindowOpensItForWhatItShows()

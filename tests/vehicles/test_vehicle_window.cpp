@@ -46,6 +46,7 @@ const std::pair<ActionMember, const char*> kActionMembers[] = {
     {&VehicleWindowActions::tyres, "ActionAuswertungReifen"},
     {&VehicleWindowActions::taxCalculator, "ActionRechner"},
     {&VehicleWindowActions::residualValue, "ActionRestwert"},
+    {&VehicleWindowActions::companyCar, "ActionCompanyCar"},
     {&VehicleWindowActions::dueDates, "ActionFaelligkeiten"},
     {&VehicleWindowActions::exportDueDates, "ActionTermineExportieren"},
     {&VehicleWindowActions::searchUpdates, "ActionUpdates"},
