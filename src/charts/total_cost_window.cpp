@@ -70,10 +70,9 @@ TotalCostWindow::TotalCostWindow(AppContext& context, QWidget* parent)
 
 QTableWidget* TotalCostWindow::buildTable()
 {
-    m_table = new QTableWidget(0, int(totalCostHeaders().size()));
+    m_table = new QTableWidget;
     m_table->setObjectName(QStringLiteral("TableGesamtkosten"));
     m_table->setAccessibleName(windowTitle());
-    m_table->setHorizontalHeaderLabels(totalCostHeaders());
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -126,8 +125,10 @@ void TotalCostWindow::evaluate()
 {
     m_vehicleLabel->setText(QStringLiteral("Fahrzeug: ") + m_subject.plate);
     m_costs = TotalCosts{};
+    m_costs.headers = totalCostHeaders(vehicleEnergies(m_subject.fuel));
     m_evaluated = runGuarded(m_context.prompts, this, [this] {
-        m_costs = evaluateTotalCosts(m_subject.dataDir, m_subject.vehicleNumber, m_context.clock);
+        m_costs = evaluateTotalCosts(m_subject.dataDir, m_subject.vehicleNumber, m_subject.fuel,
+                                     m_context.clock);
     });
     m_ownership = m_evaluated
                       ? ownershipCost(m_subject.dataDir, m_subject.vehicleNumber, m_costs.totalCost,
@@ -145,6 +146,9 @@ void TotalCostWindow::showTable()
     QList<TotalCostRow> rows = m_costs.years;
     if (m_evaluated)
         rows.append(m_costs.total);
+    // A plug-in hybrid has columns for each of its energies.
+    m_table->setColumnCount(int(m_costs.headers.size()));
+    m_table->setHorizontalHeaderLabels(m_costs.headers);
     m_table->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList cells = rows[r].shownCells();
@@ -213,7 +217,7 @@ QStringList TotalCostWindow::ownershipLines() const
 void TotalCostWindow::printCosts()
 {
     TotalCostPrintout printout{
-        totalCostPrintTitle(m_subject.plate), totalCostHeaders(), {}, ownershipLines()};
+        totalCostPrintTitle(m_subject.plate), m_costs.headers, {}, ownershipLines()};
     for (const TotalCostRow& year : m_costs.years)
         printout.rows << year.shownCells();
     printout.rows << m_costs.total.shownCells();

@@ -20,6 +20,7 @@ struct TotalCostSubject {
     QString dataDir;
     QString vehicleNumber;
     QString plate;
+    QString fuel{}; // "Kraftstoffart", which tells the vehicle's energies
 };
 
 class TotalCostWindow : public QDialog {

@@ -1,5 +1,6 @@
 #include "evaluation/energy_view.h"
 
+#include "bookings/fill_up.h"
 #include "common/fixed_point.h"
 #include "evaluation/energy_history.h"
 
@@ -29,6 +30,18 @@ QString fullToFullText(const PeriodConsumption& period, EnergyUnit unit)
 
 } // namespace
 
+QString placePriceText(const QList<PlacePrice>& places, EnergyUnit unit)
+{
+    QStringList texts;
+    for (const PlacePrice& place : places) {
+        const QString name = place.place == ChargingPlace::Unknown ? QStringLiteral("ohne Ladeort")
+                                                                   : chargingPlaceText(place.place);
+        const QString price = place.centsPerUnit ? formatCents(*place.centsPerUnit) : kNone;
+        texts << name + u' ' + price + QStringLiteral(" €/") + unitText(unit);
+    }
+    return texts.join(QStringLiteral(" · "));
+}
+
 EnergyFigureRow unitCaptions(EnergyUnit unit)
 {
     if (unit == EnergyUnit::Litre)
@@ -41,9 +54,12 @@ EnergyFigureRow unitCaptions(EnergyUnit unit)
 
 namespace {
 
-EnergyFigureRow figureRow(const PeriodConsumption& period, EnergyUnit unit)
+EnergyFigureRow figureRow(const PeriodConsumption& period, EnergyUnit unit,
+                          const QString& energy = QString())
 {
     EnergyFigureRow row = unitCaptions(unit);
+    row.energy = energy;
+    row.unit = unit;
     row.consumption = consumptionText(period.per100KmHundredths);
     row.price = period.centsPerUnit ? formatCents(*period.centsPerUnit) : kNone;
     row.quantity = formatFixedPoint(period.boughtQuantity, kMillilitreDigits, 1);
@@ -94,6 +110,21 @@ ConsumptionMethod consumptionMethod(EnergyKind kind)
                                            : ConsumptionMethod::FullToFull;
 }
 
+QString energyName(EnergyKind kind)
+{
+    switch (kind) {
+    case EnergyKind::LiquidFuel:
+        return QStringLiteral("Kraftstoff");
+    case EnergyKind::NaturalGas:
+        return QStringLiteral("Erdgas");
+    case EnergyKind::Hydrogen:
+        return QStringLiteral("Wasserstoff");
+    case EnergyKind::Electricity:
+        return QStringLiteral("Strom");
+    }
+    return {};
+}
+
 VehicleEnergyYear vehicleEnergyYear(const QString& dataDir, const QString& vehicleNumber,
                                     const QString& fuelText, int year)
 {
@@ -118,7 +149,12 @@ EnergyView vehicleEnergyView(const VehicleEnergyYear& vehicle)
     view.keepsLitreFigures = false;
     view.unit = unitOf(vehicle.energies.value(0));
     for (qsizetype i = 0; i < vehicle.energies.size(); ++i)
-        view.rows << figureRow(vehicle.periods.value(i), unitOf(vehicle.energies[i]));
+        view.rows << figureRow(vehicle.periods.value(i), unitOf(vehicle.energies[i]),
+                               energyName(vehicle.energies[i]));
+    for (qsizetype i = 0; i < vehicle.energies.size(); ++i)
+        if (consumptionMethod(vehicle.energies[i]) == ConsumptionMethod::Charging)
+            view.placePrices =
+                placePriceText(vehicle.periods.value(i).places, unitOf(vehicle.energies[i]));
     return view;
 }
 

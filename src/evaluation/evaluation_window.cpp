@@ -123,6 +123,12 @@ void EvaluationWindow::buildEnergyRows(QGridLayout* figures, QWidget* background
     m_note->setMinimumWidth(330);
     figures->addWidget(m_note, 3, 0, 2, 4);
 
+    m_placePrices = new QLabel(background);
+    m_placePrices->setObjectName(QStringLiteral("LabelLadeorte"));
+    m_placePrices->setFont(noteFont);
+    m_placePrices->setWordWrap(true);
+    figures->addWidget(m_placePrices, 5, 0, 1, 8);
+
     m_fullToFullLabel = new QLabel(QStringLiteral("Verbrauch voll zu voll"), background);
     m_fullToFull = addFigureBox(QStringLiteral("EditVollZuVoll"));
     m_fullToFullLabel->setBuddy(m_fullToFull);
@@ -335,6 +341,10 @@ void EvaluationWindow::showEnergyView()
     m_fullToFull->setVisible(m_energyView.keepsLitreFigures);
     m_fullToFull->setText(m_energyView.fullToFull);
     m_note->setText(m_energyView.note);
+    m_placePrices->setText(m_energyView.placePrices.isEmpty()
+                               ? QString()
+                               : kPlacePricesCaption + m_energyView.placePrices);
+    m_placePrices->setVisible(!m_energyView.placePrices.isEmpty());
 }
 
 void EvaluationWindow::loadYear()
@@ -385,7 +395,9 @@ EvaluationBoxes EvaluationWindow::shownBoxes() const
             m_yearBox->text(),
             {m_kmDriven->text(), m_costPerKm->text(), m_consumption->text(), m_litrePrice->text(),
              m_litres->text(), m_co2->text()},
-            m_energyView.unit};
+            m_energyView.unit,
+            m_energyView.rows.mid(1),
+            m_energyView.placePrices};
 }
 
 void EvaluationWindow::exportData()

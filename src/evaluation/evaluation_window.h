@@ -121,6 +121,8 @@ private:
     QLabel* m_fullToFullLabel = nullptr;
     QLineEdit* m_fullToFull = nullptr;
     QLabel* m_note = nullptr;
+    // An electric car's or plug-in hybrid's price of electricity per charging place.
+    QLabel* m_placePrices = nullptr;
     EnergyView m_energyView;
     QTableWidget* m_grid = nullptr;
 };

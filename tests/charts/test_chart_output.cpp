@@ -104,7 +104,7 @@ void TestChartOutput::titles()
              QStringLiteral("Kosten je Monat für Fahrzeug: AB-C 123   Jahr: 2023"));
     QCOMPARE(chartPrintTitle(ChartKind::Consumption, true, "Fuhrpark", "2023"),
              QStringLiteral("Verbrauch für Fuhrpark   Jahr: 2023"));
-    QCOMPARE(chartTitle(ChartKind::litrePrice, "AB-C 123", "2023"),
+    QCOMPARE(chartTitle(ChartKind::UnitPrice, "AB-C 123", "2023"),
              QStringLiteral("Literpreis – AB-C 123 – 2023"));
     QCOMPARE(chartTitle(ChartKind::Fleet, "Fuhrpark", "2023"), QStringLiteral("Fuhrpark – 2023"));
     QCOMPARE(totalCostPrintTitle("AB-C 123"),
