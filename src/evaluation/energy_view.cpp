@@ -32,14 +32,19 @@ QString fullToFullText(const PeriodConsumption& period, EnergyUnit unit)
 
 QString placePriceText(const QList<PlacePrice>& places, EnergyUnit unit)
 {
-    QStringList texts;
-    for (const PlacePrice& place : places) {
+    const auto text = [unit](const PlacePrice& place) {
         const QString name = place.place == ChargingPlace::Unknown ? QStringLiteral("ohne Ladeort")
                                                                    : chargingPlaceText(place.place);
         const QString price = place.centsPerUnit ? formatCents(*place.centsPerUnit) : kNone;
-        texts << name + u' ' + price + QStringLiteral(" €/") + unitText(unit);
-    }
-    return texts.join(QStringLiteral(" · "));
+        return name + u' ' + price + QStringLiteral(" €/") + unitText(unit);
+    };
+    // The known places first, as the booking window offers them; charges
+    // without a place last.
+    QStringList known;
+    QStringList unknown;
+    for (const PlacePrice& place : places)
+        (place.place == ChargingPlace::Unknown ? unknown : known) << text(place);
+    return (known + unknown).join(QStringLiteral(" · "));
 }
 
 EnergyFigureRow unitCaptions(EnergyUnit unit)

@@ -53,8 +53,8 @@ struct EnergyView {
 inline const QString kPlacePricesCaption = QStringLiteral("Strompreis je Ladeort: ");
 
 // The price per unit at each place: "Zuhause 0,32 €/kWh · öffentlich DC
-// 0,59 €/kWh"; a charge without a place is "ohne Ladeort", a place without a
-// quantity has "–" for its price.
+// 0,59 €/kWh"; charges without a place come last as "ohne Ladeort", a place
+// without a quantity has "–" for its price.
 QString placePriceText(const QList<PlacePrice>& places, EnergyUnit unit);
 
 // A vehicle's energies and their year, index by index.
