@@ -47,7 +47,8 @@ struct EnergySums {
 // Cost, cost per km and consumption of one energy, as the table shows them.
 QStringList energyFigures(const EnergySums& sums, int km)
 {
-    const QString perKm = formatCents(km > 0 ? roundedQuotient(sums.cents, km) : 0);
+    // In tenths of a cent: a plug-in hybrid's electricity is often less than a cent a km.
+    const QString perKm = formatFixedPoint(km > 0 ? roundedQuotient(sums.cents * 10, km) : 0, 3, 3);
     const QString consumption =
         sums.countedKm > 0
             ? formatFixedPoint(roundedQuotient(sums.countedQuantity * 10, sums.countedKm), 2, 1)

@@ -21,7 +21,7 @@ struct TotalCostRow {
     QString costPerKm;
     QString consumption;
     // For a vehicle that does not run on one liquid fuel alone: per energy its
-    // cost, its cost per km and its consumption, in place of the fuel cost and
+    // cost, its cost per km (three decimals) and its consumption, in place of the fuel cost and
     // the litre consumption, which would count kWh or kg as litres.
     QStringList energyFigures{};
 

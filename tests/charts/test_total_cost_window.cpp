@@ -101,6 +101,7 @@ private Q_SLOTS:
     void chartOfCostsAndKmPerYear();
     void withoutBookingFiles();
     void badLineShowsMessageWithFile();
+    void tenYearsShownWholeOnTheSmallScreen_data();
     void tenYearsShownWholeOnTheSmallScreen();
     void hoveringShowsValueAndYear();
     void exportWritesTheTable();
@@ -221,8 +222,17 @@ void TestTotalCostWindow::badLineShowsMessageWithFile()
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
+void TestTotalCostWindow::tenYearsShownWholeOnTheSmallScreen_data()
+{
+    QTest::addColumn<QString>("fuel");
+    QTest::newRow("diesel") << "Diesel";
+    // Ten columns, the energies' beside the year's.
+    QTest::newRow("plug-in hybrid") << "Plug-in-Hybrid Diesel";
+}
+
 void TestTotalCostWindow::tenYearsShownWholeOnTheSmallScreen()
 {
+    QFETCH(QString, fuel);
     TestEnv env;
     writeFleetOfTen(env, 2017, 10);
     // With the true cost, whose figures stand below the table.
@@ -232,10 +242,12 @@ void TestTotalCostWindow::tenYearsShownWholeOnTheSmallScreen()
     env.clock.set(QDate(2026, 5, 15));
     TotalCostWindow window(env.context);
     window.setSubject(
-        {env.context.paths.dataDir, QStringLiteral("1"), QStringLiteral("M-AB 1234")});
+        {env.context.paths.dataDir, QStringLiteral("1"), QStringLiteral("M-AB 1234"), fuel});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     checkFitsSmallScreen(window);
+    QCOMPARE(window.findChild<QTableWidget*>("TableGesamtkosten")->columnCount(),
+             fuel == "Diesel" ? 6 : 10);
     auto* table = window.findChild<QTableWidget*>("TableGesamtkosten");
     QCOMPARE(table->rowCount(), 11);
     // 4 × 327,19 € of fuel and 1566,34 € of other costs, 4 × 3020 km a year.
@@ -345,9 +357,9 @@ void TestTotalCostWindow::plugInHybridHasEachEnergysCosts()
     const QList<QStringList> expected{
         {"Jahr", "Gefahrene Km", "Kosten", "Kosten/Km €", "davon Kraftstoff", "Kraftstoff/Km €",
          "Verbr L/100 Km", "davon Strom", "Strom/Km €", "Verbr kWh/100 Km"},
-        {"2023", "550", "85,60", "0,16", "75,60", "0,14", "3,0", "10,00", "0,02", "4,5"},
-        {"2024", "650", "42,00", "0,06", "36,00", "0,06", "3,3", "6,00", "0,01", "–"},
-        {"Gesamt", "1.200", "127,60", "0,11", "111,60", "0,09", "3,2", "16,00", "0,01", "4,5"}};
+        {"2023", "550", "85,60", "0,16", "75,60", "0,137", "3,0", "10,00", "0,018", "4,5"},
+        {"2024", "650", "42,00", "0,06", "36,00", "0,055", "3,3", "6,00", "0,009", "–"},
+        {"Gesamt", "1.200", "127,60", "0,11", "111,60", "0,093", "3,2", "16,00", "0,013", "4,5"}};
     TarvoApp app(f.env.context);
     f.env.prompts.expectModal(QStringLiteral("TFormFreeware"));
     app.runStartUp();
@@ -374,9 +386,9 @@ void TestTotalCostWindow::plugInHybridHasEachEnergysCosts()
                         "Jahr;Gefahrene Km;Kosten;Kosten/Km \xE2\x82\xAC;davon Kraftstoff;"
                         "Kraftstoff/Km \xE2\x82\xAC;Verbr L/100 Km;davon Strom;"
                         "Strom/Km \xE2\x82\xAC;Verbr kWh/100 Km\r\n"
-                        "2023;550;85,60;0,16;75,60;0,14;3,0;10,00;0,02;4,5\r\n"
-                        "2024;650;42,00;0,06;36,00;0,06;3,3;6,00;0,01;\xE2\x80\x93\r\n"
-                        "Gesamt;1200;127,60;0,11;111,60;0,09;3,2;16,00;0,01;4,5\r\n"));
+                        "2023;550;85,60;0,16;75,60;0,137;3,0;10,00;0,018;4,5\r\n"
+                        "2024;650;42,00;0,06;36,00;0,055;3,3;6,00;0,009;\xE2\x80\x93\r\n"
+                        "Gesamt;1200;127,60;0,11;111,60;0,093;3,2;16,00;0,013;4,5\r\n"));
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
