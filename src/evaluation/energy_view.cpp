@@ -153,6 +153,7 @@ EnergyView vehicleEnergyView(const VehicleEnergyYear& vehicle)
     }
     view.keepsLitreFigures = false;
     view.unit = unitOf(vehicle.energies.value(0));
+    view.caption = energyName(vehicle.energies.value(0));
     for (qsizetype i = 0; i < vehicle.energies.size(); ++i)
         view.rows << figureRow(vehicle.periods.value(i), unitOf(vehicle.energies[i]),
                                energyName(vehicle.energies[i]));
@@ -189,11 +190,14 @@ EnergyView fleetEnergyView(const QList<VehicleEnergyYear>& vehicles)
     view.keepsLitreFigures = false;
     if (units.size() == 1) {
         view.unit = units.first();
+        // Natural gas and hydrogen share the kilogram.
+        view.caption = kinds.size() == 1 ? energyName(kinds.first()) : QStringLiteral("Energie");
         view.note = noteFor(kinds);
         view.rows << figureRow(summed(periods), units.first());
         return view;
     }
     view.note = kMixedFleetNote;
+    view.caption = QStringLiteral("Energie");
     view.rows << EnergyFigureRow{QStringLiteral("Verbr/100 Km"),
                                  QStringLiteral("Preis/Einheit"),
                                  QStringLiteral("Menge gesamt"),

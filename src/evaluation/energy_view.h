@@ -44,6 +44,10 @@ struct EnergyView {
     QList<EnergyFigureRow> rows;
     // How the consumption is computed, one sentence per method shown.
     QString note;
+    // The caption over the first row of figures: the first energy's name
+    // ("Kraftstoff", "Strom", "Erdgas"), for a fleet its unit's ("Energie"
+    // where the units differ).
+    QString caption = QStringLiteral("Kraftstoff");
     // A vehicle's price of electricity per charging place, e.g.
     // "Zuhause 0,32 €/kWh · öffentlich DC 0,59 €/kWh"; empty without charges.
     QString placePrices{};

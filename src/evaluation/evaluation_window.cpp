@@ -77,7 +77,9 @@ void EvaluationWindow::buildForm()
     m_litrePrice = addBox(5, m_litrePriceLabel, QStringLiteral("EditLiterpreis"));
     m_litresLabel = new QLabel(background);
     m_litres = addBox(6, m_litresLabel, QStringLiteral("EditLiterMax"));
-    figures->addWidget(new CaptionBracket(QStringLiteral("Kraftstoff"), background), 0, 4, 1, 3);
+    m_energyCaption = new CaptionBracket(QStringLiteral("Kraftstoff"), background);
+    m_energyCaption->setObjectName(QStringLiteral("BracketEnergie"));
+    figures->addWidget(m_energyCaption, 0, 4, 1, 3);
 
     // The CO2 unit stands right of the caption and changes with the figure.
     auto* co2Caption = new QWidget(background);
@@ -341,6 +343,7 @@ void EvaluationWindow::showEnergyView()
     m_fullToFull->setVisible(m_energyView.keepsLitreFigures);
     m_fullToFull->setText(m_energyView.fullToFull);
     m_note->setText(m_energyView.note);
+    m_energyCaption->setCaption(m_energyView.caption);
     m_placePrices->setText(m_energyView.placePrices.isEmpty()
                                ? QString()
                                : kPlacePricesCaption + m_energyView.placePrices);

@@ -819,6 +819,8 @@ void TestEvaluationWindow::energyFiguresFollowTheFuel_data()
     QTest::addColumn<QStringList>("second");
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("places");
+    // Over the first row of figures.
+    QTest::addColumn<QString>("caption");
 
     // Charges: the first opens; 30 + 25 kWh over 5000..5400 km = 13,75 kWh/100 km;
     // 31,50 € for 75 kWh = 0,42 €/kWh. At home 13,50 € for 45 kWh = 0,30 €/kWh,
@@ -830,7 +832,8 @@ void TestEvaluationWindow::energyFiguresFollowTheFuel_data()
                        fillUp("10.03.2024", "7,50", "25,0", 5400, 5150, ";;Zuhause")}
         << "600" << QStringList{"Verbr kWh/100 Km=13,8", "Preis/kWh=0,42", "kWh gesamt=75,0"}
         << QStringList{} << kChargingNote
-        << "Strompreis je Ladeort: Zuhause 0,30 €/kWh · öffentlich DC 0,60 €/kWh";
+        << "Strompreis je Ladeort: Zuhause 0,30 €/kWh · öffentlich DC 0,60 €/kWh"
+        << "Strom";
     // A charge without its place: 8,00 € for 20 kWh = 0,40 €/kWh; 20 kWh over
     // 200 km = 10,0 kWh/100 km; 14,00 € for 40 kWh = 0,35 €/kWh.
     QTest::newRow("electric, a charge without its place")
@@ -839,7 +842,8 @@ void TestEvaluationWindow::energyFiguresFollowTheFuel_data()
                        fillUp("20.02.2024", "8,00", "20,0", 5200, 5000, "")}
         << "400" << QStringList{"Verbr kWh/100 Km=10,0", "Preis/kWh=0,35", "kWh gesamt=40,0"}
         << QStringList{} << kChargingNote
-        << "Strompreis je Ladeort: Zuhause 0,30 €/kWh · ohne Ladeort 0,40 €/kWh";
+        << "Strompreis je Ladeort: Zuhause 0,30 €/kWh · ohne Ladeort 0,40 €/kWh"
+        << "Strom";
     // Fuel: 12 l over 400 km = 3,0 l/100 km; 75,60 € for 42 l = 1,80 €/l.
     // Electricity: 8 + 10 kWh over 20 050..20 450 km = 4,5 kWh/100 km;
     // 10,00 € for 28 kWh = 0,357 €/kWh. Km 19 900..20 450. At home 6,00 € for
@@ -854,14 +858,16 @@ void TestEvaluationWindow::energyFiguresFollowTheFuel_data()
         << "550" << QStringList{"Verbr L/100 Km=3,0", "Literpreis €=1,80", "Verbrauch L total=42,0"}
         << QStringList{"Verbr kWh/100 Km=4,5", "Preis/kWh=0,36", "kWh gesamt=28,0"}
         << kFullToFullNote + u' ' + kChargingNote
-        << "Strompreis je Ladeort: Zuhause 0,30 €/kWh · öffentlich AC 0,50 €/kWh";
+        << "Strompreis je Ladeort: Zuhause 0,30 €/kWh · öffentlich AC 0,50 €/kWh"
+        << "Kraftstoff";
     // 4,5 kg over 300 km = 1,5 kg/100 km; 17,40 € for 14,5 kg = 1,20 €/kg.
     QTest::newRow("natural gas")
         << "Erdgas (CNG)"
         << QStringList{booking("01.05.2024", "Kraftstoff", "12,00", "10,0", 3000, 2900),
                        booking("01.06.2024", "Kraftstoff", "5,40", "4,5", 3300, 3000)}
         << "400" << QStringList{"Verbr kg/100 Km=1,5", "Preis/kg=1,20", "kg gesamt=14,5"}
-        << QStringList{} << kFullToFullNote << "";
+        << QStringList{} << kFullToFullNote << ""
+        << "Erdgas";
 }
 
 void TestEvaluationWindow::energyFiguresFollowTheFuel()
@@ -873,6 +879,7 @@ void TestEvaluationWindow::energyFiguresFollowTheFuel()
     QFETCH(QStringList, second);
     QFETCH(QString, note);
     QFETCH(QString, places);
+    QFETCH(QString, caption);
     Fixture f(QString(), fuel);
     f.env.writeData("Buch2024Kfz3.csv", lines(bookings));
     f.window.show();
@@ -885,6 +892,7 @@ void TestEvaluationWindow::energyFiguresFollowTheFuel()
     QCOMPARE(f.note(), note);
     QCOMPARE(f.window.findChild<QLabel*>("LabelLadeorte")->text(), places);
     QCOMPARE(f.visible("LabelLadeorte"), !places.isEmpty());
+    QCOMPARE(f.window.findChild<QWidget*>("BracketEnergie")->accessibleName(), caption);
 }
 
 void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit_data()
@@ -895,6 +903,7 @@ void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit_data()
     QTest::addColumn<QString>("fullToFull");
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("caption");
 
     // Vehicle 3 counts 30 l over 500 km; vehicle 5 a partial and a full fill-up,
     // 25 l over 300 km: 55 l / 800 km = 6,875 l/100 km. The litre figures stay
@@ -906,14 +915,15 @@ void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit_data()
                        booking("01.04.2024", "Kraftstoff", "22,50", "15,0", 400, 200)}
         << true << "6,9 l/100 Km"
         << QStringList{"Verbr L/100 Km=8,8", "Literpreis €=1,67", "Verbrauch L total=115,0"}
-        << kFullToFullNote;
+        << kFullToFullNote << "Kraftstoff";
     QTest::newRow("petrol and electric car")
         << "Elektro"
         << QStringList{fillUp("01.02.2024", "6,00", "20,0", 100, 0, ";;Zuhause"),
                        fillUp("01.03.2024", "9,00", "30,0", 400, 100, ";;Zuhause")}
         << false << "" << QStringList{"Verbr/100 Km=–", "Preis/Einheit=–", "Menge gesamt=–"}
         << QStringLiteral(
-               "Fuhrpark: Verbrauch nur bei Fahrzeugen einer Einheit, nie Liter und kWh zusammen.");
+               "Fuhrpark: Verbrauch nur bei Fahrzeugen einer Einheit, nie Liter und kWh zusammen.")
+        << "Energie";
 }
 
 void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit()
@@ -924,6 +934,7 @@ void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit()
     QFETCH(QString, fullToFull);
     QFETCH(QStringList, first);
     QFETCH(QString, note);
+    QFETCH(QString, caption);
     Fixture f(QString(), QStringLiteral("Benzin"));
     f.env.writeData("Kfz.csv",
                     vehicleFile({bareVehicleLine("AB-C 123", 3, {{Kraftstoff, "Benzin"}}),
@@ -942,6 +953,7 @@ void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit()
     QCOMPARE(f.energyRow(kFirstEnergyBoxes), first);
     QVERIFY(!f.visible("EditVerbrauch2"));
     QCOMPARE(f.note(), note);
+    QCOMPARE(f.window.findChild<QWidget*>("BracketEnergie")->accessibleName(), caption);
 
     // Back to its own vehicle, the window shows its litres again: 1000 km,
     // 70 l for 124,00 €; 30 l over 500 km counted.
