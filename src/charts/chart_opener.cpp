@@ -19,6 +19,7 @@ void openChartsWindowFor(AppContext& context, ChartsWindow& window, const QStrin
 
 void openTotalCostWindow(AppContext& context, TotalCostWindow& window, const VehicleRecord& shown)
 {
-    window.setSubject({context.paths.dataDir, shown[KfzNr].trimmed(), shown[Kennzeichen]});
+    window.setSubject(
+        {context.paths.dataDir, shown[KfzNr].trimmed(), shown[Kennzeichen], shown[Kraftstoff]});
     context.prompts.execModal(window);
 }

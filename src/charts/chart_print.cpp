@@ -33,6 +33,23 @@ PrintedTable printedTable(const TotalCostPrintout& printout, const PrintFontMetr
     return table;
 }
 
+// The table with gaps of half an x-unit; where that runs off the paper (a
+// plug-in hybrid's columns for each energy), with the gaps that fit, but at
+// least a tenth of an x-unit.
+PrintedTable fittedTable(const TotalCostPrintout& printout, const PrintFontMetrics& metrics,
+                         const PageMetrics& page, const PageUnits& units)
+{
+    const int left = units.x(kSideMargin);
+    const PrintedTable natural = printedTable(printout, metrics, left, units.x(0.5));
+    const int room = page.width - 2 * left;
+    const int columns = int(natural.widths.size());
+    if (columns == 0 || natural.right() - left <= room)
+        return natural;
+    const int textWidth = natural.right() - left - columns * natural.gap;
+    return printedTable(printout, metrics, left,
+                        std::max(units.x(0.1), (room - textWidth) / columns));
+}
+
 // The first column starts at its left edge; numbers end half a gap before the
 // right edge of theirs, so that their digits line up.
 void drawCells(PrintDocument& doc, const PrintedTable& table, const PrintFontMetrics& metrics,
@@ -76,7 +93,7 @@ ChartPrintPage layoutTotalCostPrint(const TotalCostPrintout& printout, const Pag
     const int top = units.y(kTop);
     const int bottom = page.height - units.y(kBottomMargin);
     const int lineHeight = metrics.textHeight(tableFont(), QStringLiteral("dummy"));
-    const PrintedTable table = printedTable(printout, metrics, units.x(kSideMargin), units.x(0.5));
+    const PrintedTable table = fittedTable(printout, metrics, page, units);
 
     // Below the header a rule, then the rows; the notes follow the last row
     // after an empty line, and the chart after another one.

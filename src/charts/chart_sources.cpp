@@ -25,7 +25,7 @@ QList<VehicleChoice> vehicleChoices(const QString& dataDir)
         if (seen.contains(number))
             continue;
         seen.insert(number);
-        vehicles.append({number, vehicle[Kennzeichen].trimmed()});
+        vehicles.append({number, vehicle[Kennzeichen].trimmed(), vehicle[Kraftstoff]});
     }
     return vehicles;
 }
@@ -36,6 +36,24 @@ QString plateOf(const QList<VehicleChoice>& vehicles, const QString& vehicleNumb
         if (vehicle.vehicleNumber == vehicleNumber && !vehicle.plate.isEmpty())
             return vehicle.plate;
     return QStringLiteral("Kfz ") + vehicleNumber;
+}
+
+QString fuelOf(const QList<VehicleChoice>& vehicles, const QString& vehicleNumber)
+{
+    for (const VehicleChoice& vehicle : vehicles)
+        if (vehicle.vehicleNumber == vehicleNumber)
+            return vehicle.fuel;
+    return {};
+}
+
+QList<EnergyUnit> energyUnits(const QList<ChartSource>& sources)
+{
+    QList<EnergyUnit> units;
+    for (const ChartSource& source : sources)
+        for (const EnergyKind kind : vehicleEnergies(source.fuel))
+            if (!units.contains(unitOf(kind)))
+                units.append(unitOf(kind));
+    return units;
 }
 
 QStringList bookingYears(const QString& dataDir, const QString& vehicleNumber)
@@ -70,7 +88,9 @@ QList<ChartSource> chartSources(const QString& dataDir, const ChartSelection& se
             return {};
         return {{{existingBookingFile(dataDir, selection.year, selection.vehicleNumber), QString()},
                  selection.vehicleNumber,
-                 selection.plate}};
+                 selection.plate,
+                 fuelOf(vehicles, selection.vehicleNumber),
+                 dataDir}};
     }
     QList<ChartSource> sources;
     for (const PassSource& fleetFile : fleetSources(dataDir, selection.year)) {
@@ -83,7 +103,8 @@ QList<ChartSource> chartSources(const QString& dataDir, const ChartSelection& se
         if (std::any_of(sources.begin(), sources.end(),
                         [&plate](const ChartSource& other) { return other.plate == plate; }))
             plate += QStringLiteral(" (Kfz ") + number + u')';
-        sources.append({{fleetFile.bookingFile, QString()}, number, plate});
+        sources.append(
+            {{fleetFile.bookingFile, QString()}, number, plate, fuelOf(vehicles, number), dataDir});
     }
     return sources;
 }

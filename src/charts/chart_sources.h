@@ -4,6 +4,7 @@
 // whole fleet) and year, each named by its vehicle's plate.
 
 #include "evaluation/annual_evaluation.h"
+#include "store/vehicle_energy.h"
 
 #include <QList>
 #include <QString>
@@ -12,11 +13,15 @@
 struct VehicleChoice {
     QString vehicleNumber;
     QString plate;
+    QString fuel{}; // "Kraftstoffart", which tells the vehicle's energies
 };
 
 // The vehicles of "Kfz.csv" in file order, each vehicle number once; none when
 // there is no such file.
 QList<VehicleChoice> vehicleChoices(const QString& dataDir);
+
+// The fuel text of a vehicle number; empty when the vehicle is unknown.
+QString fuelOf(const QList<VehicleChoice>& vehicles, const QString& vehicleNumber);
 
 // A plate for a vehicle number: the vehicle's plate, or "Kfz " + number when the
 // vehicle is unknown or has no plate.
@@ -38,11 +43,14 @@ QStringList bookingYears(const QString& dataDir, const QString& vehicleNumber);
 // The current year when the list holds it, otherwise the latest; empty for none.
 QString presetYear(const QStringList& years, int currentYear);
 
-// A booking file to evaluate and its vehicle's number and plate.
+// A booking file to evaluate, its vehicle's number, plate and fuel, and the
+// data folder, where the fill-ups of the year before are read as well.
 struct ChartSource {
     PassSource pass;
     QString vehicleNumber;
     QString plate;
+    QString fuel{};
+    QString dataDir{};
 };
 
 // The booking files of the selection: one vehicle's file of the year (none when
@@ -51,6 +59,9 @@ struct ChartSource {
 // no chart shows one.
 QList<ChartSource> chartSources(const QString& dataDir, const ChartSelection& selection,
                                 const QList<VehicleChoice>& vehicles);
+
+// The units of the energies of the sources' vehicles, each once, in order.
+QList<EnergyUnit> energyUnits(const QList<ChartSource>& sources);
 
 // Only the files, for the evaluation.
 QList<PassSource> passSources(const QList<ChartSource>& sources);

@@ -10,12 +10,12 @@
 const QList<ChartKind>& chartKinds()
 {
     static const QList<ChartKind> kinds{ChartKind::MonthlyCosts, ChartKind::CostShares,
-                                        ChartKind::Consumption, ChartKind::litrePrice,
+                                        ChartKind::Consumption, ChartKind::UnitPrice,
                                         ChartKind::Fleet};
     return kinds;
 }
 
-QString chartName(ChartKind kind)
+QString chartName(ChartKind kind, bool litresOnly)
 {
     switch (kind) {
     case ChartKind::MonthlyCosts:
@@ -24,10 +24,23 @@ QString chartName(ChartKind kind)
         return QStringLiteral("Kostenverteilung");
     case ChartKind::Consumption:
         return QStringLiteral("Verbrauch");
-    case ChartKind::litrePrice:
-        return QStringLiteral("Literpreis");
+    case ChartKind::UnitPrice:
+        return litresOnly ? QStringLiteral("Literpreis") : QStringLiteral("Energiepreis");
     case ChartKind::Fleet:
         return kFleetName;
+    }
+    return {};
+}
+
+QString energyChoiceText(EnergyUnit unit)
+{
+    switch (unit) {
+    case EnergyUnit::Litre:
+        return QStringLiteral("Kraftstoff (l)");
+    case EnergyUnit::Kilogram:
+        return QStringLiteral("Gas (kg)");
+    case EnergyUnit::KilowattHour:
+        return QStringLiteral("Strom (kWh)");
     }
     return {};
 }
@@ -108,15 +121,17 @@ QString sliceLabel(int row, double percent)
     return categoryName(row) + QStringLiteral(": ") + format1(percent) + QStringLiteral(" %");
 }
 
-QString chartTitle(ChartKind kind, const QString& plate, const QString& year)
+QString chartTitle(ChartKind kind, const QString& plate, const QString& year, bool litresOnly)
 {
     // The fleet chart's name already says whose it is.
     const QString whose = kind == ChartKind::Fleet ? QString() : QStringLiteral(" – ") + plate;
-    return chartName(kind) + whose + QStringLiteral(" – ") + year;
+    return chartName(kind, litresOnly) + whose + QStringLiteral(" – ") + year;
 }
 
-QString chartPrintTitle(ChartKind kind, bool fleet, const QString& plate, const QString& year)
+QString chartPrintTitle(ChartKind kind, bool fleet, const QString& plate, const QString& year,
+                        bool litresOnly)
 {
     const QString vehicle = fleet ? kFleetName : QStringLiteral("Fahrzeug: ") + plate;
-    return chartName(kind) + QStringLiteral(" für ") + vehicle + QStringLiteral("   Jahr: ") + year;
+    return chartName(kind, litresOnly) + QStringLiteral(" für ") + vehicle +
+           QStringLiteral("   Jahr: ") + year;
 }

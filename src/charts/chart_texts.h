@@ -7,11 +7,18 @@
 #include <QList>
 #include <QString>
 
-enum class ChartKind { MonthlyCosts, CostShares, Consumption, litrePrice, Fleet };
+#include "store/vehicle_energy.h"
+
+enum class ChartKind { MonthlyCosts, CostShares, Consumption, UnitPrice, Fleet };
 
 const QList<ChartKind>& chartKinds();
 // "Kosten je Monat", "Kostenverteilung", "Verbrauch", "Literpreis", "Fuhrpark".
-QString chartName(ChartKind kind);
+// The price chart is "Energiepreis" where not every energy is in litres.
+QString chartName(ChartKind kind, bool litresOnly = true);
+
+// The energy pick list's entry for the energies in a unit: "Kraftstoff (l)",
+// "Gas (kg)", "Strom (kWh)".
+QString energyChoiceText(EnergyUnit unit);
 
 // "Jan" … "Dez" for months 1 … 12.
 QString shortMonthName(int month);
@@ -58,8 +65,10 @@ inline const QString kNoBookingsText = QStringLiteral("Keine Buchungen für dies
 
 // "Kosten je Monat – M-AB 1234 – 2024", above the chart in the window; the
 // fleet chart's "Fuhrpark – 2024".
-QString chartTitle(ChartKind kind, const QString& plate, const QString& year);
+QString chartTitle(ChartKind kind, const QString& plate, const QString& year,
+                   bool litresOnly = true);
 
 // "Kosten je Monat für Fahrzeug: M-AB 1234   Jahr: 2024"; for the fleet
 // "Kosten je Monat für Fuhrpark   Jahr: 2024". Titles the printout.
-QString chartPrintTitle(ChartKind kind, bool fleet, const QString& plate, const QString& year);
+QString chartPrintTitle(ChartKind kind, bool fleet, const QString& plate, const QString& year,
+                        bool litresOnly = true);

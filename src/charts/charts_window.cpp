@@ -20,9 +20,12 @@
 
 namespace {
 
-QComboBox* pickList(const QString& objectName, const QString& caption, QHBoxLayout& row)
+QComboBox* pickList(const QString& objectName, const QString& caption, QHBoxLayout& row,
+                    QLabel** shownLabel = nullptr)
 {
     auto* label = new QLabel(caption);
+    if (shownLabel)
+        *shownLabel = label;
     auto* list = new PickList;
     list->setObjectName(objectName);
     list->setAccessibleName(caption);
@@ -53,12 +56,15 @@ ChartsWindow::ChartsWindow(AppContext& context, QWidget* parent)
     m_vehicle = pickList(QStringLiteral("ComboFahrzeug"), QStringLiteral("Fahrzeug"), *choices);
     m_year = pickList(QStringLiteral("ComboJahr"), QStringLiteral("Jahr"), *choices);
     m_chart = pickList(QStringLiteral("ComboDiagramm"), QStringLiteral("Diagramm"), *choices);
+    m_energy = pickList(QStringLiteral("ComboEnergie"), QStringLiteral("Energie"), *choices,
+                        &m_energyLabel);
     choices->addStretch();
     for (const ChartKind kind : chartKinds())
         m_chart->addItem(chartName(kind), int(kind));
     connect(m_vehicle, &QComboBox::activated, this, &ChartsWindow::vehicleChosen);
-    connect(m_year, &QComboBox::activated, this, &ChartsWindow::redraw);
+    connect(m_year, &QComboBox::activated, this, &ChartsWindow::yearChosen);
     connect(m_chart, &QComboBox::activated, this, &ChartsWindow::redraw);
+    connect(m_energy, &QComboBox::activated, this, &ChartsWindow::redraw);
 
     m_chartPages = chartPages(this);
     m_chartPages.view->setMinimumSize(600, 380);
@@ -126,14 +132,48 @@ void ChartsWindow::vehicleChosen()
     redraw();
 }
 
+void ChartsWindow::yearChosen()
+{
+    // The fleet of another year may have other vehicles and energies.
+    offerChartsOfSelection();
+    redraw();
+}
+
 void ChartsWindow::offerChartsOfSelection()
 {
     // The fleet chart compares vehicles, so it needs them all.
-    const bool fleet = selection().isFleet();
+    const ChartSelection chosen = selection();
+    const bool fleet = chosen.isFleet();
     auto* model = qobject_cast<QStandardItemModel*>(m_chart->model());
     model->item(m_chart->findData(int(ChartKind::Fleet)))->setEnabled(fleet);
     if (!fleet && chosenChart() == ChartKind::Fleet)
         m_chart->setCurrentIndex(m_chart->findData(int(ChartKind::MonthlyCosts)));
+    offerEnergies(energyUnits(chartSources(m_subject.dataDir, chosen, m_vehicles)));
+    m_chart->setItemText(m_chart->findData(int(ChartKind::UnitPrice)),
+                         chartName(ChartKind::UnitPrice, litresOnly()));
+}
+
+void ChartsWindow::offerEnergies(const QList<EnergyUnit>& units)
+{
+    // A vehicle without a known fuel runs on litres, as it always has.
+    m_units = units.isEmpty() ? QList<EnergyUnit>{EnergyUnit::Litre} : units;
+    const EnergyUnit before = chosenUnit();
+    m_energy->clear();
+    for (const EnergyUnit unit : std::as_const(m_units))
+        m_energy->addItem(energyChoiceText(unit), int(unit));
+    const int kept = m_energy->findData(int(before));
+    m_energy->setCurrentIndex(kept >= 0 ? kept : 0);
+}
+
+bool ChartsWindow::litresOnly() const
+{
+    return m_units == QList<EnergyUnit>{EnergyUnit::Litre};
+}
+
+EnergyUnit ChartsWindow::chosenUnit() const
+{
+    const QVariant data = m_energy->currentData();
+    return data.isValid() ? EnergyUnit(data.toInt()) : EnergyUnit::Litre;
 }
 
 ChartSelection ChartsWindow::selection() const
@@ -157,11 +197,16 @@ void ChartsWindow::redraw()
 {
     const ChartSelection chosen = selection();
     const ChartKind kind = chosenChart();
+    // The energy is chosen only where there is a choice and a chart shows it.
+    const bool energyChart = kind == ChartKind::Consumption || kind == ChartKind::UnitPrice;
+    m_energyLabel->setVisible(energyChart && m_units.size() > 1);
+    m_energy->setVisible(energyChart && m_units.size() > 1);
     QChart* chart = nullptr;
     const bool done = runGuarded(m_context.prompts, this, [&] {
         chart = yearChart(kind, chartSources(m_subject.dataDir, chosen, m_vehicles),
-                          chosen.year.toInt(), chartTitle(kind, chosen.plate, chosen.year),
-                          m_context.clock);
+                          chosen.year.toInt(),
+                          chartTitle(kind, chosen.plate, chosen.year, litresOnly()),
+                          m_context.clock, chosenUnit());
     });
     // After a bad booking line the message box has said what is wrong; the
     // chart stays blank rather than showing half a year.
@@ -175,7 +220,7 @@ void ChartsWindow::saveImage()
     const ChartSelection chosen = selection();
     const QString proposal =
         QDir(picturesFolder())
-            .filePath(chartImageName(chartName(chosenChart()), chosen.plate, chosen.year));
+            .filePath(chartImageName(m_chart->currentText(), chosen.plate, chosen.year));
     const QString chosenName =
         m_context.prompts.saveFileName(this, QStringLiteral("Speichern als Bild"), proposal,
                                        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
@@ -191,7 +236,7 @@ void ChartsWindow::printChart()
 {
     const ChartSelection chosen = selection();
     const QString title =
-        chartPrintTitle(chosenChart(), chosen.isFleet(), chosen.plate, chosen.year);
+        chartPrintTitle(chosenChart(), chosen.isFleet(), chosen.plate, chosen.year, litresOnly());
     const QDate today = m_context.clock.today();
     printChartPage(m_context, this, title, *m_chartPages.view,
                    [&title, today](const PageMetrics& page, const PrintFontMetrics& metrics) {

@@ -1,6 +1,10 @@
 #pragma once
 // The window "Diagramme": the year of one vehicle or of the whole fleet as a
-// chart, chosen from three pick lists, saved as a picture or printed.
+// chart, chosen from three pick lists, saved as a picture or printed. Where
+// the vehicles run on energies of more than one unit (a plug-in hybrid's
+// petrol and electricity, a fleet with an electric car), a fourth pick list
+// chooses the energy the consumption and price charts show, so that each
+// chart keeps one axis and one average in one unit.
 
 #include "charts/chart_sources.h"
 #include "charts/chart_texts.h"
@@ -11,6 +15,7 @@
 
 class QChart;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 // What the chart window shows first: the data folder, and the vehicle (its
@@ -32,6 +37,8 @@ public:
     // The chart shown; nullptr while the text stands in its place.
     QChart* shownChart() const;
     ChartKind chosenChart() const;
+    // The unit of the energy the consumption and price charts show.
+    EnergyUnit chosenUnit() const;
 
     void saveImage();
     void printChart();
@@ -46,8 +53,12 @@ private:
     void fillYears(const QString& wanted, bool offerWanted);
     void vehicleChosen();
     void offerChartsOfSelection();
+    void offerEnergies(const QList<EnergyUnit>& units);
+    void yearChosen();
     void redraw();
     ChartSelection selection() const;
+    // Whether every energy of the selection is bought in litres.
+    bool litresOnly() const;
 
     AppContext& m_context;
     ChartsSubject m_subject;
@@ -55,6 +66,10 @@ private:
     QComboBox* m_vehicle = nullptr;
     QComboBox* m_year = nullptr;
     QComboBox* m_chart = nullptr;
+    QComboBox* m_energy = nullptr;
+    QLabel* m_energyLabel = nullptr;
+    // The units of the selection's energies, each once.
+    QList<EnergyUnit> m_units;
     ChartPages m_chartPages;
     QPushButton* m_save = nullptr;
     QPushButton* m_print = nullptr;

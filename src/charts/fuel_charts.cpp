@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kPointSize = 9;
 
-// What sets the two fuel charts apart.
+// What sets the two energy charts apart.
 struct FuelChartKind {
+    EnergyUnit energyUnit;
     FuelPoints VehicleFuelSeries::*points;
     QString unit;
     int decimals;
@@ -58,7 +59,7 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
     double lowest = average;
     for (const VehicleFuelSeries& vehicle : series.vehicles) {
         const QList<YearPoint>& points = (vehicle.*kind.points).points;
-        if (points.isEmpty())
+        if (vehicle.unit != kind.energyUnit || points.isEmpty())
             continue;
         for (const YearPoint& point : points) {
             highest = std::max(highest, point.value);
@@ -82,7 +83,11 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
     chart->addSeries(averageLine);
     // A row below the chart has room for a few names; the fleet's are listed
     // one below the other.
-    if (series.vehicles.size() > 1)
+    QStringList vehicles;
+    for (const VehicleFuelSeries& vehicle : series.vehicles)
+        if (!vehicles.contains(vehicle.vehicleNumber))
+            vehicles << vehicle.vehicleNumber;
+    if (vehicles.size() > 1)
         chart->legend()->setAlignment(Qt::AlignRight);
     QCategoryAxis* months = monthAxis();
     chart->addAxis(months, Qt::AlignBottom);
@@ -111,16 +116,26 @@ QChart* fuelChart(const YearSeries& series, const QString& title, const FuelChar
 
 } // namespace
 
-QChart* consumptionChart(const YearSeries& series, const QString& title)
+QString consumptionUnitText(EnergyUnit unit)
 {
-    return fuelChart(series, title,
-                     {&VehicleFuelSeries::consumption, QStringLiteral("l/100 km"), 1, 1, true},
-                     series.averageConsumption);
+    return unitText(unit) + QStringLiteral("/100 km");
 }
 
-QChart* litrePriceChart(const YearSeries& series, const QString& title)
+QString priceUnitText(EnergyUnit unit)
+{
+    return QStringLiteral("€/") + unitText(unit);
+}
+
+QChart* consumptionChart(const YearSeries& series, EnergyUnit unit, const QString& title)
 {
     return fuelChart(series, title,
-                     {&VehicleFuelSeries::litrePrice, QStringLiteral("€/l"), 2, 3, false},
-                     series.averageLitrePrice);
+                     {unit, &VehicleFuelSeries::consumption, consumptionUnitText(unit), 1, 1, true},
+                     series.averageConsumption(unit));
+}
+
+QChart* unitPriceChart(const YearSeries& series, EnergyUnit unit, const QString& title)
+{
+    return fuelChart(series, title,
+                     {unit, &VehicleFuelSeries::unitPrice, priceUnitText(unit), 2, 3, false},
+                     series.averageUnitPrice(unit));
 }

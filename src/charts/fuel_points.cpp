@@ -1,33 +1,12 @@
 #include "charts/fuel_points.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
-struct PlacedBooking {
-    double position;
-    const FuelBooking* booking;
-};
-
-// The bookings with their places on the year's axis, in the order of those
-// places; a date's place is worked out once, not in every comparison.
-std::vector<PlacedBooking> inDateOrder(const QList<FuelBooking>& bookings)
-{
-    std::vector<PlacedBooking> placed;
-    placed.reserve(size_t(bookings.size()));
-    for (const FuelBooking& booking : bookings)
-        placed.push_back({yearPosition(booking.date), &booking});
-    std::stable_sort(
-        placed.begin(), placed.end(),
-        [](const PlacedBooking& a, const PlacedBooking& b) { return a.position < b.position; });
-    return placed;
-}
-
-bool positive(const std::optional<double>& value)
-{
-    return value && *value > 0;
-}
+// Quantities are thousandths of their unit, amounts cents.
+constexpr double kThousandths = 1000;
+constexpr double kCentsPerEuro = 100;
 
 } // namespace
 
@@ -50,37 +29,34 @@ double PointTotals::average() const
     return base > 0 ? measured / base : 0;
 }
 
-FuelPoints consumptionPoints(const QList<FuelBooking>& bookings)
+FuelPoints consumptionPoints(const PeriodConsumption& period)
 {
     FuelPoints result;
-    // The km of the last fill-up a distance can be measured from.
-    std::optional<int> lastKm;
-    for (const auto& [position, placed] : inDateOrder(bookings)) {
-        const FuelBooking& booking = *placed;
-        if (booking.km <= 0 || (lastKm && booking.km < *lastKm)) {
-            lastKm.reset();
-            continue;
-        }
-        // Two bookings at one reading (two receipts of one stop) measure the
-        // next distance from the same place.
-        if (lastKm && booking.km > *lastKm && positive(booking.litres)) {
-            const PointTotals span{*booking.litres * 100, double(booking.km - *lastKm)};
-            result.points.append({position, span.average(), booking.date});
-            result.totals += span;
-        }
-        lastKm = booking.km;
+    for (const ConsumptionPoint& span : period.points) {
+        // Units per 100 km: thousandths over km, times 100.
+        const PointTotals counted{double(span.quantity) / 10, double(span.km)};
+        result.points.append({yearPosition(span.date), counted.average(), span.date});
+        result.totals += counted;
     }
     return result;
 }
 
-FuelPoints litrePricePoints(const QList<FuelBooking>& bookings)
+FuelPoints unitPricePoints(const QList<EnergyFillUp>& history, QDate first, QDate last)
 {
+    QList<EnergyFillUp> priced;
+    std::copy_if(history.cbegin(), history.cend(), std::back_inserter(priced),
+                 [&](const EnergyFillUp& fillUp) {
+                     return fillUp.date >= first && fillUp.date <= last && fillUp.cents > 0 &&
+                            fillUp.quantity > 0;
+                 });
+    std::stable_sort(priced.begin(), priced.end(),
+                     [](const EnergyFillUp& a, const EnergyFillUp& b) { return a.date < b.date; });
     FuelPoints result;
-    for (const auto& [position, booking] : inDateOrder(bookings))
-        if (positive(booking->amount) && positive(booking->litres)) {
-            const PointTotals fill{*booking->amount, *booking->litres};
-            result.points.append({position, fill.average(), booking->date});
-            result.totals += fill;
-        }
+    for (const EnergyFillUp& fillUp : std::as_const(priced)) {
+        const PointTotals bought{double(fillUp.cents) / kCentsPerEuro,
+                                 double(fillUp.quantity) / kThousandths};
+        result.points.append({yearPosition(fillUp.date), bought.average(), fillUp.date});
+        result.totals += bought;
+    }
     return result;
 }

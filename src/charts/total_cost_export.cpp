@@ -9,7 +9,7 @@ QString totalCostExportName(const QString& plate)
 
 QList<QStringList> totalCostExportRows(const TotalCosts& costs, const OwnershipCost& ownership)
 {
-    QList<QStringList> rows{totalCostHeaders()};
+    QList<QStringList> rows{costs.headers};
     for (const TotalCostRow& year : costs.years)
         rows << year.cells();
     rows << costs.total.cells();

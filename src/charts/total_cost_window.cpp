@@ -10,7 +10,7 @@
 #include "common/guarded.h"
 
 #include <QChartView>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,11 +48,11 @@ TotalCostWindow::TotalCostWindow(AppContext& context, QWidget* parent)
     // The table with the true cost beside it, the chart below them across the
     // window's width: side by side, table and chart would not fit a small
     // screen, and the chart's years would be cut.
-    auto* figures = new QHBoxLayout;
-    content->addLayout(figures);
-    figures->addWidget(buildTable(), 0, Qt::AlignTop);
-    figures->addSpacing(12);
-    figures->addWidget(buildOwnershipBox(), 1, Qt::AlignTop);
+    m_figures = new QHBoxLayout;
+    content->addLayout(m_figures);
+    m_figures->addWidget(buildTable(), 0, Qt::AlignTop);
+    m_figures->addSpacing(12);
+    m_figures->addWidget(buildOwnershipBox(), 1, Qt::AlignTop);
     m_chartPages = chartPages(this);
     m_chartPages.view->setMinimumSize(600, 300);
     content->addWidget(m_chartPages.pages, 1);
@@ -70,10 +70,9 @@ TotalCostWindow::TotalCostWindow(AppContext& context, QWidget* parent)
 
 QTableWidget* TotalCostWindow::buildTable()
 {
-    m_table = new QTableWidget(0, int(totalCostHeaders().size()));
+    m_table = new QTableWidget;
     m_table->setObjectName(QStringLiteral("TableGesamtkosten"));
     m_table->setAccessibleName(windowTitle());
-    m_table->setHorizontalHeaderLabels(totalCostHeaders());
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -94,16 +93,18 @@ QWidget* TotalCostWindow::buildOwnershipBox()
     m_ownershipNote->setWordWrap(true);
     layout->addWidget(m_ownershipNote);
     m_ownershipFigures = new QWidget(box);
-    auto* form = new QFormLayout(m_ownershipFigures);
-    form->setContentsMargins(0, 0, 0, 0);
-    const auto addFigure = [this, form](const QString& objectName, const QString& caption) {
+    m_ownershipGrid = new QGridLayout(m_ownershipFigures);
+    m_ownershipGrid->setContentsMargins(0, 0, 0, 0);
+    const auto addFigure = [this](const QString& objectName, const QString& caption) {
         auto* figure = new QLineEdit(m_ownershipFigures);
         figure->setObjectName(objectName);
         figure->setReadOnly(true);
         figure->setAlignment(Qt::AlignRight);
         figure->setAccessibleName(caption);
         figure->setStyleSheet(QStringLiteral("QLineEdit { color: #800000; background: #E4E4E4; }"));
-        form->addRow(caption, figure);
+        auto* label = new QLabel(caption, m_ownershipFigures);
+        label->setBuddy(figure);
+        m_ownershipFields.append({label, figure});
         return figure;
     };
     m_depreciation = addFigure(QStringLiteral("EditWertverlust"), kDepreciationCaption);
@@ -111,8 +112,20 @@ QWidget* TotalCostWindow::buildOwnershipBox()
         addFigure(QStringLiteral("EditGesamtkostenMitWertverlust"), kTotalWithDepreciationCaption);
     m_perKmWithDepreciation =
         addFigure(QStringLiteral("EditKostenKmMitWertverlust"), kPerKmWithDepreciationCaption);
+    placeOwnershipFigures(false);
     layout->addWidget(m_ownershipFigures);
     return box;
+}
+
+void TotalCostWindow::placeOwnershipFigures(bool inOneRow)
+{
+    for (int i = 0; i < m_ownershipFields.size(); ++i) {
+        const auto [label, figure] = m_ownershipFields[i];
+        m_ownershipGrid->removeWidget(label);
+        m_ownershipGrid->removeWidget(figure);
+        m_ownershipGrid->addWidget(label, inOneRow ? 0 : i, inOneRow ? 2 * i : 0);
+        m_ownershipGrid->addWidget(figure, inOneRow ? 0 : i, inOneRow ? 2 * i + 1 : 1);
+    }
 }
 
 void TotalCostWindow::showEvent(QShowEvent* event)
@@ -126,8 +139,10 @@ void TotalCostWindow::evaluate()
 {
     m_vehicleLabel->setText(QStringLiteral("Fahrzeug: ") + m_subject.plate);
     m_costs = TotalCosts{};
+    m_costs.headers = totalCostHeaders(vehicleEnergies(m_subject.fuel));
     m_evaluated = runGuarded(m_context.prompts, this, [this] {
-        m_costs = evaluateTotalCosts(m_subject.dataDir, m_subject.vehicleNumber, m_context.clock);
+        m_costs = evaluateTotalCosts(m_subject.dataDir, m_subject.vehicleNumber, m_subject.fuel,
+                                     m_context.clock);
     });
     m_ownership = m_evaluated
                       ? ownershipCost(m_subject.dataDir, m_subject.vehicleNumber, m_costs.totalCost,
@@ -145,6 +160,9 @@ void TotalCostWindow::showTable()
     QList<TotalCostRow> rows = m_costs.years;
     if (m_evaluated)
         rows.append(m_costs.total);
+    // A plug-in hybrid has columns for each of its energies.
+    m_table->setColumnCount(int(m_costs.headers.size()));
+    m_table->setHorizontalHeaderLabels(m_costs.headers);
     m_table->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList cells = rows[r].shownCells();
@@ -176,6 +194,14 @@ void TotalCostWindow::showTable()
     m_table->setFixedHeight(frame + m_table->horizontalHeader()->sizeHint().height() +
                             std::min(m_table->rowCount(), kRowsShown) *
                                 m_table->verticalHeader()->defaultSectionSize());
+    // A table with each energy's columns leaves no room beside it on a small
+    // screen: the true cost goes below it, its figures in one row, instead of
+    // widening the window.
+    constexpr int kOwnershipRoom = 280;
+    constexpr int kSmallScreenWidth = 1000;
+    const bool below = width + kOwnershipRoom > kSmallScreenWidth;
+    m_figures->setDirection(below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    placeOwnershipFigures(below);
 }
 
 void TotalCostWindow::showOwnership()
@@ -213,7 +239,7 @@ QStringList TotalCostWindow::ownershipLines() const
 void TotalCostWindow::printCosts()
 {
     TotalCostPrintout printout{
-        totalCostPrintTitle(m_subject.plate), totalCostHeaders(), {}, ownershipLines()};
+        totalCostPrintTitle(m_subject.plate), m_costs.headers, {}, ownershipLines()};
     for (const TotalCostRow& year : m_costs.years)
         printout.rows << year.shownCells();
     printout.rows << m_costs.total.shownCells();

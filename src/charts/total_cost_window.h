@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+class QBoxLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +22,7 @@ struct TotalCostSubject {
     QString dataDir;
     QString vehicleNumber;
     QString plate;
+    QString fuel{}; // "Kraftstoffart", which tells the vehicle's energies
 };
 
 class TotalCostWindow : public QDialog {
@@ -44,6 +47,8 @@ private:
     void showOwnership();
     void showChart();
     QStringList ownershipLines() const;
+    // The true cost's captions and figures one below the other, or side by side.
+    void placeOwnershipFigures(bool inOneRow);
 
     AppContext& m_context;
     TotalCostSubject m_subject;
@@ -51,9 +56,12 @@ private:
     OwnershipCost m_ownership;
     bool m_evaluated = false;
     QLabel* m_vehicleLabel = nullptr;
+    QBoxLayout* m_figures = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_ownershipNote = nullptr;
     QWidget* m_ownershipFigures = nullptr;
+    QGridLayout* m_ownershipGrid = nullptr;
+    QList<std::pair<QLabel*, QLineEdit*>> m_ownershipFields;
     QLineEdit* m_depreciation = nullptr;
     QLineEdit* m_totalWithDepreciation = nullptr;
     QLineEdit* m_perKmWithDepreciation = nullptr;

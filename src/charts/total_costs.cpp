@@ -5,6 +5,7 @@
 #include "charts/chart_texts.h"
 #include "charts/evaluation_run.h"
 #include "common/fixed_point.h"
+#include "evaluation/energy_view.h"
 
 namespace {
 
@@ -24,34 +25,93 @@ TotalCostRow rowOf(const QString& label, const AnnualEvaluation& evaluation)
             orZero(figures.consumption, formatFixedPoint(0, 1, 1))};
 }
 
+bool onlyLiquidFuel(const QList<EnergyKind>& energies)
+{
+    return energies == QList<EnergyKind>{EnergyKind::LiquidFuel};
+}
+
+// What one energy cost and used over some years, added up year by year.
+struct EnergySums {
+    qint64 cents = 0;
+    qint64 countedQuantity = 0;
+    qint64 countedKm = 0;
+
+    void add(const PeriodConsumption& period)
+    {
+        cents += period.cents;
+        countedQuantity += period.countedQuantity;
+        countedKm += period.countedKm;
+    }
+};
+
+// Cost, cost per km and consumption of one energy, as the table shows them.
+QStringList energyFigures(const EnergySums& sums, int km)
+{
+    // In tenths of a cent: a plug-in hybrid's electricity is often less than a cent a km.
+    const QString perKm = formatFixedPoint(km > 0 ? roundedQuotient(sums.cents * 10, km) : 0, 3, 3);
+    const QString consumption =
+        sums.countedKm > 0
+            ? formatFixedPoint(roundedQuotient(sums.countedQuantity * 10, sums.countedKm), 2, 1)
+            : QStringLiteral("–");
+    return {formatCents(sums.cents), perKm, consumption};
+}
+
 } // namespace
+
+QStringList TotalCostRow::cells() const
+{
+    if (energyFigures.isEmpty())
+        return {year, km, cost, fuelCost, costPerKm, consumption};
+    return QStringList{year, km, cost, costPerKm} + energyFigures;
+}
 
 QStringList TotalCostRow::shownCells() const
 {
-    QStringList shown{year};
-    for (const QString& number : {km, cost, fuelCost, costPerKm, consumption})
-        shown << withThousandsSeparators(number);
+    QStringList shown = cells();
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        shown[i] = withThousandsSeparators(shown[i]);
     return shown;
 }
 
-const QStringList& totalCostHeaders()
+QStringList totalCostHeaders(const QList<EnergyKind>& energies)
 {
-    static const QStringList headers{
-        "Jahr", "Gefahrene Km", "Kosten", "davon Kraftstoff", "Kosten/Km €", "Verbrauch L/100 Km"};
+    if (onlyLiquidFuel(energies))
+        return {"Jahr",        "Gefahrene Km",      "Kosten", "davon Kraftstoff",
+                "Kosten/Km €", "Verbrauch L/100 Km"};
+    QStringList headers{"Jahr", "Gefahrene Km", "Kosten", "Kosten/Km €"};
+    for (const EnergyKind kind : energies)
+        headers << QStringLiteral("davon ") + energyName(kind)
+                << energyName(kind) + QStringLiteral("/Km €")
+                << unitCaptions(unitOf(kind)).consumptionCaption;
     return headers;
 }
 
 TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& vehicleNumber,
-                              const Clock& clock)
+                              const QString& fuel, const Clock& clock)
 {
     TotalCosts result;
+    const QList<EnergyKind> energies = vehicleEnergies(fuel);
+    const bool byEnergy = !onlyLiquidFuel(energies);
+    result.headers = totalCostHeaders(energies);
+    QList<EnergySums> allYearsEnergies(energies.size());
     QList<PassSource> allYears;
     for (const QString& year : bookingYears(dataDir, vehicleNumber)) {
         const PassSource source{existingBookingFile(dataDir, year, vehicleNumber), QString()};
         allYears.append(source);
         AnnualEvaluation evaluation(clock);
         runEvaluation(evaluation, {source});
-        result.years.append(rowOf(year, evaluation));
+        TotalCostRow row = rowOf(year, evaluation);
+        if (byEnergy) {
+            const VehicleEnergyYear energyYear =
+                vehicleEnergyYear(dataDir, vehicleNumber, fuel, year.toInt());
+            for (qsizetype i = 0; i < energies.size(); ++i) {
+                EnergySums sums;
+                sums.add(energyYear.periods.value(i));
+                allYearsEnergies[i].add(energyYear.periods.value(i));
+                row.energyFigures << energyFigures(sums, evaluation.result().km);
+            }
+        }
+        result.years.append(row);
         std::array<double, kCostKinds> rowTotals{};
         for (int row = 0; row < kCostKinds; ++row)
             rowTotals[row] = double(evaluation.result().rowTotals[row]) / 100;
@@ -61,6 +121,9 @@ TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& vehicleNumb
     AnnualEvaluation evaluation(clock);
     runEvaluation(evaluation, allYears);
     result.total = rowOf(kTotalRowLabel, evaluation);
+    if (byEnergy)
+        for (const EnergySums& sums : std::as_const(allYearsEnergies))
+            result.total.energyFigures << energyFigures(sums, evaluation.result().km);
     result.totalCost = double(evaluation.result().total) / 100;
     result.totalKm = evaluation.result().km;
     return result;

@@ -5,6 +5,7 @@
 
 #include "common/clock.h"
 #include "evaluation/cost_rows.h"
+#include "store/vehicle_energy.h"
 
 #include <QList>
 #include <QString>
@@ -19,14 +20,19 @@ struct TotalCostRow {
     QString fuelCost;
     QString costPerKm;
     QString consumption;
+    // For a vehicle that does not run on one liquid fuel alone: per energy its
+    // cost, its cost per km (three decimals) and its consumption, in place of the fuel cost and
+    // the litre consumption, which would count kWh or kg as litres.
+    QStringList energyFigures{};
 
-    QStringList cells() const { return {year, km, cost, fuelCost, costPerKm, consumption}; }
+    QStringList cells() const;
     // The cells as the window and its printout show them: the numbers with
     // thousands separators ("8.710,89").
     QStringList shownCells() const;
 };
 
 struct TotalCosts {
+    QStringList headers;
     QList<TotalCostRow> years; // oldest first
     TotalCostRow total;
     // Per year (in the order of `years`): each cost row's total, and the km.
@@ -37,15 +43,22 @@ struct TotalCosts {
     int totalKm = 0;
 };
 
-// "Jahr", "Gefahrene Km", "Kosten", "davon Kraftstoff", "Kosten/Km €", "Verbrauch L/100 Km".
-const QStringList& totalCostHeaders();
+// "Jahr", "Gefahrene Km", "Kosten", "davon Kraftstoff", "Kosten/Km €", "Verbrauch L/100 Km"
+// for a vehicle running on one liquid fuel; otherwise "Jahr", "Gefahrene Km",
+// "Kosten", "Kosten/Km €" and per energy "davon Strom", "Strom/Km €",
+// "Verbr kWh/100 Km" (with the energy's name and unit).
+QStringList totalCostHeaders(const QList<EnergyKind>& energies);
 inline const QString kTotalRowLabel = QStringLiteral("Gesamt");
 
 // Evaluates every booking year of the vehicle once by itself, as the evaluation
 // window does, and all of them in one run for the total row: its km are each
 // year's own km added up, its costs and litres the sums of all bookings, and
-// cost per km and consumption are computed from those. Throws ConversionError
+// cost per km and consumption are computed from those. The energies of the
+// vehicle's fuel text each get their cost (everything bought of it), their
+// cost over the km driven and their consumption as the evaluation window
+// computes it; the total row's consumption counts the spans of all years.
+// Throws ConversionError
 // with the evaluation's message and the file's name at a booking line the
 // evaluation stops at. A number that could lead out of the data folder has no years.
 TotalCosts evaluateTotalCosts(const QString& dataDir, const QString& vehicleNumber,
-                              const Clock& clock);
+                              const QString& fuel, const Clock& clock);

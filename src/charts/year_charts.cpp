@@ -4,7 +4,7 @@
 #include "charts/fuel_charts.h"
 
 QChart* yearChart(ChartKind kind, const QList<ChartSource>& sources, int year, const QString& title,
-                  const Clock& clock)
+                  const Clock& clock, EnergyUnit unit)
 {
     if (kind == ChartKind::Fleet)
         return fleetChart(fleetYearCosts(sources, clock), title, QString::number(year));
@@ -15,9 +15,9 @@ QChart* yearChart(ChartKind kind, const QList<ChartSource>& sources, int year, c
     case ChartKind::CostShares:
         return costShareChart(series, title);
     case ChartKind::Consumption:
-        return consumptionChart(series, title);
-    case ChartKind::litrePrice:
-        return litrePriceChart(series, title);
+        return consumptionChart(series, unit, title);
+    case ChartKind::UnitPrice:
+        return unitPriceChart(series, unit, title);
     case ChartKind::Fleet:
         break;
     }

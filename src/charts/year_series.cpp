@@ -1,76 +1,39 @@
 #include "charts/year_series.h"
 
 #include "charts/evaluation_run.h"
+#include "evaluation/energy_history.h"
+#include "evaluation/energy_view.h"
+
+#include <QFileInfo>
 
 namespace {
 
-// Collects each file's fuel bookings and turns them into points when the next
-// file starts or the run ends.
-class FuelCollector : public BookingObserver {
+// Counts the bookings the evaluation reads.
+class BookingCounter : public BookingObserver {
 public:
-    FuelCollector(const QList<ChartSource>& sources, int year)
-        : m_sources(sources), m_yearStart(year, 1, 1)
-    {
-    }
+    void passStarted(const PassSource&) override {}
+    void bookingCounted(const CountedBooking&) override { ++bookings; }
 
-    void passStarted(const PassSource& source) override
-    {
-        finishFile();
-        m_vehicle = {};
-        for (const ChartSource& candidate : m_sources)
-            if (candidate.pass.bookingFile == source.bookingFile)
-                m_vehicle = candidate;
-        m_inFile = true;
-        m_lastDate = m_yearStart;
-    }
-    void bookingCounted(const CountedBooking& booking) override
-    {
-        ++m_bookings;
-        if (booking.date.isValid())
-            m_lastDate = booking.date;
-        if (booking.row == kFuelRow)
-            m_fuel.append(
-                {m_lastDate, euros(booking.amount), litres(booking.millilitres), booking.km});
-    }
-
-    // Ends the last file.
-    QList<VehicleFuelSeries> finish()
-    {
-        finishFile();
-        return m_vehicles;
-    }
-    int bookings() const { return m_bookings; }
-
-private:
-    static std::optional<double> euros(std::optional<qint64> amount)
-    {
-        constexpr double kUnitsPerEuro = 1e6; // kAmountDigits
-        return amount ? std::optional<double>(double(*amount) / kUnitsPerEuro) : std::nullopt;
-    }
-    static std::optional<double> litres(std::optional<qint64> millilitres)
-    {
-        return millilitres ? std::optional<double>(double(*millilitres) / 1000) : std::nullopt;
-    }
-
-    void finishFile()
-    {
-        if (!m_inFile)
-            return;
-        m_vehicles.append({m_vehicle.vehicleNumber, m_vehicle.plate, consumptionPoints(m_fuel),
-                           litrePricePoints(m_fuel)});
-        m_fuel.clear();
-        m_inFile = false;
-    }
-
-    const QList<ChartSource>& m_sources;
-    QDate m_yearStart;
-    QDate m_lastDate;
-    ChartSource m_vehicle;
-    QList<FuelBooking> m_fuel;
-    QList<VehicleFuelSeries> m_vehicles;
-    int m_bookings = 0;
-    bool m_inFile = false;
+    int bookings = 0;
 };
+
+// The series of each energy of the source's vehicle in the year.
+QList<VehicleFuelSeries> energySeries(const ChartSource& source, int year)
+{
+    const QList<EnergyKind> energies = vehicleEnergies(source.fuel);
+    const QList<QList<EnergyFillUp>> histories =
+        energyHistories(source.dataDir, source.vehicleNumber, year, int(energies.size()));
+    const QDate first(year, 1, 1);
+    const QDate last(year, 12, 31);
+    QList<VehicleFuelSeries> series;
+    for (qsizetype i = 0; i < energies.size(); ++i) {
+        const PeriodConsumption period =
+            periodConsumption(histories[i], consumptionMethod(energies[i]), first, last);
+        series.append({source.vehicleNumber, source.plate, unitOf(energies[i]),
+                       consumptionPoints(period), unitPricePoints(histories[i], first, last)});
+    }
+    return series;
+}
 
 double euros(qint64 cents)
 {
@@ -82,12 +45,14 @@ double euros(qint64 cents)
 YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year, const Clock& clock)
 {
     AnnualEvaluation evaluation(clock);
-    FuelCollector collector(sources, year);
-    runEvaluation(evaluation, passSources(sources), &collector);
+    BookingCounter counter;
+    runEvaluation(evaluation, passSources(sources), &counter);
     YearSeries series;
     series.year = year;
-    series.bookings = collector.bookings();
-    series.vehicles = collector.finish();
+    series.bookings = counter.bookings;
+    for (const ChartSource& source : sources)
+        if (QFileInfo::exists(source.pass.bookingFile))
+            series.vehicles << energySeries(source, year);
     const EvaluationResult& result = evaluation.result();
     for (int row = 0; row < kCostKinds; ++row) {
         for (int month = 0; month < kMonths; ++month)
@@ -95,15 +60,34 @@ YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year, const
         series.rowTotals[row] = euros(result.rowTotals[row]);
     }
     series.total = euros(result.total);
-    PointTotals consumption;
-    PointTotals litrePrice;
-    for (const VehicleFuelSeries& vehicle : std::as_const(series.vehicles)) {
-        consumption += vehicle.consumption.totals;
-        litrePrice += vehicle.litrePrice.totals;
-    }
-    series.averageConsumption = consumption.average();
-    series.averageLitrePrice = litrePrice.average();
     return series;
+}
+
+QList<EnergyUnit> YearSeries::units() const
+{
+    QList<EnergyUnit> found;
+    for (const VehicleFuelSeries& vehicle : vehicles)
+        if (!found.contains(vehicle.unit))
+            found.append(vehicle.unit);
+    return found;
+}
+
+double YearSeries::averageConsumption(EnergyUnit unit) const
+{
+    PointTotals totals;
+    for (const VehicleFuelSeries& vehicle : vehicles)
+        if (vehicle.unit == unit)
+            totals += vehicle.consumption.totals;
+    return totals.average();
+}
+
+double YearSeries::averageUnitPrice(EnergyUnit unit) const
+{
+    PointTotals totals;
+    for (const VehicleFuelSeries& vehicle : vehicles)
+        if (vehicle.unit == unit)
+            totals += vehicle.unitPrice.totals;
+    return totals.average();
 }
 
 QList<int> rowsWithCosts(const YearSeries& series)

@@ -1,8 +1,8 @@
 #pragma once
-// The numbers behind the charts of one year, for one vehicle or the fleet,
-// taken from one run of the annual evaluation: its cost cells as the
-// evaluation window shows them, and the fuel bookings it counted with the
-// averages of their points.
+// The numbers behind the charts of one year, for one vehicle or the fleet:
+// the cost cells of one run of the annual evaluation, as the evaluation
+// window shows them, and per energy of each vehicle the consumption and
+// prices the evaluation window computes from its fill-ups and charges.
 
 #include "charts/chart_sources.h"
 #include "charts/fuel_points.h"
@@ -11,12 +11,15 @@
 #include <array>
 #include <optional>
 
-// The fuel points of one vehicle.
+// The points of one energy of one vehicle.
 struct VehicleFuelSeries {
     QString vehicleNumber;
     QString plate;
+    EnergyUnit unit = EnergyUnit::Litre;
+    // The counted spans ("voll zu voll", or charge to charge) closed in the year.
     FuelPoints consumption;
-    FuelPoints litrePrice;
+    // Every fill-up or charge of the year with an amount and a quantity.
+    FuelPoints unitPrice;
 };
 
 struct YearSeries {
@@ -27,19 +30,23 @@ struct YearSeries {
     // Each cost row's total, as the grid's total column shows it.
     std::array<double, kCostKinds> rowTotals{};
     double total = 0;
-    // The averages of the fuel charts' points, of all vehicles together: the
-    // litres of the fill-ups that have a point over the km they measure
-    // (l/100 km), and the euros of the fill-ups with a price over their litres
-    // (€/l). Not the evaluation's figures, which count every fill-up of the
-    // year, the first one's litres as well, over all km driven: their line
-    // could lie above every point. 0 without points.
-    double averageConsumption = 0;
-    double averageLitrePrice = 0;
-    QList<VehicleFuelSeries> vehicles; // one per booking file that exists
+    // One per energy of each vehicle whose booking file of the year exists,
+    // in the order of the files.
+    QList<VehicleFuelSeries> vehicles;
+
+    // The units of those series, each once, in their order.
+    QList<EnergyUnit> units() const;
+    // The averages of the points of all series in `unit`: the counted
+    // quantity over the counted km, which for one vehicle is the year's
+    // consumption as the evaluation window shows it (per 100 km), and the
+    // euros of the priced fill-ups over their quantity. 0 without points.
+    // Quantities of different units are never added.
+    double averageConsumption(EnergyUnit unit = EnergyUnit::Litre) const;
+    double averageUnitPrice(EnergyUnit unit = EnergyUnit::Litre) const;
 };
 
-// Evaluates the files of one year once. Throws ConversionError as runEvaluation.
-// `year` places a first booking without a date on 1 January.
+// Evaluates the files of one year once, and reads each vehicle's fill-ups of
+// the year and the year before. Throws ConversionError as runEvaluation.
 YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year, const Clock& clock);
 
 // The cost rows (1..12) with a cost in any month, in row order.

@@ -13,6 +13,14 @@ CaptionBracket::CaptionBracket(const QString& caption, QWidget* parent)
     setAccessibleName(caption);
 }
 
+void CaptionBracket::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setAccessibleName(caption);
+    updateGeometry();
+    update();
+}
+
 QSize CaptionBracket::sizeHint() const
 {
     const QFontMetrics metrics(font());

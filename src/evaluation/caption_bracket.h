@@ -9,6 +9,9 @@ public:
     explicit CaptionBracket(const QString& caption, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "evaluation/energy_view.h"
 
+#include "bookings/fill_up.h"
 #include "common/fixed_point.h"
 #include "evaluation/energy_history.h"
 
@@ -29,6 +30,23 @@ QString fullToFullText(const PeriodConsumption& period, EnergyUnit unit)
 
 } // namespace
 
+QString placePriceText(const QList<PlacePrice>& places, EnergyUnit unit)
+{
+    const auto text = [unit](const PlacePrice& place) {
+        const QString name = place.place == ChargingPlace::Unknown ? QStringLiteral("ohne Ladeort")
+                                                                   : chargingPlaceText(place.place);
+        const QString price = place.centsPerUnit ? formatCents(*place.centsPerUnit) : kNone;
+        return name + u' ' + price + QStringLiteral(" €/") + unitText(unit);
+    };
+    // The known places first, as the booking window offers them; charges
+    // without a place last.
+    QStringList known;
+    QStringList unknown;
+    for (const PlacePrice& place : places)
+        (place.place == ChargingPlace::Unknown ? unknown : known) << text(place);
+    return (known + unknown).join(QStringLiteral(" · "));
+}
+
 EnergyFigureRow unitCaptions(EnergyUnit unit)
 {
     if (unit == EnergyUnit::Litre)
@@ -41,9 +59,12 @@ EnergyFigureRow unitCaptions(EnergyUnit unit)
 
 namespace {
 
-EnergyFigureRow figureRow(const PeriodConsumption& period, EnergyUnit unit)
+EnergyFigureRow figureRow(const PeriodConsumption& period, EnergyUnit unit,
+                          const QString& energy = QString())
 {
     EnergyFigureRow row = unitCaptions(unit);
+    row.energy = energy;
+    row.unit = unit;
     row.consumption = consumptionText(period.per100KmHundredths);
     row.price = period.centsPerUnit ? formatCents(*period.centsPerUnit) : kNone;
     row.quantity = formatFixedPoint(period.boughtQuantity, kMillilitreDigits, 1);
@@ -104,6 +125,21 @@ ConsumptionMethod consumptionMethod(EnergyKind kind)
                                            : ConsumptionMethod::FullToFull;
 }
 
+QString energyName(EnergyKind kind)
+{
+    switch (kind) {
+    case EnergyKind::LiquidFuel:
+        return QStringLiteral("Kraftstoff");
+    case EnergyKind::NaturalGas:
+        return QStringLiteral("Erdgas");
+    case EnergyKind::Hydrogen:
+        return QStringLiteral("Wasserstoff");
+    case EnergyKind::Electricity:
+        return QStringLiteral("Strom");
+    }
+    return {};
+}
+
 VehicleEnergyYear vehicleEnergyYear(const QString& dataDir, const QString& vehicleNumber,
                                     const QString& fuelText, int year)
 {
@@ -128,15 +164,20 @@ EnergyView vehicleEnergyView(const VehicleEnergyYear& vehicle)
     }
     view.keepsLitreFigures = false;
     view.unit = unitOf(vehicle.energies.value(0));
+    view.caption = energyName(vehicle.energies.value(0));
     const bool oneUnit = vehicle.energies.size() == 2 &&
                          unitOf(vehicle.energies[0]) == unitOf(vehicle.energies[1]) &&
                          vehicle.names.size() == 2;
     for (qsizetype i = 0; i < vehicle.energies.size(); ++i) {
         const EnergyUnit unit = unitOf(vehicle.energies[i]);
-        view.rows << figureRow(vehicle.periods.value(i), unit);
+        view.rows << figureRow(vehicle.periods.value(i), unit, energyName(vehicle.energies[i]));
         if (oneUnit)
             nameCaptions(view.rows.last(), vehicle.names[i], unit);
     }
+    for (qsizetype i = 0; i < vehicle.energies.size(); ++i)
+        if (consumptionMethod(vehicle.energies[i]) == ConsumptionMethod::Charging)
+            view.placePrices =
+                placePriceText(vehicle.periods.value(i).places, unitOf(vehicle.energies[i]));
     return view;
 }
 
@@ -166,11 +207,14 @@ EnergyView fleetEnergyView(const QList<VehicleEnergyYear>& vehicles)
     view.keepsLitreFigures = false;
     if (units.size() == 1) {
         view.unit = units.first();
+        // Natural gas and hydrogen share the kilogram.
+        view.caption = kinds.size() == 1 ? energyName(kinds.first()) : QStringLiteral("Energie");
         view.note = noteFor(kinds);
         view.rows << figureRow(summed(periods), units.first());
         return view;
     }
     view.note = kMixedFleetNote;
+    view.caption = QStringLiteral("Energie");
     view.rows << EnergyFigureRow{QStringLiteral("Verbr/100 Km"),
                                  QStringLiteral("Preis/Einheit"),
                                  QStringLiteral("Menge gesamt"),

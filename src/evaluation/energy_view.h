@@ -21,6 +21,9 @@ struct EnergyFigureRow {
     QString consumption{};
     QString price{};
     QString quantity{};
+    // The energy's name ("Strom"; empty for a fleet's sum) and unit.
+    QString energy{};
+    EnergyUnit unit = EnergyUnit::Litre;
 
     bool operator==(const EnergyFigureRow&) const = default;
 };
@@ -42,7 +45,22 @@ struct EnergyView {
     QList<EnergyFigureRow> rows;
     // How the consumption is computed, one sentence per method shown.
     QString note;
+    // The caption over the first row of figures: the first energy's name
+    // ("Kraftstoff", "Strom", "Erdgas"), for a fleet its unit's ("Energie"
+    // where the units differ).
+    QString caption = QStringLiteral("Kraftstoff");
+    // A vehicle's price of electricity per charging place, e.g.
+    // "Zuhause 0,32 €/kWh · öffentlich DC 0,59 €/kWh"; empty without charges.
+    QString placePrices{};
 };
+
+// What the window and the printout put before the places' prices.
+inline const QString kPlacePricesCaption = QStringLiteral("Strompreis je Ladeort: ");
+
+// The price per unit at each place: "Zuhause 0,32 €/kWh · öffentlich DC
+// 0,59 €/kWh"; charges without a place come last as "ohne Ladeort", a place
+// without a quantity has "–" for its price.
+QString placePriceText(const QList<PlacePrice>& places, EnergyUnit unit);
 
 // A vehicle's energies and their year, index by index.
 struct VehicleEnergyYear {
@@ -54,6 +72,9 @@ struct VehicleEnergyYear {
 };
 
 ConsumptionMethod consumptionMethod(EnergyKind kind);
+
+// The name of an energy in captions: "Kraftstoff", "Erdgas", "Wasserstoff", "Strom".
+QString energyName(EnergyKind kind);
 
 // The year (from January to December) of each energy of the vehicle with this
 // fuel text, from its booking files in `dataDir`.

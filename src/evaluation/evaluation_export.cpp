@@ -7,6 +7,21 @@ QString evaluationExportPath(const QString& dataDir, const QString& year,
            QStringLiteral(".csv");
 }
 
+namespace {
+
+// The headers of the consumption, price and quantity figures in a unit.
+QStringList figureHeaders(EnergyUnit unit)
+{
+    const QString text = unitText(unit);
+    if (unit == EnergyUnit::Litre)
+        return {QStringLiteral("Verbrauch L/100Km"), QStringLiteral("Literpreis"),
+                QStringLiteral("Liter gesamt")};
+    return {QStringLiteral("Verbrauch %1/100Km").arg(text), QStringLiteral("Preis/") + text,
+            text + QStringLiteral(" gesamt")};
+}
+
+} // namespace
+
 QStringList evaluationExportLines(const AnnualEvaluation& evaluation, const EvaluationBoxes& boxes)
 {
     QStringList lines;
@@ -18,22 +33,19 @@ QStringList evaluationExportLines(const AnnualEvaluation& evaluation, const Eval
     }
     lines << QString();
     // The misspelt "Gefarene Km" is the header readers of these files know.
-    const bool litres = boxes.unit == EnergyUnit::Litre;
-    const QString unit = unitText(boxes.unit);
-    lines << QStringList{QStringLiteral("Kennzeichen"),
-                         QStringLiteral("Jahr"),
-                         QStringLiteral("Gefarene Km"),
-                         QStringLiteral("Kosten Km"),
-                         litres ? QStringLiteral("Verbrauch L/100Km")
-                                : QStringLiteral("Verbrauch %1/100Km").arg(unit),
-                         litres ? QStringLiteral("Literpreis") : QStringLiteral("Preis/") + unit,
-                         litres ? QStringLiteral("Liter gesamt") : unit + QStringLiteral(" gesamt"),
-                         QStringLiteral("CO2 gesamt")}
+    lines << (QStringList{QStringLiteral("Kennzeichen"), QStringLiteral("Jahr"),
+                          QStringLiteral("Gefarene Km"), QStringLiteral("Kosten Km")} +
+              figureHeaders(boxes.unit) + QStringList{QStringLiteral("CO2 gesamt")})
                  .join(u';');
     const EvaluationFigures& f = boxes.figures;
     lines << QStringList{boxes.plate,   boxes.year,   f.km,     f.costPerKm,
                          f.consumption, f.litrePrice, f.litres, f.co2}
                  .join(u';');
+    for (const EnergyFigureRow& energy : boxes.otherEnergies)
+        lines << QString()
+              << (QStringList{QStringLiteral("Energie")} + figureHeaders(energy.unit)).join(u';')
+              << QStringList{energy.energy, energy.consumption, energy.price, energy.quantity}.join(
+                     u';');
     return lines;
 }
 

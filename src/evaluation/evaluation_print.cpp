@@ -77,6 +77,12 @@ int drawGridRow(PrintDocument& doc, const PrintUnits& units, const PrintFont& fo
     return x;
 }
 
+QString priceCaptionOf(EnergyUnit unit)
+{
+    return unit == EnergyUnit::Litre ? QStringLiteral("Literpreis")
+                                     : QStringLiteral("Preis/") + unitText(unit);
+}
+
 } // namespace
 
 QString evaluationPrintTitle(const QString& plate, const QString& year)
@@ -89,13 +95,27 @@ QString evaluationSummaryLine(const EvaluationBoxes& boxes, const QString& co2Un
 {
     const EvaluationFigures& f = boxes.figures;
     const QString unit = unitText(boxes.unit);
-    const QString priceCaption = boxes.unit == EnergyUnit::Litre ? QStringLiteral("Literpreis")
-                                                                 : QStringLiteral("Preis/") + unit;
+    const QString priceCaption = priceCaptionOf(boxes.unit);
     return QStringLiteral("Laufleistung: ") + f.km + QStringLiteral("   Kosten/Km: ") +
            f.costPerKm + QStringLiteral("€   Verbrauch: ") + f.consumption + unit +
            QStringLiteral("/100Km   ") + priceCaption + QStringLiteral(": ") + f.litrePrice +
            QStringLiteral("€") + QStringLiteral("   Verbrauch gesamt: ") + f.litres + unit +
            QStringLiteral("   CO2 gesamt: ") + f.co2 + co2Unit;
+}
+
+QStringList evaluationMoreLines(const EvaluationBoxes& boxes)
+{
+    QStringList lines;
+    for (const EnergyFigureRow& energy : boxes.otherEnergies) {
+        const QString unit = unitText(energy.unit);
+        lines << energy.energy + QStringLiteral(": Verbrauch: ") + energy.consumption + unit +
+                     QStringLiteral("/100Km   ") + priceCaptionOf(energy.unit) +
+                     QStringLiteral(": ") + energy.price +
+                     QStringLiteral("€   Verbrauch gesamt: ") + energy.quantity + unit;
+    }
+    if (!boxes.placePrices.isEmpty())
+        lines << kPlacePricesCaption + boxes.placePrices;
+    return lines;
 }
 
 EvaluationPrintout evaluationPrintout(const AnnualEvaluation& evaluation,
@@ -112,6 +132,7 @@ EvaluationPrintout evaluationPrintout(const AnnualEvaluation& evaluation,
     }
     printout.columnWidths = columnWidths;
     printout.summary = evaluationSummaryLine(boxes, co2Unit);
+    printout.moreLines = evaluationMoreLines(boxes);
     return printout;
 }
 
@@ -158,8 +179,10 @@ PrintDocument layoutEvaluationPrint(const EvaluationPrintout& printout, const Pa
         // A summary longer than the room left of its end starts at the grid's
         // left edge instead of running off the paper.
         const int summaryEnd = width / 2 + kSummaryRightOfCentre;
-        units.text(doc, std::max(kGridLeft, summaryEnd - units.width(large, printout.summary)), y,
-                   printout.summary);
+        for (const QString& line : QStringList{printout.summary} + printout.moreLines) {
+            units.text(doc, std::max(kGridLeft, summaryEnd - units.width(large, line)), y, line);
+            y += kRowHeight;
+        }
         if (pageNumber < pages)
             doc.newPage();
     }

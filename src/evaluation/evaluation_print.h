@@ -16,12 +16,18 @@ struct EvaluationPrintout {
     QList<QStringList> rows; // the grid's rows, each its 14 cell texts
     QList<int> columnWidths; // the grid's column widths on screen, in pixels
     QString summary;
+    // Lines below the summary: a vehicle's further energies and its price of
+    // electricity per charging place; none for a car with one liquid fuel.
+    QStringList moreLines{};
 };
 
 // "Auswertung für Fahrzeug: " + plate + "   Jahr: " + year, ended by CR LF.
 QString evaluationPrintTitle(const QString& plate, const QString& year);
 // The figures as the boxes show them, with their units.
 QString evaluationSummaryLine(const EvaluationBoxes& boxes, const QString& co2Unit);
+// "Strom: Verbrauch: 4,5kWh/100Km   Preis/kWh: 0,36€   Verbrauch gesamt: 28,0kWh"
+// for each further energy, then "Strompreis je Ladeort: " and the places' prices.
+QStringList evaluationMoreLines(const EvaluationBoxes& boxes);
 // The grid's texts and column widths, the title and summary line for printing.
 EvaluationPrintout evaluationPrintout(const AnnualEvaluation& evaluation,
                                       const EvaluationBoxes& boxes, const QString& co2Unit,

@@ -77,7 +77,9 @@ void EvaluationWindow::buildForm()
     m_litrePrice = addBox(5, m_litrePriceLabel, QStringLiteral("EditLiterpreis"));
     m_litresLabel = new QLabel(background);
     m_litres = addBox(6, m_litresLabel, QStringLiteral("EditLiterMax"));
-    figures->addWidget(new CaptionBracket(QStringLiteral("Kraftstoff"), background), 0, 4, 1, 3);
+    m_energyCaption = new CaptionBracket(QStringLiteral("Kraftstoff"), background);
+    m_energyCaption->setObjectName(QStringLiteral("BracketEnergie"));
+    figures->addWidget(m_energyCaption, 0, 4, 1, 3);
 
     // The CO2 unit stands right of the caption and changes with the figure.
     auto* co2Caption = new QWidget(background);
@@ -122,6 +124,12 @@ void EvaluationWindow::buildEnergyRows(QGridLayout* figures, QWidget* background
     // it asks for no more lines than it shows.
     m_note->setMinimumWidth(330);
     figures->addWidget(m_note, 3, 0, 2, 4);
+
+    m_placePrices = new QLabel(background);
+    m_placePrices->setObjectName(QStringLiteral("LabelLadeorte"));
+    m_placePrices->setFont(noteFont);
+    m_placePrices->setWordWrap(true);
+    figures->addWidget(m_placePrices, 5, 0, 1, 8);
 
     m_fullToFullLabel = new QLabel(QStringLiteral("Verbrauch voll zu voll"), background);
     m_fullToFull = addFigureBox(QStringLiteral("EditVollZuVoll"));
@@ -335,6 +343,11 @@ void EvaluationWindow::showEnergyView()
     m_fullToFull->setVisible(m_energyView.keepsLitreFigures);
     m_fullToFull->setText(m_energyView.fullToFull);
     m_note->setText(m_energyView.note);
+    m_energyCaption->setCaption(m_energyView.caption);
+    m_placePrices->setText(m_energyView.placePrices.isEmpty()
+                               ? QString()
+                               : kPlacePricesCaption + m_energyView.placePrices);
+    m_placePrices->setVisible(!m_energyView.placePrices.isEmpty());
 }
 
 void EvaluationWindow::loadYear()
@@ -385,7 +398,9 @@ EvaluationBoxes EvaluationWindow::shownBoxes() const
             m_yearBox->text(),
             {m_kmDriven->text(), m_costPerKm->text(), m_consumption->text(), m_litrePrice->text(),
              m_litres->text(), m_co2->text()},
-            m_energyView.unit};
+            m_energyView.unit,
+            m_energyView.rows.mid(1),
+            m_energyView.placePrices};
 }
 
 void EvaluationWindow::exportData()

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <functional>
 
+class CaptionBracket;
 class QAction;
 class QGridLayout;
 class QLabel;
@@ -121,6 +122,10 @@ private:
     QLabel* m_fullToFullLabel = nullptr;
     QLineEdit* m_fullToFull = nullptr;
     QLabel* m_note = nullptr;
+    // "Kraftstoff" over the first energy's figures, or that energy's name.
+    CaptionBracket* m_energyCaption = nullptr;
+    // An electric car's or plug-in hybrid's price of electricity per charging place.
+    QLabel* m_placePrices = nullptr;
     EnergyView m_energyView;
     QTableWidget* m_grid = nullptr;
 };

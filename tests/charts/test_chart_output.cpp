@@ -44,6 +44,7 @@ private Q_SLOTS:
     void chartPageHasHeadAndFillsTheRest();
     void totalCostPageTableAboveChart();
     void chartGetsAPageOfItsOwnWhenTheTableLeavesTooLittle();
+    void manyColumnsCloseUpToFitThePaper();
     void totalCostRowsContinueOnAnotherPage();
 };
 
@@ -104,7 +105,7 @@ void TestChartOutput::titles()
              QStringLiteral("Kosten je Monat für Fahrzeug: AB-C 123   Jahr: 2023"));
     QCOMPARE(chartPrintTitle(ChartKind::Consumption, true, "Fuhrpark", "2023"),
              QStringLiteral("Verbrauch für Fuhrpark   Jahr: 2023"));
-    QCOMPARE(chartTitle(ChartKind::litrePrice, "AB-C 123", "2023"),
+    QCOMPARE(chartTitle(ChartKind::UnitPrice, "AB-C 123", "2023"),
              QStringLiteral("Literpreis – AB-C 123 – 2023"));
     QCOMPARE(chartTitle(ChartKind::Fleet, "Fuhrpark", "2023"), QStringLiteral("Fuhrpark – 2023"));
     QCOMPARE(totalCostPrintTitle("AB-C 123"),
@@ -158,6 +159,32 @@ void TestChartOutput::totalCostPageTableAboveChart()
     QCOMPARE(page.chartArea, QRect(QPoint(250, 853), QPoint(3049, 2211)));
     QCOMPARE(page.chartPage, 1);
     QVERIFY(textOp(doc, "Date: 15.03.2024 Page: 1 / 1"));
+}
+
+// Ten columns of four bold characters (220 pixels) with gaps of 83 would end
+// at 250 + 10 × 303 = 3280, beyond the 3050 left of the right margin; with
+// gaps of (2800 − 2200) / 10 = 60 they end there. The last header ends half a
+// gap before: 250 + 10 × 280 − 30 − 220 = 2800.
+void TestChartOutput::manyColumnsCloseUpToFitThePaper()
+{
+    const FixedFontMetrics metrics;
+    TotalCostPrintout printout{QStringLiteral("Gesamtkosten für Fahrzeug: X"), {}, {}, {}};
+    QStringList cells;
+    for (int column = 0; column < 10; ++column) {
+        printout.headers << QStringLiteral("Abc%1").arg(column);
+        cells << QString::number(column);
+    }
+    printout.rows << cells;
+    const PrintDocument doc =
+        layoutTotalCostPrint(printout, landscapePage(), metrics, QDate(2024, 3, 15)).document;
+    QCOMPARE(textOp(doc, "Abc0")->at.x(), 250);
+    QCOMPARE(textOp(doc, "Abc9")->at.x(), 2800);
+    QCOMPARE(textOp(doc, "9")->at.x(), 250 + 10 * 280 - 30 - 50);
+    // A table that fits keeps its gaps of 83.
+    printout.headers = printout.headers.mid(0, 2);
+    const PrintDocument narrow =
+        layoutTotalCostPrint(printout, landscapePage(), metrics, QDate(2024, 3, 15)).document;
+    QCOMPARE(textOp(narrow, "Abc1")->at.x(), 250 + 2 * 303 - 41 - 220);
 }
 
 void TestChartOutput::totalCostRowsContinueOnAnotherPage()

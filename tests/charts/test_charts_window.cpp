@@ -133,6 +133,20 @@ void compareFuzzy(const QList<QPointF>& actual, const QList<QPointF>& expected)
     }
 }
 
+// The charges of an electric car, vehicle `number`, in 2024:
+//   05.02.  20 kWh   6,00 €  km 5000  Zuhause        0,30 €/kWh (opens)
+//   20.02.  30 kWh  17,70 €  km 5150  öffentlich DC  0,59 €/kWh  30 kWh / 150 km = 20,0
+//   10.03.  25 kWh   7,50 €  km 5400  Zuhause        0,30 €/kWh  25 kWh / 250 km = 10,0
+// 55 kWh over 400 km: 13,75 kWh/100 km; 31,20 € for 75 kWh: 0,416 €/kWh.
+QStringList electricCharges(const QString& number)
+{
+    return {
+        booking("05.02.2024", "Kraftstoff", "6,00", "20,0", "5000", "4800", number) + ";;;Zuhause",
+        booking("20.02.2024", "Kraftstoff", "17,70", "30,0", "5150", "5000", number) +
+            ";;;öffentlich DC",
+        booking("10.03.2024", "Kraftstoff", "7,50", "25,0", "5400", "5150", number) + ";;;Zuhause"};
+}
+
 QList<qreal> values(const QBarSet* set)
 {
     QList<qreal> result;
@@ -153,6 +167,10 @@ private Q_SLOTS:
     void costSharesRingWithPerCent();
     void consumptionPointsAndAverage();
     void litrePricePointsAndAverage();
+    void partialFillUpCountsWhereTheAverageCounts();
+    void electricCarInKwh();
+    void plugInHybridShowsEachEnergy();
+    void fleetNeverAddsLitresAndKwh();
     void pointsAtTheYearsEndsDrawnWhole();
     void fleetChartOnlyForTheFleet();
     void categoryKeepsItsColour();
@@ -362,6 +380,154 @@ void TestChartsWindow::litrePricePointsAndAverage()
     compareFuzzy(points(f.named("AB-C 123")),
                  {{9.0 / 31, 1.5}, {1 + 9.0 / 29, 55.0 / 35}, {2.0, 1.6}});
     QVERIFY(f.named("Durchschnitt 1,55 €/l"));
+}
+
+// A petrol car: 40 l full at 10 000 km, 20 l partial at 10 300, 15 l full at
+// 10 500, 30 l full at 11 000. Full to full: 35 l over 500 km = 7,0 l/100 km
+// on 10.02., 30 l over 500 km = 6,0 on 10.03.; 65 l over 1000 km = 6,5, the
+// figure the evaluation window shows as "voll zu voll". Between consecutive
+// fill-ups the partial one would have made points of 6,7 and 7,5.
+void TestChartsWindow::partialFillUpCountsWhereTheAverageCounts()
+{
+    Fixture f;
+    f.env.writeData("Kfz.csv",
+                    vehicleFile({bareVehicleLine("AB-C 123", 3, {{Kraftstoff, "Benzin"}})}));
+    f.env.writeData(
+        "Buch2024Kfz3.csv",
+        fileLines({booking("10.01.2024", "Kraftstoff", "72,00", "40,0", "10000", "9500"),
+                   booking("25.01.2024", "Kraftstoff", "36,00", "20,0", "10300", "10000") + ";;T",
+                   booking("10.02.2024", "Kraftstoff", "27,00", "15,0", "10500", "10300"),
+                   booking("10.03.2024", "Kraftstoff", "54,00", "30,0", "11000", "10500")}));
+    f.show();
+    f.pick("ComboDiagramm", "Verbrauch");
+    QVERIFY(!f.list("ComboEnergie")->isVisible());
+    QCOMPARE(f.chart()->series().size(), 2);
+    compareFuzzy(points(f.named("AB-C 123")), {{1 + 9.0 / 29, 7.0}, {2 + 9.0 / 31, 6.0}});
+    compareFuzzy(points(f.named("Durchschnitt 6,5 l/100 km")), {{0, 6.5}, {12, 6.5}});
+    QVERIFY(f.sceneTexts().contains(QStringLiteral("0,0 l/100 km")));
+
+    EvaluationWindow evaluation(f.env.context);
+    evaluation.setSubject({QStringLiteral("AB-C 123"),
+                           QStringLiteral("3"),
+                           f.env.context.paths.dataDir,
+                           {},
+                           QStringLiteral("Benzin")});
+    f.env.clock.set(QDate(2024, 6, 1));
+    evaluation.show();
+    QCOMPARE(evaluation.findChild<QLineEdit*>("EditVollZuVoll")->text(),
+             QStringLiteral("6,5 l/100 Km"));
+    evaluation.close();
+
+    // Every fill-up has its price, the partial one too: 1,80 €/l each.
+    f.pick("ComboDiagramm", "Literpreis");
+    QCOMPARE(points(f.named("AB-C 123")).size(), 4);
+    QVERIFY(f.named("Durchschnitt 1,80 €/l"));
+}
+
+void TestChartsWindow::electricCarInKwh()
+{
+    Fixture f;
+    f.env.writeData("Kfz.csv",
+                    vehicleFile({bareVehicleLine("AB-C 123", 3, {{Kraftstoff, "Elektro"}})}));
+    f.env.writeData("Buch2024Kfz3.csv", fileLines(electricCharges("3")));
+    f.show();
+    QCOMPARE(itemTexts(f.list("ComboDiagramm")),
+             (QStringList{"Kosten je Monat", "Kostenverteilung", "Verbrauch", "Energiepreis",
+                          "Fuhrpark"}));
+    f.pick("ComboDiagramm", "Verbrauch");
+    QVERIFY(!f.list("ComboEnergie")->isVisible());
+    compareFuzzy(points(f.named("AB-C 123")), {{1 + 19.0 / 29, 20.0}, {2 + 9.0 / 31, 10.0}});
+    compareFuzzy(points(f.named("Durchschnitt 13,8 kWh/100 km")), {{0, 13.75}, {12, 13.75}});
+    QVERIFY(f.sceneTexts().contains(QStringLiteral("0,0 kWh/100 km")));
+
+    f.pick("ComboDiagramm", "Energiepreis");
+    compareFuzzy(points(f.named("AB-C 123")),
+                 {{1 + 4.0 / 29, 0.3}, {1 + 19.0 / 29, 0.59}, {2 + 9.0 / 31, 0.3}});
+    QVERIFY(f.named("Durchschnitt 0,42 €/kWh"));
+    QCOMPARE(f.chart()->title(), QStringLiteral("Energiepreis – AB-C 123 – 2024"));
+}
+
+// Petrol: 30 l full at 20 000 km, 12 l full at 20 400: 3,0 l/100 km on 20.03.,
+// 1,80 €/l both. Electricity: 10 kWh at 20 050 opens, 8 kWh at 20 200 (5,33
+// kWh/100 km on 10.03.), 10 kWh at 20 450 (4,0 on 25.03.): 18 kWh over 400 km
+// = 4,5 kWh/100 km; 3,00 € + 4,00 € + 3,00 € for 28 kWh = 0,357 €/kWh.
+void TestChartsWindow::plugInHybridShowsEachEnergy()
+{
+    Fixture f;
+    f.env.writeData(
+        "Kfz.csv",
+        vehicleFile({bareVehicleLine("AB-C 123", 3, {{Kraftstoff, "Plug-in-Hybrid Benzin"}})}));
+    f.env.writeData(
+        "Buch2024Kfz3.csv",
+        fileLines(
+            {booking("01.03.2024", "Kraftstoff", "54,00", "30,0", "20000", "19900"),
+             booking("02.03.2024", "Kraftstoff", "3,00", "10,0", "20050", "20000") + ";2;;Zuhause",
+             booking("10.03.2024", "Kraftstoff", "4,00", "8,0", "20200", "20050") +
+                 ";2;;öffentlich AC",
+             booking("20.03.2024", "Kraftstoff", "21,60", "12,0", "20400", "20200"),
+             booking("25.03.2024", "Kraftstoff", "3,00", "10,0", "20450", "20400") +
+                 ";2;;Zuhause"}));
+    f.show();
+    QVERIFY(!f.list("ComboEnergie")->isVisible());
+    f.pick("ComboDiagramm", "Verbrauch");
+    QComboBox* energy = f.list("ComboEnergie");
+    QVERIFY(energy->isVisible());
+    QCOMPARE(itemTexts(energy), (QStringList{"Kraftstoff (l)", "Strom (kWh)"}));
+    QCOMPARE(energy->accessibleName(), QStringLiteral("Energie"));
+    compareFuzzy(points(f.named("AB-C 123")), {{2 + 19.0 / 31, 3.0}});
+    QVERIFY(f.named("Durchschnitt 3,0 l/100 km"));
+
+    f.pick("ComboEnergie", "Strom (kWh)");
+    compareFuzzy(points(f.named("AB-C 123")), {{2 + 9.0 / 31, 800.0 / 150}, {2 + 24.0 / 31, 4.0}});
+    compareFuzzy(points(f.named("Durchschnitt 4,5 kWh/100 km")), {{0, 4.5}, {12, 4.5}});
+
+    // The energy stays chosen for the price chart.
+    f.pick("ComboDiagramm", "Energiepreis");
+    compareFuzzy(points(f.named("AB-C 123")),
+                 {{2 + 1.0 / 31, 0.3}, {2 + 9.0 / 31, 0.5}, {2 + 24.0 / 31, 0.3}});
+    QVERIFY(f.named("Durchschnitt 0,36 €/kWh"));
+    f.pick("ComboEnergie", "Kraftstoff (l)");
+    compareFuzzy(points(f.named("AB-C 123")), {{2.0, 1.8}, {2 + 19.0 / 31, 1.8}});
+    QVERIFY(f.named("Durchschnitt 1,80 €/l"));
+
+    f.pick("ComboDiagramm", "Kosten je Monat");
+    QVERIFY(!energy->isVisible());
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// The fleet of a petrol car (the hand-worked year: 7,2 l/100 km) and an
+// electric car (13,75 kWh/100 km): each unit's chart has its own vehicles and
+// average, none adds litres to kWh.
+void TestChartsWindow::fleetNeverAddsLitresAndKwh()
+{
+    Fixture f;
+    f.env.writeData("Kfz.csv",
+                    vehicleFile({bareVehicleLine("AB-C 123", 3, {{Kraftstoff, "Benzin"}}),
+                                 bareVehicleLine("X-Y 9", 9, {{Kraftstoff, "Elektro"}})}));
+    f.env.writeData("Buch2024Kfz3.csv", handWorkedYear());
+    f.env.writeData("Buch2024Kfz9.csv", fileLines(electricCharges("9")));
+    f.env.writeData("Buch2023Kfz3.csv",
+                    fileLines({booking("05.05.2023", "Steuer", "99,00", "", "900", "900")}));
+    f.show();
+    f.pick("ComboFahrzeug", "Fuhrpark");
+    f.pick("ComboDiagramm", "Verbrauch");
+    QCOMPARE(itemTexts(f.list("ComboEnergie")), (QStringList{"Kraftstoff (l)", "Strom (kWh)"}));
+    QCOMPARE(f.chart()->series().size(), 2);
+    QCOMPARE(points(f.named("AB-C 123")).size(), 2);
+    QVERIFY(!f.named("X-Y 9"));
+    QVERIFY(f.named("Durchschnitt 7,2 l/100 km"));
+
+    f.pick("ComboEnergie", "Strom (kWh)");
+    QCOMPARE(f.chart()->series().size(), 2);
+    QVERIFY(!f.named("AB-C 123"));
+    QCOMPARE(points(f.named("X-Y 9")).size(), 2);
+    QVERIFY(f.named("Durchschnitt 13,8 kWh/100 km"));
+    QCOMPARE(f.list("ComboDiagramm")->itemText(3), QStringLiteral("Energiepreis"));
+
+    // The fleet of 2023 has the petrol car alone: its price chart is in litres again.
+    f.pick("ComboJahr", "2023");
+    QCOMPARE(f.list("ComboDiagramm")->itemText(3), QStringLiteral("Literpreis"));
+    QVERIFY(!f.list("ComboEnergie")->isVisible());
 }
 
 void TestChartsWindow::pointsAtTheYearsEndsDrawnWhole()

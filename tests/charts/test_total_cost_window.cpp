@@ -101,9 +101,11 @@ private Q_SLOTS:
     void chartOfCostsAndKmPerYear();
     void withoutBookingFiles();
     void badLineShowsMessageWithFile();
+    void tenYearsShownWholeOnTheSmallScreen_data();
     void tenYearsShownWholeOnTheSmallScreen();
     void hoveringShowsValueAndYear();
     void exportWritesTheTable();
+    void plugInHybridHasEachEnergysCosts();
     void exportCancelledOrFailing();
     void printsTableAndChartOnOneLandscapePage();
 };
@@ -220,8 +222,17 @@ void TestTotalCostWindow::badLineShowsMessageWithFile()
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
+void TestTotalCostWindow::tenYearsShownWholeOnTheSmallScreen_data()
+{
+    QTest::addColumn<QString>("fuel");
+    QTest::newRow("diesel") << "Diesel";
+    // Ten columns, the energies' beside the year's.
+    QTest::newRow("plug-in hybrid") << "Plug-in-Hybrid Diesel";
+}
+
 void TestTotalCostWindow::tenYearsShownWholeOnTheSmallScreen()
 {
+    QFETCH(QString, fuel);
     TestEnv env;
     writeFleetOfTen(env, 2017, 10);
     // With the true cost, whose figures stand below the table.
@@ -231,10 +242,12 @@ void TestTotalCostWindow::tenYearsShownWholeOnTheSmallScreen()
     env.clock.set(QDate(2026, 5, 15));
     TotalCostWindow window(env.context);
     window.setSubject(
-        {env.context.paths.dataDir, QStringLiteral("1"), QStringLiteral("M-AB 1234")});
+        {env.context.paths.dataDir, QStringLiteral("1"), QStringLiteral("M-AB 1234"), fuel});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     checkFitsSmallScreen(window);
+    QCOMPARE(window.findChild<QTableWidget*>("TableGesamtkosten")->columnCount(),
+             fuel == "Diesel" ? 6 : 10);
     auto* table = window.findChild<QTableWidget*>("TableGesamtkosten");
     QCOMPARE(table->rowCount(), 11);
     // 4 × 327,19 € of fuel and 1566,34 € of other costs, 4 × 3020 km a year.
@@ -303,6 +316,79 @@ void TestTotalCostWindow::exportWritesTheTable()
     click(f.window, "ButtonExportieren");
     QCOMPARE(f.env.prompts.lastDialogDir,
              f.env.root.filePath("Documents/Gesamtkosten_AB-C 123.csv"));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
+// A plug-in hybrid, opened from the vehicle window, which hands over its fuel.
+// 2023, km 19 900..20 450 = 550, 85,60 €:
+//   petrol 54,00 € (30 l, full, 20 000 km) + 21,60 € (12 l, full, 20 400 km):
+//     75,60 € / 550 km = 0,137 €/km; 12 l over 400 km = 3,0 l/100 km
+//   electricity 3,00 + 4,00 + 3,00 € (10, 8, 10 kWh at 20 050, 20 200, 20 450 km):
+//     10,00 € / 550 km = 0,018 €/km; 18 kWh over 400 km = 4,5 kWh/100 km
+// 2024, km 20 450..21 100 = 650, 42,00 €:
+//   petrol 36,00 € (20 l, full, 21 000 km): 0,055 €/km; 20 l over the 600 km
+//     since the full fill-up of 2023 = 3,33 l/100 km
+//   electricity 6,00 € (20 kWh, 21 100 km): 0,009 €/km; the year's only charge
+//     opens its span, no consumption: "–"
+// Gesamt, 1200 km: petrol 111,60 € = 0,093 €/km, 32 l over 1000 km = 3,2;
+//   electricity 16,00 € = 0,013 €/km, 18 kWh over 400 km = 4,5.
+void TestTotalCostWindow::plugInHybridHasEachEnergysCosts()
+{
+    Fixture f;
+    const HomeFolder home(f.env.root.path());
+    f.env.writeData(
+        "Kfz.csv",
+        vehicleFile({bareVehicleLine("AB-C 123", 3, {{Kraftstoff, "Plug-in-Hybrid Benzin"}})}));
+    f.env.writeData(
+        "Buch2023Kfz3.csv",
+        fileLines(
+            {booking("01.03.2023", "Kraftstoff", "54,00", "30,0", "20000", "19900"),
+             booking("02.03.2023", "Kraftstoff", "3,00", "10,0", "20050", "20000") + ";2;;Zuhause",
+             booking("10.03.2023", "Kraftstoff", "4,00", "8,0", "20200", "20050") +
+                 ";2;;öffentlich AC",
+             booking("20.03.2023", "Kraftstoff", "21,60", "12,0", "20400", "20200"),
+             booking("25.03.2023", "Kraftstoff", "3,00", "10,0", "20450", "20400") +
+                 ";2;;Zuhause"}));
+    f.env.writeData(
+        "Buch2024Kfz3.csv",
+        fileLines({booking("10.01.2024", "Kraftstoff", "36,00", "20,0", "21000", "20450"),
+                   booking("15.01.2024", "Kraftstoff", "6,00", "20,0", "21100", "21000") +
+                       ";2;;Zuhause"}));
+    const QList<QStringList> expected{
+        {"Jahr", "Gefahrene Km", "Kosten", "Kosten/Km €", "davon Kraftstoff", "Kraftstoff/Km €",
+         "Verbr L/100 Km", "davon Strom", "Strom/Km €", "Verbr kWh/100 Km"},
+        {"2023", "550", "85,60", "0,16", "75,60", "0,137", "3,0", "10,00", "0,018", "4,5"},
+        {"2024", "650", "42,00", "0,06", "36,00", "0,055", "3,3", "6,00", "0,009", "–"},
+        {"Gesamt", "1.200", "127,60", "0,11", "111,60", "0,093", "3,2", "16,00", "0,013", "4,5"}};
+    TarvoApp app(f.env.context);
+    f.env.prompts.expectModal(QStringLiteral("TFormFreeware"));
+    app.runStartUp();
+    const QString target = f.env.root.filePath("Gesamt.csv");
+    f.env.prompts.expectModal("TotalCostWindow", [&](QDialog& window) {
+        auto* table = window.findChild<QTableWidget*>("TableGesamtkosten");
+        QList<QStringList> shown{{}};
+        for (int c = 0; c < table->columnCount(); ++c)
+            shown.first() << table->horizontalHeaderItem(c)->text();
+        for (int r = 0; r < table->rowCount(); ++r) {
+            shown << QStringList();
+            for (int c = 0; c < table->columnCount(); ++c)
+                shown.last() << table->item(r, c)->text();
+        }
+        QCOMPARE(shown, expected);
+        f.env.prompts.expectSaveFile(target);
+        f.env.prompts.expectMessage(MessageKind::Information, "Gesamtkosten exportiert.");
+        click(window, "ButtonExportieren");
+        click(window, "ButtonSchliessen");
+    });
+    trigger(app.vehicleWindow(), "ActionGesamtkosten");
+    QCOMPARE(readFileBytes(target),
+             QByteArray("\xEF\xBB\xBF"
+                        "Jahr;Gefahrene Km;Kosten;Kosten/Km \xE2\x82\xAC;davon Kraftstoff;"
+                        "Kraftstoff/Km \xE2\x82\xAC;Verbr L/100 Km;davon Strom;"
+                        "Strom/Km \xE2\x82\xAC;Verbr kWh/100 Km\r\n"
+                        "2023;550;85,60;0,16;75,60;0,137;3,0;10,00;0,018;4,5\r\n"
+                        "2024;650;42,00;0,06;36,00;0,055;3,3;6,00;0,009;\xE2\x80\x93\r\n"
+                        "Gesamt;1200;127,60;0,11;111,60;0,093;3,2;16,00;0,013;4,5\r\n"));
     QVERIFY_PROMPTS(f.env.prompts);
 }
 

@@ -57,7 +57,7 @@ void TestTotalCosts::everyYearEqualsTheAnnualEvaluation()
     QFETCH(QString, kfzNr);
     const QString dir = sampleDataDir();
     const FixedClock clock;
-    const TotalCosts costs = evaluateTotalCosts(dir, kfzNr, clock);
+    const TotalCosts costs = evaluateTotalCosts(dir, kfzNr, QString(), clock);
     QCOMPARE(costs.years.size(), 3);
     QStringList years;
     for (const TotalCostRow& row : costs.years) {
@@ -87,7 +87,7 @@ void TestTotalCosts::totalRowFromAllBookingsNotFromRoundedRows()
     TestEnv env;
     writeTwoYears(env);
     const TotalCosts costs =
-        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), env.clock);
+        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), QString(), env.clock);
     QCOMPARE(costs.years.size(), 2);
     QCOMPARE(costs.years[0].cells(), (QStringList{"2023", "500", "50,00", "50,00", "0,10", "8,0"}));
     QCOMPARE(costs.years[1].cells(), (QStringList{"2024", "800", "66,00", "66,00", "0,08", "6,0"}));
@@ -110,7 +110,7 @@ void TestTotalCosts::longColumnOfAmountsAddsUpToTheCent()
         lines << booking("10.01.2024", "Kraftstoff", "999,99", "50,0", "10100", "10000");
     env.writeData("Buch2024Kfz3.csv", fileLines(lines));
     const TotalCosts costs =
-        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), env.clock);
+        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), QString(), env.clock);
     // Added up in 32-bit floats, the hundred amounts came to 99999,02 €.
     QCOMPARE(costs.years[0].cells(),
              (QStringList{"2024", "100", "99999,00", "99999,00", "999,99", "5000,0"}));
@@ -123,7 +123,7 @@ void TestTotalCosts::vehicleWithoutBookingFiles()
 {
     TestEnv env;
     const TotalCosts costs =
-        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), env.clock);
+        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), QString(), env.clock);
     QVERIFY(costs.years.isEmpty());
     QCOMPARE(costs.total.cells(), (QStringList{"Gesamt", "0", "0,00", "0,00", "0,00", "0,0"}));
 }
@@ -135,7 +135,7 @@ void TestTotalCosts::badLineStopsWithMessageAndFile()
     env.writeData("Buch2025Kfz3.csv",
                   fileLines({booking("10.01.2025", "Kraftstoff", "1.234,00", "", "1", "0")}));
     try {
-        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), env.clock);
+        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), QString(), env.clock);
         QFAIL("no error");
     } catch (const ConversionError& error) {
         QCOMPARE(error.message(), QStringLiteral("'1.234,00' ist kein gültiger Gleitkommawert\n"
@@ -195,7 +195,7 @@ void TestTotalCosts::exportRows()
     TestEnv env;
     writeTwoYears(env);
     const TotalCosts costs =
-        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), env.clock);
+        evaluateTotalCosts(env.context.paths.dataDir, QStringLiteral("3"), QString(), env.clock);
     const QList<QStringList> table{
         {"Jahr", "Gefahrene Km", "Kosten", "davon Kraftstoff", "Kosten/Km €", "Verbrauch L/100 Km"},
         {"2023", "500", "50,00", "50,00", "0,10", "8,0"},

@@ -45,7 +45,7 @@ private Q_SLOTS:
     void costsAndAveragesOfHandWorkedYear();
     void fuelPointsOfHandWorkedYear();
     void costSharesLeaveOutRefundedCategories();
-    void undatedFuelBookingStandsAtTheDateBefore();
+    void undatedFuelBookingStaysOutOfTheEnergyCharts();
     void averagesAreThoseOfThePoints_data();
     void averagesAreThoseOfThePoints();
     void fleetHasASeriesPerVehicle();
@@ -78,8 +78,8 @@ void TestYearSeries::costsAndAveragesOfHandWorkedYear()
     QCOMPARE(series.total, 583.5);
     QCOMPARE(series.year, 2024);
     // The points' 35 + 30 l over 500 + 400 km; 163,00 € over 105 l.
-    QCOMPARE(series.averageConsumption, 6500.0 / 900);
-    QCOMPARE(series.averageLitrePrice, 163.0 / 105);
+    QCOMPARE(series.averageConsumption(), 6500.0 / 900);
+    QCOMPARE(series.averageUnitPrice(), 163.0 / 105);
     QCOMPARE(rowsWithCosts(series), (QList<int>{1, 4, 6}));
     const QList<CostShare> shares = costShares(series);
     QCOMPARE(shares.size(), 3);
@@ -100,7 +100,7 @@ void TestYearSeries::fuelPointsOfHandWorkedYear()
     QCOMPARE(fuel.vehicleNumber, QStringLiteral("3"));
     QCOMPARE(fuel.consumption.points, (QList<YearPoint>{{1 + 9.0 / 29, 7.0, QDate(2024, 2, 10)},
                                                         {2.0, 7.5, QDate(2024, 3, 1)}}));
-    const QList<YearPoint>& prices = fuel.litrePrice.points;
+    const QList<YearPoint>& prices = fuel.unitPrice.points;
     QCOMPARE(prices.size(), 3);
     QCOMPARE(prices[0], (YearPoint{9.0 / 31, 1.5, QDate(2024, 1, 10)}));
     QCOMPARE(prices[1].value, 55.0 / 35);
@@ -122,19 +122,25 @@ void TestYearSeries::costSharesLeaveOutRefundedCategories()
     QCOMPARE(shares[1].percent, 25.0);
 }
 
-void TestYearSeries::undatedFuelBookingStandsAtTheDateBefore()
+// A fill-up without a date has no place among the spans: the charts draw
+// what the evaluation window's consumption counts, which leaves it out.
+// 10.01. 40 l at 1000 km, undated 20 l at 1300 km, 10.03. 30 l at 1500 km:
+// the only span counts the 30 l of 10.03. over 500 km, 6,0 l/100 km.
+void TestYearSeries::undatedFuelBookingStaysOutOfTheEnergyCharts()
 {
     TestEnv env;
-    env.writeData("Buch2024Kfz3.csv",
-                  fileLines({booking("", "Kraftstoff", "30,00", "20,0", "1000", "0"),
-                             booking("10.02.2024", "Wartung", "10,00", "", "1000", "1000"),
-                             booking("", "Kraftstoff", "45,00", "30,0", "1500", "1000")}));
+    env.writeData(
+        "Buch2024Kfz3.csv",
+        fileLines({booking("10.01.2024", "Kraftstoff", "60,00", "40,0", "1000", "0"),
+                   booking("10.02.2024", "Wartung", "10,00", "", "1000", "1000"),
+                   booking("", "Kraftstoff", "30,00", "20,0", "1300", "1000"),
+                   booking("10.03.2024", "Kraftstoff", "45,00", "30,0", "1500", "1300")}));
     const YearSeries series = seriesOf(env, vehicle3());
     const VehicleFuelSeries& fuel = series.vehicles.first();
-    QCOMPARE(fuel.litrePrice.points[0].date, QDate(2024, 1, 1));
-    QCOMPARE(fuel.consumption.points, (QList<YearPoint>{{1 + 9.0 / 29, 6.0, QDate(2024, 2, 10)}}));
-    // The evaluation counts the undated booking in February as well.
-    QCOMPARE(series.monthlyCosts[0][1], 45.0);
+    QCOMPARE(fuel.consumption.points, (QList<YearPoint>{{2 + 9.0 / 31, 6.0, QDate(2024, 3, 10)}}));
+    QCOMPARE(fuel.unitPrice.points.size(), 2);
+    // The evaluation counts the undated booking in February, the month before it.
+    QCOMPARE(series.monthlyCosts[0][1], 30.0);
 }
 
 void TestYearSeries::averagesAreThoseOfThePoints_data()
@@ -192,9 +198,9 @@ void TestYearSeries::averagesAreThoseOfThePoints()
         QVERIFY(average >= lowest->value - 1e-9 && average <= highest->value + 1e-9);
         QCOMPARE(figure > highest->value, figureAbove);
     };
-    check(fuel.consumption.points, series.averageConsumption, consumption,
+    check(fuel.consumption.points, series.averageConsumption(), consumption,
           strToFloat(evaluation.figures().consumption), consumptionFigureAbove);
-    check(fuel.litrePrice.points, series.averageLitrePrice, litrePrice,
+    check(fuel.unitPrice.points, series.averageUnitPrice(), litrePrice,
           strToFloat(evaluation.figures().litrePrice), litrePriceFigureAbove);
 }
 
@@ -220,8 +226,8 @@ void TestYearSeries::fleetHasASeriesPerVehicle()
     QCOMPARE(series.monthlyCosts[0][0], 140.0);
     // The averages of all points: 35 + 30 + 30 l over 500 + 400 + 500 km;
     // 163 + 120 € over 105 + 80 l.
-    QCOMPARE(series.averageConsumption, 9500.0 / 1400);
-    QCOMPARE(series.averageLitrePrice, 283.0 / 185);
+    QCOMPARE(series.averageConsumption(), 9500.0 / 1400);
+    QCOMPARE(series.averageUnitPrice(), 283.0 / 185);
 }
 
 void TestYearSeries::fleetCostsPerVehicle()
@@ -343,10 +349,10 @@ void TestYearSeries::emptyFolderOneBookingAndTenThousand()
     const YearSeries one = seriesOf(env, vehicle3());
     QCOMPARE(one.bookings, 1);
     QVERIFY(one.vehicles.first().consumption.points.isEmpty());
-    QCOMPARE(one.vehicles.first().litrePrice.points.size(), 1);
+    QCOMPARE(one.vehicles.first().unitPrice.points.size(), 1);
     // No point, no average: the fill-up only opens a span.
-    QCOMPARE(one.averageConsumption, 0.0);
-    QCOMPARE(one.averageLitrePrice, 1.5);
+    QCOMPARE(one.averageConsumption(), 0.0);
+    QCOMPARE(one.averageUnitPrice(), 1.5);
 
     // 10 000 fill-ups of 3 litres every 50 km over the year.
     QStringList lines;
@@ -362,7 +368,7 @@ void TestYearSeries::emptyFolderOneBookingAndTenThousand()
     QCOMPARE(points.size(), 9999);
     QVERIFY(std::all_of(points.begin(), points.end(),
                         [](const YearPoint& p) { return qAbs(p.value - 6.0) < 1e-9; }));
-    QCOMPARE(many.averageConsumption, 6.0);
+    QCOMPARE(many.averageConsumption(), 6.0);
 }
 
 void TestYearSeries::yearsAndPreset_data()

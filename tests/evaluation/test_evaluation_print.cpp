@@ -56,6 +56,7 @@ private Q_SLOTS:
     void titleAndSummary();
     void summaryNamesTheEnergyUnit_data();
     void summaryNamesTheEnergyUnit();
+    void furtherEnergiesAndPlacesBelowTheSummary();
     void rowsPerPage_data();
     void rowsPerPage();
     void a4LandscapeFitsOnePage();
@@ -74,6 +75,41 @@ void TestEvaluationPrint::titleAndSummary()
     QCOMPARE(p.rows.size(), 14);
     QCOMPARE(p.rows[0][3], QStringLiteral("  März"));
     QCOMPARE(p.rows[13][13], QStringLiteral("0,00"));
+}
+
+// A plug-in hybrid's electricity and its prices per place each get a line
+// below the summary, one row apart; a car with one liquid fuel gets none.
+void TestEvaluationPrint::furtherEnergiesAndPlacesBelowTheSummary()
+{
+    QCOMPARE(printout().moreLines, QStringList());
+    const FixedClock clock;
+    const AnnualEvaluation evaluation(clock);
+    EnergyFigureRow electricity = unitCaptions(EnergyUnit::KilowattHour);
+    electricity.consumption = QStringLiteral("4,5");
+    electricity.price = QStringLiteral("0,36");
+    electricity.quantity = QStringLiteral("28,0");
+    electricity.energy = QStringLiteral("Strom");
+    electricity.unit = EnergyUnit::KilowattHour;
+    const EvaluationBoxes boxes{
+        "AB-C 123",        "2024",        {"550", "0,16", "3,0", "1,80", "42,0", ""},
+        EnergyUnit::Litre, {electricity}, "Zuhause 0,30 €/kWh · öffentlich AC 0,50 €/kWh"};
+    QList<int> widths{90};
+    for (int column = 1; column < kGridSize; ++column)
+        widths << 50;
+    const EvaluationPrintout p = evaluationPrintout(evaluation, boxes, "kg", widths);
+    const QStringList expected{
+        "Strom: Verbrauch: 4,5kWh/100Km   Preis/kWh: 0,36€   Verbrauch gesamt: 28,0kWh",
+        "Strompreis je Ladeort: Zuhause 0,30 €/kWh · öffentlich AC 0,50 €/kWh"};
+    QCOMPARE(p.moreLines, expected);
+
+    const FixedFontMetrics metrics;
+    const PrintDocument doc = layoutEvaluationPrint(p, a4Landscape(), metrics);
+    const QList<QPoint> summary = placesOf(doc, p.summary);
+    QCOMPARE(summary.size(), 1);
+    // The grid's 14 rows of 3,6 mm from 11 mm down, then a line each.
+    QCOMPARE(summary[0].y(), 110 + 14 * 36);
+    QCOMPARE(placesOf(doc, expected[0]).value(0).y(), 110 + 15 * 36);
+    QCOMPARE(placesOf(doc, expected[1]).value(0).y(), 110 + 16 * 36);
 }
 
 void TestEvaluationPrint::summaryNamesTheEnergyUnit_data()

@@ -163,6 +163,7 @@ private Q_SLOTS:
     void exportCancelledWritesNothing();
     void exportOfElectricCarNamesKwh();
     void exportToMissingFolderShowsMessage();
+    void exportOfPlugInHybridAddsItsElectricity();
     void resizeSpreadsColumnsAndRows();
     void cellLook_data();
     void cellLook();
@@ -528,6 +529,34 @@ void TestEvaluationWindow::exportOfElectricCarNamesKwh()
     QVERIFY_PROMPTS(f.env.prompts);
 }
 
+// Petrol full to full: 12 l over 400 km = 3,0 l/100 km, 75,60 € for 42 l =
+// 1,80 €/l. Electricity: 18 kWh over 400 km = 4,5 kWh/100 km, 10,00 € for
+// 28 kWh = 0,36 €/kWh. 85,60 € over 550 km = 0,16 €/km. The 17 lines keep
+// their form, the electricity follows them.
+void TestEvaluationWindow::exportOfPlugInHybridAddsItsElectricity()
+{
+    Fixture f(QString(), QStringLiteral("Plug-in-Hybrid Benzin"));
+    f.env.writeData("Buch2024Kfz3.csv",
+                    lines({booking("01.03.2024", "Kraftstoff", "54,00", "30,0", 20000, 19900),
+                           fillUp("02.03.2024", "3,00", "10,0", 20050, 20000, "2;;Zuhause"),
+                           fillUp("10.03.2024", "4,00", "8,0", 20200, 20050, "2;;öffentlich AC"),
+                           booking("20.03.2024", "Kraftstoff", "21,60", "12,0", 20400, 20200),
+                           fillUp("25.03.2024", "3,00", "10,0", 20450, 20400, "2;;Zuhause")}));
+    f.window.show();
+    const QString target = f.env.dataFile("Auswertung2024Kfz3.csv");
+    f.env.prompts.expectSaveFile(target);
+    f.trigger("ActionExportieren");
+    const QList<QByteArray> written = readFileBytes(target).split('\n');
+    QCOMPARE(written.mid(14),
+             (QList<QByteArray>{"\r",
+                                "Kennzeichen;Jahr;Gefarene Km;Kosten Km;Verbrauch L/100Km;"
+                                "Literpreis;Liter gesamt;CO2 gesamt\r",
+                                "AB-C 123;2024;550;0,16;3,0;1,80;42,0;\r", "\r",
+                                "Energie;Verbrauch kWh/100Km;Preis/kWh;kWh gesamt\r",
+                                "Strom;4,5;0,36;28,0\r", ""}));
+    QVERIFY_PROMPTS(f.env.prompts);
+}
+
 void TestEvaluationWindow::exportCancelledWritesNothing()
 {
     Fixture f;
@@ -789,19 +818,36 @@ void TestEvaluationWindow::energyFiguresFollowTheFuel_data()
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
     QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("places");
+    // Over the first row of figures.
+    QTest::addColumn<QString>("caption");
 
     // Charges: the first opens; 30 + 25 kWh over 5000..5400 km = 13,75 kWh/100 km;
-    // 31,50 € for 75 kWh = 0,42 €/kWh.
+    // 31,50 € for 75 kWh = 0,42 €/kWh. At home 13,50 € for 45 kWh = 0,30 €/kWh,
+    // public DC 18,00 € for 30 kWh = 0,60 €/kWh.
     QTest::newRow("electric")
         << "Elektro"
         << QStringList{fillUp("05.02.2024", "6,00", "20,0", 5000, 4800, ";;Zuhause"),
                        fillUp("20.02.2024", "18,00", "30,0", 5150, 5000, ";;öffentlich DC"),
                        fillUp("10.03.2024", "7,50", "25,0", 5400, 5150, ";;Zuhause")}
         << "600" << QStringList{"Verbr kWh/100 Km=13,8", "Preis/kWh=0,42", "kWh gesamt=75,0"}
-        << QStringList{} << kChargingNote;
+        << QStringList{} << kChargingNote
+        << "Strompreis je Ladeort: Zuhause 0,30 €/kWh · öffentlich DC 0,60 €/kWh"
+        << "Strom";
+    // A charge without its place: 8,00 € for 20 kWh = 0,40 €/kWh; 20 kWh over
+    // 200 km = 10,0 kWh/100 km; 14,00 € for 40 kWh = 0,35 €/kWh.
+    QTest::newRow("electric, a charge without its place")
+        << "Elektro"
+        << QStringList{fillUp("05.02.2024", "6,00", "20,0", 5000, 4800, ";;Zuhause"),
+                       fillUp("20.02.2024", "8,00", "20,0", 5200, 5000, "")}
+        << "400" << QStringList{"Verbr kWh/100 Km=10,0", "Preis/kWh=0,35", "kWh gesamt=40,0"}
+        << QStringList{} << kChargingNote
+        << "Strompreis je Ladeort: Zuhause 0,30 €/kWh · ohne Ladeort 0,40 €/kWh"
+        << "Strom";
     // Fuel: 12 l over 400 km = 3,0 l/100 km; 75,60 € for 42 l = 1,80 €/l.
     // Electricity: 8 + 10 kWh over 20 050..20 450 km = 4,5 kWh/100 km;
-    // 10,00 € for 28 kWh = 0,357 €/kWh. Km 19 900..20 450.
+    // 10,00 € for 28 kWh = 0,357 €/kWh. Km 19 900..20 450. At home 6,00 € for
+    // 20 kWh = 0,30 €/kWh, public AC 4,00 € for 8 kWh = 0,50 €/kWh.
     QTest::newRow("plug-in hybrid")
         << "Plug-in-Hybrid Benzin"
         << QStringList{booking("01.03.2024", "Kraftstoff", "54,00", "30,0", 20000, 19900),
@@ -811,14 +857,17 @@ void TestEvaluationWindow::energyFiguresFollowTheFuel_data()
                        fillUp("25.03.2024", "3,00", "10,0", 20450, 20400, "2;;Zuhause")}
         << "550" << QStringList{"Verbr L/100 Km=3,0", "Literpreis €=1,80", "Verbrauch L total=42,0"}
         << QStringList{"Verbr kWh/100 Km=4,5", "Preis/kWh=0,36", "kWh gesamt=28,0"}
-        << kFullToFullNote + u' ' + kChargingNote;
+        << kFullToFullNote + u' ' + kChargingNote
+        << "Strompreis je Ladeort: Zuhause 0,30 €/kWh · öffentlich AC 0,50 €/kWh"
+        << "Kraftstoff";
     // 4,5 kg over 300 km = 1,5 kg/100 km; 17,40 € for 14,5 kg = 1,20 €/kg.
     QTest::newRow("natural gas")
         << "Erdgas (CNG)"
         << QStringList{booking("01.05.2024", "Kraftstoff", "12,00", "10,0", 3000, 2900),
                        booking("01.06.2024", "Kraftstoff", "5,40", "4,5", 3300, 3000)}
         << "400" << QStringList{"Verbr kg/100 Km=1,5", "Preis/kg=1,20", "kg gesamt=14,5"}
-        << QStringList{} << kFullToFullNote;
+        << QStringList{} << kFullToFullNote << ""
+        << "Erdgas";
 }
 
 void TestEvaluationWindow::energyFiguresFollowTheFuel()
@@ -829,6 +878,8 @@ void TestEvaluationWindow::energyFiguresFollowTheFuel()
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
     QFETCH(QString, note);
+    QFETCH(QString, places);
+    QFETCH(QString, caption);
     Fixture f(QString(), fuel);
     f.env.writeData("Buch2024Kfz3.csv", lines(bookings));
     f.window.show();
@@ -839,6 +890,9 @@ void TestEvaluationWindow::energyFiguresFollowTheFuel()
     if (!second.isEmpty())
         QCOMPARE(f.energyRow(kSecondEnergyBoxes), second);
     QCOMPARE(f.note(), note);
+    QCOMPARE(f.window.findChild<QLabel*>("LabelLadeorte")->text(), places);
+    QCOMPARE(f.visible("LabelLadeorte"), !places.isEmpty());
+    QCOMPARE(f.window.findChild<QWidget*>("BracketEnergie")->accessibleName(), caption);
 }
 
 void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit_data()
@@ -849,6 +903,7 @@ void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit_data()
     QTest::addColumn<QString>("fullToFull");
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("caption");
 
     // Vehicle 3 counts 30 l over 500 km; vehicle 5 a partial and a full fill-up,
     // 25 l over 300 km: 55 l / 800 km = 6,875 l/100 km. The litre figures stay
@@ -860,14 +915,15 @@ void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit_data()
                        booking("01.04.2024", "Kraftstoff", "22,50", "15,0", 400, 200)}
         << true << "6,9 l/100 Km"
         << QStringList{"Verbr L/100 Km=8,8", "Literpreis €=1,67", "Verbrauch L total=115,0"}
-        << kFullToFullNote;
+        << kFullToFullNote << "Kraftstoff";
     QTest::newRow("petrol and electric car")
         << "Elektro"
         << QStringList{fillUp("01.02.2024", "6,00", "20,0", 100, 0, ";;Zuhause"),
                        fillUp("01.03.2024", "9,00", "30,0", 400, 100, ";;Zuhause")}
         << false << "" << QStringList{"Verbr/100 Km=–", "Preis/Einheit=–", "Menge gesamt=–"}
         << QStringLiteral(
-               "Fuhrpark: Verbrauch nur bei Fahrzeugen einer Einheit, nie Liter und kWh zusammen.");
+               "Fuhrpark: Verbrauch nur bei Fahrzeugen einer Einheit, nie Liter und kWh zusammen.")
+        << "Energie";
 }
 
 void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit()
@@ -878,6 +934,7 @@ void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit()
     QFETCH(QString, fullToFull);
     QFETCH(QStringList, first);
     QFETCH(QString, note);
+    QFETCH(QString, caption);
     Fixture f(QString(), QStringLiteral("Benzin"));
     f.env.writeData("Kfz.csv",
                     vehicleFile({bareVehicleLine("AB-C 123", 3, {{Kraftstoff, "Benzin"}}),
@@ -896,6 +953,7 @@ void TestEvaluationWindow::fleetAddsConsumptionOnlyWithinOneUnit()
     QCOMPARE(f.energyRow(kFirstEnergyBoxes), first);
     QVERIFY(!f.visible("EditVerbrauch2"));
     QCOMPARE(f.note(), note);
+    QCOMPARE(f.window.findChild<QWidget*>("BracketEnergie")->accessibleName(), caption);
 
     // Back to its own vehicle, the window shows its litres again: 1000 km,
     // 70 l for 124,00 €; 30 l over 500 km counted.
