@@ -25,7 +25,7 @@ struct ChartChoice {
 const ChartChoice kCharts[] = {{"monthlyCosts", ChartKind::MonthlyCosts},
                                {"costShares", ChartKind::CostShares},
                                {"consumption", ChartKind::Consumption},
-                               {"litrePrice", ChartKind::litrePrice},
+                               {"litrePrice", ChartKind::UnitPrice},
                                {"fleetChart", ChartKind::Fleet}};
 
 // Picks an entry as the user does.
