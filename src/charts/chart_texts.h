@@ -1,12 +1,13 @@
 #pragma once
 // The words the chart windows show: the charts' names in the order the pick
-// list offers them, the month names of their axes, their titles, and the
-// numbers of their tooltips and legends.
+// list offers them, their titles, and the numbers of their tooltips and
+// legends. The month names of their axes are in common/month_names.h.
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
+#include "common/month_names.h"
 #include "store/vehicle_energy.h"
 
 enum class ChartKind { MonthlyCosts, CostShares, Consumption, UnitPrice, Fleet };
@@ -19,12 +20,6 @@ QString chartName(ChartKind kind, bool litresOnly = true);
 // The energy pick list's entry for the energies in a unit: "Kraftstoff (l)",
 // "Gas (kg)", "Strom (kWh)".
 QString energyChoiceText(EnergyUnit unit);
-
-// "Jan" … "Dez" for months 1 … 12.
-QString shortMonthName(int month);
-
-// "Januar" … "Dezember" for months 1 … 12.
-QString monthName(int month);
 
 // The category text of a cost row (1..12): "Kraftstoff" … "Sonstiges".
 QString categoryName(int row);

@@ -1,5 +1,5 @@
 #include "logbook/company_car_comparison.h"
-#include "charts/chart_texts.h"
+#include "common/month_names.h"
 
 #include "common/conversions.h"
 #include "common/fixed_point.h"

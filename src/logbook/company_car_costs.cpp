@@ -1,8 +1,8 @@
 #include "logbook/company_car_costs.h"
 
 #include "bookings/booking_file.h"
-#include "charts/chart_texts.h"
 #include "common/fixed_point.h"
+#include "common/month_names.h"
 #include "evaluation/annual_evaluation.h"
 #include "logbook/company_car_text.h"
 

@@ -1,5 +1,5 @@
 #include "logbook/company_car_table.h"
-#include "charts/chart_texts.h"
+#include "common/month_names.h"
 
 #include "logbook/company_car_text.h"
 

@@ -3,8 +3,8 @@
 #include "bookings/booking_file.h"
 #include "common/conversions.h"
 #include "common/fixed_point.h"
+#include "common/name_value_lines.h"
 #include "common/text_file.h"
-#include "reminders/name_value_lines.h"
 
 namespace {
 

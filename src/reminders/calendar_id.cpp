@@ -1,7 +1,7 @@
 #include "reminders/calendar_id.h"
 
+#include "common/name_value_lines.h"
 #include "common/text_file.h"
-#include "reminders/name_value_lines.h"
 #include "reminders/reminder_settings.h"
 
 #include <QDir>

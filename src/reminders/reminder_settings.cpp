@@ -1,8 +1,8 @@
 #include "reminders/reminder_settings.h"
 
 #include "common/conversions.h"
+#include "common/name_value_lines.h"
 #include "common/text_file.h"
-#include "reminders/name_value_lines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "reminders/name_value_lines.h"
+#include "common/name_value_lines.h"
 
 #include "common/text_file.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The "name=value" lines of the reminders' settings file ("Faelligkeiten.ini").
+// The "name=value" lines of the program's small settings files ("Faelligkeiten.ini",
+// a vehicle's "FahrtenbuchKfz<N>.ini").
 // People edit such files by hand, so names are compared without regard to case
 // or to blanks around them, and lines the program does not know are kept.
 
