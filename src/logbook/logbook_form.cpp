@@ -5,7 +5,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +44,12 @@ LogbookForm::LogbookForm(QWidget* parent)
     m_partner->setToolTip(
         QStringLiteral("Kurzname aus der Kundenliste oder vollständiger Name und Anschrift"));
 
-    auto* layout = new QFormLayout(this);
+    // Two columns: the trip on the left, for business trips its details on the right.
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(3, 2);
+    int index = 0;
     const std::pair<const char*, QWidget*> rows[] = {{"&Datum", m_date},
                                                      {"Km &Beginn", m_kmStart},
                                                      {"Km &Ende", m_kmEnd},
@@ -57,8 +62,10 @@ LogbookForm::LogbookForm(QWidget* parent)
         auto* label = new QLabel(QString::fromUtf8(caption), this);
         label->setBuddy(field);
         field->setAccessibleName(label->text().remove(u'&'));
-        layout->addRow(label, field);
+        layout->addWidget(label, index % 4, index / 4 * 2);
+        layout->addWidget(field, index % 4, index / 4 * 2 + 1);
         field->installEventFilter(this);
+        ++index;
     }
     connect(m_kind, &QComboBox::currentIndexChanged, this, &LogbookForm::kindChanged);
     connect(m_partner, &QLineEdit::editingFinished, this, &LogbookForm::takeCustomer);

@@ -9,6 +9,7 @@
 #include "logbook/logbook_export.h"
 #include "logbook/logbook_fill_ups.h"
 #include "logbook/logbook_form.h"
+#include "logbook/logbook_history.h"
 #include "logbook/logbook_print.h"
 #include "logbook/logbook_report.h"
 #include "logbook/logbook_usage.h"
@@ -31,14 +32,26 @@ constexpr int kHelpTopic = 150;
 const QString kNoSelectionMessage =
     QStringLiteral("Bitte wählen Sie zuerst eine Fahrt in der Liste aus.");
 
+// The flags come right after the kind of trip, where they stay in view.
+constexpr int kFlagsColumn = 7;
+constexpr int kDestinationColumn = 8;
+constexpr int kPurposeColumn = 9;
+constexpr int kPartnerColumn = 10;
+
 QStringList tableCaptions()
 {
-    return {QStringLiteral("Nr"),          QStringLiteral("Datum"),
-            QStringLiteral("Km Beginn"),   QStringLiteral("Km Ende"),
-            QStringLiteral("Km"),          QStringLiteral("Km im Jahr"),
-            QStringLiteral("Art"),         QStringLiteral("Ziel"),
-            QStringLiteral("Zweck"),       QStringLiteral("Geschäftspartner"),
-            QStringLiteral("Eingetragen"), QStringLiteral("Hinweise")};
+    return {QStringLiteral("Nr"),
+            QStringLiteral("Datum"),
+            QStringLiteral("Km Beginn"),
+            QStringLiteral("Km Ende"),
+            QStringLiteral("Km"),
+            QStringLiteral("Km im Jahr"),
+            QStringLiteral("Art"),
+            QStringLiteral("Hinweise"),
+            QStringLiteral("Ziel"),
+            QStringLiteral("Zweck"),
+            QStringLiteral("Geschäftspartner"),
+            QStringLiteral("Eingetragen")};
 }
 
 QString tripTitle(const LoggedTrip& trip)
@@ -54,7 +67,7 @@ QString tripTitle(const LoggedTrip& trip)
 LogbookWindow::LogbookWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_form(new LogbookForm(this)),
       m_year(new PickList(this)), m_table(new QTreeWidget(this)), m_mode(new QLabel(this)),
-      m_notice(new QLabel(this)), m_summary(new QLabel(this))
+      m_notice(new QLabel(this)), m_history(new QLabel(this)), m_summary(new QLabel(this))
 {
     setObjectName(QStringLiteral("TFormFahrtenbuch"));
     setWindowTitle(QStringLiteral("Fahrtenbuch"));
@@ -68,10 +81,20 @@ LogbookWindow::LogbookWindow(AppContext& context, QWidget* parent)
     m_table->setAlternatingRowColors(true);
     m_table->setHeaderLabels(tableCaptions());
     m_table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Flags and the texts of business trips get a fixed width (their whole
+    // text in the tooltip and under the table), so every column stays in view.
+    for (int c : {kFlagsColumn, kDestinationColumn, kPurposeColumn, kPartnerColumn}) {
+        m_table->header()->setSectionResizeMode(c, QHeaderView::Interactive);
+        m_table->setColumnWidth(c, c == kFlagsColumn ? 240 : 110);
+    }
     m_mode->setObjectName(QStringLiteral("LabelModus"));
     m_notice->setObjectName(QStringLiteral("LabelHinweis"));
     m_notice->setWordWrap(true);
     m_notice->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
+    m_history->setObjectName(QStringLiteral("LabelVerlauf"));
+    m_history->setWordWrap(true);
+    m_history->setTextFormat(Qt::RichText);
+    m_history->setAccessibleName(QStringLiteral("Verlauf der Fahrt"));
     m_summary->setObjectName(QStringLiteral("LabelZusammenfassung"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -80,24 +103,22 @@ LogbookWindow::LogbookWindow(AppContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_notice);
     auto* top = new QHBoxLayout;
-    auto* formBox = new QVBoxLayout;
-    formBox->addWidget(m_mode);
-    formBox->addWidget(m_form);
-    top->addLayout(formBox, 1);
-    auto* side = new QVBoxLayout;
+    top->addWidget(m_mode, 1);
     auto* yearLabel = new QLabel(QStringLiteral("&Jahr"), this);
     yearLabel->setBuddy(m_year);
-    side->addWidget(yearLabel);
-    side->addWidget(m_year);
-    top->addLayout(side);
+    top->addWidget(yearLabel);
+    top->addWidget(m_year);
     layout->addLayout(top);
+    layout->addWidget(m_form);
     buildButtons();
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_history);
     layout->addWidget(m_summary);
 
     connect(m_form, &LogbookForm::entryComplete, this, &LogbookWindow::saveTrip);
     connect(m_year, &QComboBox::currentIndexChanged, this, &LogbookWindow::showYear);
     connect(m_table, &QTreeWidget::itemDoubleClicked, this, &LogbookWindow::correctTrip);
+    connect(m_table, &QTreeWidget::currentItemChanged, this, &LogbookWindow::showHistory);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this,
             [this] { m_context.prompts.showHelp(this, kHelpTopic); });
@@ -228,9 +249,10 @@ void LogbookWindow::showYear()
             QString::number(trip.number) + (trip.corrected() ? QStringLiteral(" *") : QString()),
             formatDate(t.date), locale.toString(t.kmStart), locale.toString(t.kmEnd),
             locale.toString(t.km()), locale.toString(runningKm), tripKindText(t.kind),
-            t.destination, t.purpose, t.partner,
-            trip.entered().toString(QStringLiteral("dd.MM.yyyy HH:mm")),
-            tripFlagTexts(trip).join(QStringLiteral(", "))});
+            tripFlagTexts(trip).join(QStringLiteral(", ")), t.destination, t.purpose, t.partner,
+            trip.entered().toString(QStringLiteral("dd.MM.yyyy HH:mm"))});
+        for (int c : {kFlagsColumn, kDestinationColumn, kPurposeColumn, kPartnerColumn})
+            item->setToolTip(c, item->text(c));
         for (int c : {2, 3, 4, 5})
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         if (trip.cancelled || trip.suspect) {
@@ -416,4 +438,12 @@ void LogbookWindow::exportLogbook()
                    logbookExportFileName(m_plate, chosenYear()),
                    exportFileBytes(logbookExportRows(m_yearTrips)),
                    QStringLiteral("Das Fahrtenbuch wurde exportiert."));
+}
+
+void LogbookWindow::showHistory()
+{
+    const int row = m_table->indexOfTopLevelItem(m_table->currentItem());
+    m_history->setText(row >= 0 && row < m_yearTrips.size() ? tripHistoryHtml(m_yearTrips[row])
+                                                            : QString());
+    m_history->setVisible(!m_history->text().isEmpty());
 }

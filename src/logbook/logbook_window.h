@@ -43,6 +43,9 @@ private:
     // Reads the file; `announce` shows what its check found.
     void reload(bool announce);
     void showYear();
+    // Every wording of the selected trip with the time it was written, the
+    // values a correction changed struck through.
+    void showHistory();
     void fillYears();
     void startNewTrip();
     void updateCompletions();
@@ -65,6 +68,7 @@ private:
     QTreeWidget* m_table;
     QLabel* m_mode;
     QLabel* m_notice;
+    QLabel* m_history;
     QLabel* m_summary;
     QList<QPushButton*> m_writingButtons;
 };

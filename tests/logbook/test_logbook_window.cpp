@@ -61,7 +61,9 @@ struct Shown {
 };
 
 constexpr int kNumberColumn = 0;
-constexpr int kFlagsColumn = 11;
+constexpr int kFlagsColumn = 7;
+constexpr int kPartnerColumn = 10;
+constexpr int kEnteredColumn = 11;
 
 } // namespace
 
@@ -121,7 +123,7 @@ void TestLogbookWindow::enterMovesThroughTheFieldsAndSaves()
     QCOMPARE(s.cell(1, 1), "14.03.2024");
     QCOMPARE(s.cell(1, 4), "80");
     QCOMPARE(s.cell(1, 5), "180");
-    QCOMPARE(s.cell(1, 9), "Meier GmbH, Hafenstraße 1, 20457 Hamburg");
+    QCOMPARE(s.cell(1, kPartnerColumn), "Meier GmbH, Hafenstraße 1, 20457 Hamburg");
     QCOMPARE(edit(s.window, "EditKmBeginn")->text(), "12080");
     QVERIFY(s.label("LabelZusammenfassung")
                 .startsWith("2024: dienstlich 80 km (44,4 %), privat 100 km (55,6 %)"));
@@ -207,6 +209,11 @@ void TestLogbookWindow::correctionIsWrittenAndMarked()
     QCOMPARE(s.cell(0, 3), "160");
     QCOMPARE(s.cell(0, kFlagsColumn), "korrigiert am 15.03.2024");
     QCOMPARE(s.label("LabelModus"), "Neue Fahrt");
+    // Under the table, the selected trip's wordings: the old value struck through.
+    s.select(0);
+    QCOMPARE(s.label("LabelVerlauf"),
+             "Fahrt Nr. 1, eingetragen am 20.02.2024 10:00: 20.02.2024, 100, 150, privat<br>"
+             "korrigiert am 15.03.2024 10:00: Km Ende <s>150</s> 160");
     QVERIFY_PROMPTS(s.env.prompts);
 }
 
@@ -285,7 +292,7 @@ void TestLogbookWindow::lateEntryGapAndFillUpAreFlagged()
     s.show();
     QCOMPARE(s.cell(0, kFlagsColumn), "Tankung bei 1.180 km passt nicht");
     QCOMPARE(s.cell(1, kFlagsColumn), "nachgetragen am 14.03.2024, Lücke 50 km");
-    QCOMPARE(s.cell(1, 10), "14.03.2024 10:00");
+    QCOMPARE(s.cell(1, kEnteredColumn), "14.03.2024 10:00");
     QVERIFY(s.label("LabelZusammenfassung")
                 .endsWith("Hinweise: 3 (nachgetragen 1, Lücken 1, Tankungen passen nicht 1)"));
     QVERIFY_PROMPTS(s.env.prompts);
