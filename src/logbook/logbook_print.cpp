@@ -63,6 +63,7 @@ struct Block {
     QList<bool> struck; // per column: the value was changed afterwards
     QString text;       // a full-width text
     bool bold = false;
+    int indent = 0; // a full-width text starts at this column
 };
 
 class LogbookLayout {
@@ -125,10 +126,14 @@ private:
         }
         const int left = m_units.x(1.5);
         const int usable = m_page.width - 2 * left;
-        const int each = std::max(padding * 2, (usable - fittedWidth) / std::max(1, shared));
+        const int each = (usable - fittedWidth) / std::max(1, shared);
         m_x.append(left);
-        for (int c = 0; c < kColumnCount; ++c)
-            m_x.append(m_x.last() + (kColumns[c].fitted ? widths[c] : each));
+        for (int c = 0; c < kColumnCount; ++c) {
+            // A shared column is never narrower than its caption.
+            const int caption =
+                m_metrics.textWidth(kHeadFont, QString::fromUtf8(kColumns[c].caption)) + padding;
+            m_x.append(m_x.last() + (kColumns[c].fitted ? widths[c] : std::max(each, caption)));
+        }
     }
 
     QList<Block> makeBlocks() const
@@ -152,7 +157,8 @@ private:
         const QList<bool> none(kColumnCount, false);
         QStringList cells = cellsOf(trip.current());
         cells << dateTimeText(trip.entered());
-        blocks.append({cells, none, {}, false});
+        // A cancelled trip stays in the list, every value struck through.
+        blocks.append({cells, QList<bool>(kColumnCount - 1, trip.cancelled), {}, false});
         // Each earlier wording, its values that a later one changed struck through.
         for (qsizetype v = 0; v + 1 < trip.versions.size(); ++v) {
             const QStringList old = cellsOf(trip.versions[v].content);
@@ -168,8 +174,11 @@ private:
         }
         const QStringList flags = tripFlagTexts(trip);
         if (!flags.isEmpty())
-            blocks.append(
-                {{}, {}, QStringLiteral("Hinweise: ") + flags.join(QStringLiteral(", ")), false});
+            blocks.append({{},
+                           {},
+                           QStringLiteral("Hinweise: ") + flags.join(QStringLiteral(", ")),
+                           false,
+                           1});
     }
 
     // The text broken at its line breaks and at blanks into lines no wider
@@ -209,13 +218,13 @@ private:
     }
 
     int cellWidth(int column) const { return m_x[column + 1] - m_x[column] - m_units.x(0.2); }
-    int fullWidth() const { return m_x.last() - m_x.first(); }
+    int textWidth(const Block& block) const { return m_x.last() - m_x[block.indent]; }
 
     int blockHeight(const Block& block) const
     {
         if (block.cells.isEmpty()) {
             const PrintFont& font = block.bold ? kHeadFont : kBodyFont;
-            return int(wrapped(block.text, fullWidth(), font).size()) * m_lineHeight;
+            return int(wrapped(block.text, textWidth(block), font).size()) * m_lineHeight;
         }
         qsizetype lines = 1;
         for (int c = 0; c < kColumnCount; ++c)
@@ -228,8 +237,8 @@ private:
         if (block.cells.isEmpty()) {
             const PrintFont& font = block.bold ? kHeadFont : kBodyFont;
             m_doc.setFont(font);
-            for (const QString& line : wrapped(block.text, fullWidth(), font)) {
-                m_doc.text(m_x.first(), top, line);
+            for (const QString& line : wrapped(block.text, textWidth(block), font)) {
+                m_doc.text(m_x[block.indent], top, line);
                 top += m_lineHeight;
             }
             return top;

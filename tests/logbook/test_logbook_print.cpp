@@ -61,6 +61,7 @@ class TestLogbookPrint : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void correctionShowsTheOldValueStruckThrough();
+    void cancelledTripStaysStruckThrough();
     void everyPageNamesVehicleYearAndPage();
     void endsWithTheLastChecksum();
 };
@@ -95,6 +96,22 @@ void TestLogbookPrint::correctionShowsTheOldValueStruckThrough()
     QCOMPARE(dates.size(), 2);
     QVERIFY(!struckThrough(doc, dates[0]) && !struckThrough(doc, dates[1]));
     QVERIFY(allTexts(doc).contains("Hinweise: korrigiert am 12.03.2024"));
+}
+
+void TestLogbookPrint::cancelledTripStaysStruckThrough()
+{
+    LoggedTrip cancelled = loggedTrip(2, trip(3, 6, 150, 175, TripKind::Commute));
+    cancelled.cancelled = true;
+    cancelled.cancelledAt = QDateTime(QDate(2024, 3, 7), QTime(9, 15));
+    const PrintDocument doc = layoutLogbookPrint(
+        printoutOf({loggedTrip(1, trip(3, 5, 100, 150)), cancelled}), kPage, kMetrics);
+    for (const char* value : {"06.03.2024", "175", "Arbeitsweg"}) {
+        const QList<PrintOp> ops = textOps(doc, value);
+        QCOMPARE(ops.size(), 1);
+        QVERIFY2(struckThrough(doc, ops.first()), value);
+    }
+    QVERIFY(!struckThrough(doc, textOps(doc, "05.03.2024").first()));
+    QVERIFY(allTexts(doc).contains("Hinweise: storniert am 07.03.2024"));
 }
 
 void TestLogbookPrint::everyPageNamesVehicleYearAndPage()
