@@ -3,6 +3,7 @@
 #include "common/conversions.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 
@@ -119,9 +120,13 @@ QStringList tripFlagTexts(const LoggedTrip& trip)
         texts << QStringLiteral("außerhalb verändert");
     if (trip.cancelled)
         texts << QStringLiteral("storniert am %1").arg(formatDate(trip.cancelledAt.date()));
-    if (trip.corrected())
-        texts << QStringLiteral("korrigiert am %1")
-                     .arg(formatDate(trip.versions.last().written.date()));
+    if (trip.corrected()) {
+        const bool afterClosing = std::any_of(trip.versions.cbegin(), trip.versions.cend(),
+                                              [](const TripVersion& v) { return v.afterClosing; });
+        texts << QStringLiteral("korrigiert am %1%2")
+                     .arg(formatDate(trip.versions.last().written.date()),
+                          afterClosing ? QStringLiteral(" nach Monatsabschluss") : QString());
+    }
     if (trip.late)
         texts << QStringLiteral("nachgetragen am %1").arg(formatDate(trip.entered().date()));
     if (trip.kmFromPrevious > 0)

@@ -7,6 +7,8 @@ QList<LoggedTrip> loggedTrips(const QList<LogbookRecord>& records, int firstUnfi
 {
     QList<LoggedTrip> trips;
     QHash<int, qsizetype> byNumber;
+    QSet<QDate> closedSoFar;
+    const auto monthOf = [](const QDate& date) { return QDate(date.year(), date.month(), 1); };
     for (qsizetype i = 0; i < records.size(); ++i) {
         const LogbookRecord& r = records[i];
         const bool suspect = firstUnfitting >= 0 && i >= firstUnfitting;
@@ -14,18 +16,22 @@ QList<LoggedTrip> loggedTrips(const QList<LogbookRecord>& records, int firstUnfi
             byNumber.insert(r.number, trips.size());
             LoggedTrip trip;
             trip.number = r.number;
-            trip.versions.append({r.trip, r.written});
+            trip.versions.append({r.trip, r.written, false});
             trip.suspect = suspect;
             trips.append(trip);
             continue;
         }
+        if (r.kind == LogbookEntryKind::MonthClosed)
+            closedSoFar.insert(r.month);
         const auto found = byNumber.constFind(r.refersTo);
         if (found == byNumber.cend())
             continue;
         LoggedTrip& trip = trips[*found];
         trip.suspect = trip.suspect || suspect;
         if (r.kind == LogbookEntryKind::Correction)
-            trip.versions.append({r.trip, r.written});
+            trip.versions.append({r.trip, r.written,
+                                  closedSoFar.contains(monthOf(trip.current().date)) ||
+                                      closedSoFar.contains(monthOf(r.trip.date))});
         else if (r.kind == LogbookEntryKind::Cancellation) {
             trip.cancelled = true;
             trip.cancelledAt = r.written;

@@ -12,6 +12,8 @@
 struct TripVersion {
     TripContent content;
     QDateTime written;
+    // A correction written when the trip's month had already been closed.
+    bool afterClosing = false;
 };
 
 // A fill-up's odometer reading from a "Kraftstoff" booking.

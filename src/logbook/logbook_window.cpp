@@ -321,6 +321,11 @@ void LogbookWindow::saveTrip()
             m_context.prompts.error(this, refusal);
             return;
         }
+        if (correction && isCurrentWording(m_correcting, record.trip)) {
+            m_context.prompts.information(
+                this, QStringLiteral("Die Fahrt ist unverändert; es wurde nichts geschrieben."));
+            return;
+        }
         record.kind = correction ? LogbookEntryKind::Correction : LogbookEntryKind::Trip;
         record.refersTo = m_correcting;
         if (write(record))
@@ -446,4 +451,11 @@ void LogbookWindow::showHistory()
     m_history->setText(row >= 0 && row < m_yearTrips.size() ? tripHistoryHtml(m_yearTrips[row])
                                                             : QString());
     m_history->setVisible(!m_history->text().isEmpty());
+}
+
+bool LogbookWindow::isCurrentWording(int tripNumber, const TripContent& content) const
+{
+    return std::any_of(m_trips.cbegin(), m_trips.cend(), [&](const LoggedTrip& trip) {
+        return trip.number == tripNumber && trip.current() == content;
+    });
 }

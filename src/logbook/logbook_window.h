@@ -53,6 +53,8 @@ private:
     const LoggedTrip* selectedTrip();
     int chosenYear() const;
     bool write(const LogbookRecord& record);
+    // A correction that would change nothing is not written.
+    bool isCurrentWording(int tripNumber, const TripContent& content) const;
 
     AppContext& m_context;
     QString m_vehicleNumber;

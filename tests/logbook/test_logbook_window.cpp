@@ -11,11 +11,13 @@
 #include "widget_access.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -125,6 +127,14 @@ void TestLogbookWindow::enterMovesThroughTheFieldsAndSaves()
     QCOMPARE(s.cell(1, 5), "180");
     QCOMPARE(s.cell(1, kPartnerColumn), "Meier GmbH, Hafenstraße 1, 20457 Hamburg");
     QCOMPARE(edit(s.window, "EditKmBeginn")->text(), "12080");
+    // What was typed is offered from now on; customers by their short names.
+    const auto offered = [&s](const char* name) {
+        return qobject_cast<QStringListModel*>(edit(s.window, name)->completer()->model())
+            ->stringList();
+    };
+    QCOMPARE(offered("EditZiel"), QStringList{"Hamburg"});
+    QCOMPARE(offered("EditGeschaeftspartner"),
+             (QStringList{"Meier GmbH, Hafenstraße 1, 20457 Hamburg", "Mei"}));
     QVERIFY(s.label("LabelZusammenfassung")
                 .startsWith("2024: dienstlich 80 km (44,4 %), privat 100 km (55,6 %)"));
     QVERIFY_PROMPTS(s.env.prompts);
@@ -196,6 +206,10 @@ void TestLogbookWindow::correctionIsWrittenAndMarked()
     s.select(0);
     click(s.window, "ButtonKorrigieren");
     QCOMPARE(edit(s.window, "EditKmEnde")->text(), "150");
+    s.env.prompts.expectMessage(MessageKind::Information,
+                                "Die Fahrt ist unverändert; es wurde nichts geschrieben.");
+    click(s.window, "ButtonFahrtSpeichern");
+    QCOMPARE(s.reread().records().size(), 2);
     QVERIFY(s.label("LabelModus").startsWith("Korrektur der Fahrt Nr. 1"));
     s.type("EditKmEnde", "160");
     click(s.window, "ButtonFahrtSpeichern");
@@ -207,7 +221,7 @@ void TestLogbookWindow::correctionIsWrittenAndMarked()
     QCOMPARE(journal.records()[2].trip, trip(2, 20, 100, 160));
     QCOMPARE(s.cell(0, kNumberColumn), "1 *");
     QCOMPARE(s.cell(0, 3), "160");
-    QCOMPARE(s.cell(0, kFlagsColumn), "korrigiert am 15.03.2024");
+    QCOMPARE(s.cell(0, kFlagsColumn), "korrigiert am 15.03.2024 nach Monatsabschluss");
     QCOMPARE(s.label("LabelModus"), "Neue Fahrt");
     // Under the table, the selected trip's wordings: the old value struck through.
     s.select(0);
