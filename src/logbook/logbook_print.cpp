@@ -145,6 +145,13 @@ private:
             blocks.append({{}, {}, QStringLiteral("Keine Fahrten in diesem Jahr."), false});
         blocks.append({{}, {}, QString(), false});
         blocks.append({{}, {}, m_printout.summary, true});
+        if (!m_printout.months.isEmpty()) {
+            blocks.append({{}, {}, QString(), false});
+            blocks.append({{}, {}, QStringLiteral("Kilometer nach Monaten"), true});
+            for (const QString& line : m_printout.months)
+                blocks.append({{}, {}, line, false});
+            blocks.append({{}, {}, QString(), false});
+        }
         if (!m_printout.changedWarning.isEmpty())
             blocks.append({{}, {}, m_printout.changedWarning, true});
         for (const QString& line : logbookChecksumLines(m_printout.lastHash))

@@ -15,6 +15,7 @@ struct LogbookPrintout {
     int year = 0;
     QList<LoggedTrip> trips;
     QString summary;
+    QStringList months;     // the km by month and kind, a line each (reportLines)
     QString changedWarning; // empty when the chain holds
     QString lastHash;
 };

@@ -61,6 +61,16 @@ QList<QStringList> reportRows(const YearUsage& usage)
     return rows;
 }
 
+QStringList reportLines(const YearUsage& usage)
+{
+    QStringList lines;
+    for (const QStringList& r : reportRows(usage))
+        lines << QStringLiteral("%1: dienstlich %2 (%3), privat %4 (%5), Arbeitsweg %6 (%7), "
+                                "gesamt %8")
+                     .arg(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
+    return lines;
+}
+
 QString logbookSummaryLine(const YearUsage& usage, const LogbookFlagCounts& flags)
 {
     const MonthUsage total = yearTotal(usage);

@@ -21,6 +21,10 @@ MonthUsage yearTotal(const YearUsage& usage);
 // "Anteil", "gesamt": January to December, then the year ("Jahr").
 QStringList reportCaptions();
 QList<QStringList> reportRows(const YearUsage& usage);
+// The same rows as sentences for the printout and the window:
+// "Januar: dienstlich 300 km (75,0 %), privat 40 km (10,0 %), Arbeitsweg 60 km (15,0 %), gesamt 400
+// km".
+QStringList reportLines(const YearUsage& usage);
 
 // The window's and printout's summary line: km by kind with shares, then the
 // number of flags by kind ("Hinweise: 3 (nachgetragen 1, Lücken 2)"; "keine

@@ -6,5 +6,7 @@
 #include "logbook/logbook_trips.h"
 #include "logbook/year_usage.h"
 
+// The journal as read by load(), e.g. LogbookJournal(logbookFilePath(dataDir,
+// vehicleNumber)) and load(); a missing file gives a year without km.
 YearUsage logbookYearUsage(const LogbookJournal& journal, int year);
 YearUsage yearUsageOf(const QList<LoggedTrip>& trips, int year);

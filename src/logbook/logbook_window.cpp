@@ -264,7 +264,9 @@ void LogbookWindow::showYear()
         }
         m_table->addTopLevelItem(item);
     }
-    m_summary->setText(logbookSummaryLine(yearUsageOf(m_yearTrips, year), countFlags(m_yearTrips)));
+    const YearUsage usage = yearUsageOf(m_yearTrips, year);
+    m_summary->setText(logbookSummaryLine(usage, countFlags(m_yearTrips)));
+    m_summary->setToolTip(reportLines(usage).join(u'\n'));
 }
 
 void LogbookWindow::updateCompletions()
@@ -429,6 +431,7 @@ void LogbookWindow::printLogbook()
     printout.year = chosenYear();
     printout.trips = m_yearTrips;
     printout.summary = m_summary->text();
+    printout.months = reportLines(yearUsageOf(m_yearTrips, printout.year));
     printout.changedWarning = m_journal.changedWarning();
     printout.lastHash = m_journal.lastHash();
     runPrintJob(m_context, this, QStringLiteral("Fahrtenbuch"),

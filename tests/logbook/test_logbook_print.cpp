@@ -146,6 +146,7 @@ void TestLogbookPrint::endsWithTheLastChecksum()
     LoggedTrip suspect = loggedTrip(1, trip(3, 5, 100, 150));
     suspect.suspect = true;
     LogbookPrintout printout = printoutOf({suspect});
+    printout.months = QStringList{QStringLiteral("Januar: …"), QStringLiteral("Jahr: …")};
     printout.changedWarning =
         QStringLiteral("Das Fahrtenbuch wurde außerhalb des Programms verändert: Eintrag vom "
                        "05.03.2024");
@@ -153,7 +154,9 @@ void TestLogbookPrint::endsWithTheLastChecksum()
     QVERIFY(texts.contains("Hinweise: außerhalb verändert"));
     QVERIFY(texts.contains(printout.changedWarning));
     const qsizetype checksum = texts.indexOf("Letzte Prüfsumme des Fahrtenbuchs (SHA-256):");
-    QVERIFY(checksum > texts.indexOf("Zusammenfassung"));
+    QVERIFY(texts.indexOf("Kilometer nach Monaten") > texts.indexOf("Zusammenfassung"));
+    QCOMPARE(texts.indexOf("Jahr: …"), texts.indexOf("Januar: …") + 1);
+    QVERIFY(checksum > texts.indexOf("Jahr: …"));
     QCOMPARE(texts.value(checksum + 1), printout.lastHash);
     // The sentence after it, wrapped over the width of the page.
     QVERIFY(texts.mid(checksum + 2)

@@ -89,6 +89,10 @@ void TestLogbookReport::monthAndYearRowsWithShares()
              (QStringList{"März", "0 km", "0,0 %", "0 km", "0,0 %", "0 km", "0,0 %", "0 km"}));
     QCOMPARE(rows[12], (QStringList{"Jahr", "400 km", "80,0 %", "40 km", "8,0 %", "60 km", "12,0 %",
                                     "500 km"}));
+    const QStringList lines = reportLines(logbookYearUsage(journal, 2024));
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines[0], "Januar: dienstlich 300 km (75,0 %), privat 40 km (10,0 %), Arbeitsweg "
+                       "60 km (15,0 %), gesamt 400 km");
 }
 
 void TestLogbookReport::summaryLineNamesKmSharesAndFlags()
