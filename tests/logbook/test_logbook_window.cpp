@@ -81,6 +81,7 @@ private Q_SLOTS:
     void closingAMonthAsksWhichAndConfirms();
     void lateEntryGapAndFillUpAreFlagged();
     void changedFileIsAnnouncedAndMarked();
+    void cutOffRecordIsAnnouncedAndKept();
     void readOnlyWritesNothing();
     void printsToPdf();
     void exportsTheYearsTrips();
@@ -330,6 +331,33 @@ void TestLogbookWindow::changedFileIsAnnouncedAndMarked()
     QVERIFY(s.cell(1, kFlagsColumn).startsWith("außerhalb verändert"));
     QVERIFY(s.cell(2, kFlagsColumn).startsWith("außerhalb verändert"));
     QCOMPARE(readFileBytes(s.path), bytes);
+    QVERIFY_PROMPTS(s.env.prompts);
+}
+
+void TestLogbookWindow::cutOffRecordIsAnnouncedAndKept()
+{
+    Shown s;
+    s.write({{tripRecord(trip(3, 1, 1000, 1100)), at(3, 1)}});
+    const QByteArray cut = readFileBytes(s.path) + "2;2024-03-02T10:00:00;Fahrt;;02.03";
+    writeFileBytes(s.path, cut);
+    s.env.prompts.expectMessage(
+        MessageKind::Warning,
+        "Der letzte Eintrag des Fahrtenbuchs ist unvollständig und wurde nicht gelesen.");
+    s.show();
+    QVERIFY(s.label("LabelHinweis").contains("unvollständig"));
+    QCOMPARE(s.table()->topLevelItemCount(), 1);
+
+    s.type("EditKmEnde", "1150");
+    QComboBox* kind = combo(s.window, "ComboArt");
+    kind->setCurrentIndex(kind->findText("privat"));
+    click(s.window, "ButtonFahrtSpeichern");
+    QVERIFY(readFileBytes(s.path).startsWith(cut + '\n'));
+    QVERIFY(s.label("LabelHinweis").isEmpty());
+    QCOMPARE(s.cell(1, 1), "15.03.2024");
+    const LogbookJournal journal = s.reread();
+    QCOMPARE(journal.firstUnfitting(), -1);
+    QVERIFY(!journal.cutOff());
+    QCOMPARE(journal.records().last().trip, trip(3, 15, 1100, 1150));
     QVERIFY_PROMPTS(s.env.prompts);
 }
 
