@@ -27,13 +27,6 @@ MonthUsage yearTotal(const YearUsage& usage)
     return total;
 }
 
-QStringList reportCaptions()
-{
-    return {QStringLiteral("Monat"),  QStringLiteral("dienstlich"), QStringLiteral("Anteil"),
-            QStringLiteral("privat"), QStringLiteral("Anteil"),     QStringLiteral("Arbeitsweg"),
-            QStringLiteral("Anteil"), QStringLiteral("gesamt")};
-}
-
 namespace {
 
 QStringList reportRow(const QString& period, const MonthUsage& m)

@@ -17,9 +17,9 @@ QString kmFigure(qint64 km);
 // The twelve months added up.
 MonthUsage yearTotal(const YearUsage& usage);
 
-// Rows "Monat", "dienstlich", "Anteil", "privat", "Anteil", "Arbeitsweg",
-// "Anteil", "gesamt": January to December, then the year ("Jahr").
-QStringList reportCaptions();
+// A row per month, January to December, then the year ("Jahr"); its cells:
+// the month's name, business km and share, private km and share, commute km
+// and share, all km.
 QList<QStringList> reportRows(const YearUsage& usage);
 // The same rows as sentences for the printout and the window:
 // "Januar: dienstlich 300 km (75,0 %), privat 40 km (10,0 %), Arbeitsweg 60 km (15,0 %), gesamt 400
