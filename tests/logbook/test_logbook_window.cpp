@@ -467,6 +467,8 @@ void TestLogbookWindow::controlsAreNamed()
         QVERIFY2(control, objectName);
         QCOMPARE(spokenName(control), QString::fromUtf8(spoken));
     }
+    QTest::keyClick(edit(s.window, "EditDatum"), Qt::Key_F1);
+    QCOMPARE(s.env.prompts.helpTopics, QList<int>{150});
 }
 
 int runLogbookWindowTests(int argc, char** argv)
