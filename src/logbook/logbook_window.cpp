@@ -12,18 +12,17 @@
 #include "logbook/logbook_history.h"
 #include "logbook/logbook_print.h"
 #include "logbook/logbook_report.h"
+#include "logbook/logbook_table.h"
 #include "logbook/logbook_usage.h"
 #include "printing/print_job.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,28 +30,6 @@ namespace {
 constexpr int kHelpTopic = 150;
 const QString kNoSelectionMessage =
     QStringLiteral("Bitte wählen Sie zuerst eine Fahrt in der Liste aus.");
-
-// The flags come right after the kind of trip, where they stay in view.
-constexpr int kFlagsColumn = 7;
-constexpr int kDestinationColumn = 8;
-constexpr int kPurposeColumn = 9;
-constexpr int kPartnerColumn = 10;
-
-QStringList tableCaptions()
-{
-    return {QStringLiteral("Nr"),
-            QStringLiteral("Datum"),
-            QStringLiteral("Km Beginn"),
-            QStringLiteral("Km Ende"),
-            QStringLiteral("Km"),
-            QStringLiteral("Km im Jahr"),
-            QStringLiteral("Art"),
-            QStringLiteral("Hinweise"),
-            QStringLiteral("Ziel"),
-            QStringLiteral("Zweck"),
-            QStringLiteral("Geschäftspartner"),
-            QStringLiteral("Eingetragen")};
-}
 
 QString tripTitle(const LoggedTrip& trip)
 {
@@ -66,7 +43,7 @@ QString tripTitle(const LoggedTrip& trip)
 
 LogbookWindow::LogbookWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_form(new LogbookForm(this)),
-      m_year(new PickList(this)), m_table(new QTreeWidget(this)), m_mode(new QLabel(this)),
+      m_year(new PickList(this)), m_table(new LogbookTable(this)), m_mode(new QLabel(this)),
       m_notice(new QLabel(this)), m_history(new QLabel(this)), m_summary(new QLabel(this))
 {
     setObjectName(QStringLiteral("TFormFahrtenbuch"));
@@ -75,18 +52,6 @@ LogbookWindow::LogbookWindow(AppContext& context, QWidget* parent)
 
     m_year->setObjectName(QStringLiteral("ComboJahr"));
     m_year->setAccessibleName(QStringLiteral("Jahr"));
-    m_table->setObjectName(QStringLiteral("TableFahrten"));
-    m_table->setAccessibleName(QStringLiteral("Fahrten"));
-    m_table->setRootIsDecorated(false);
-    m_table->setAlternatingRowColors(true);
-    m_table->setHeaderLabels(tableCaptions());
-    m_table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Flags and the texts of business trips get a fixed width (their whole
-    // text in the tooltip and under the table), so every column stays in view.
-    for (int c : {kFlagsColumn, kDestinationColumn, kPurposeColumn, kPartnerColumn}) {
-        m_table->header()->setSectionResizeMode(c, QHeaderView::Interactive);
-        m_table->setColumnWidth(c, c == kFlagsColumn ? 240 : 110);
-    }
     m_mode->setObjectName(QStringLiteral("LabelModus"));
     m_notice->setObjectName(QStringLiteral("LabelHinweis"));
     m_notice->setWordWrap(true);
@@ -238,32 +203,7 @@ void LogbookWindow::showYear()
     checkTrips(checked, fillUpReadings(m_dataDir, m_vehicleNumber, year));
     m_yearTrips = tripsOfYear(checked, year);
 
-    m_table->clear();
-    const QLocale locale;
-    qint64 runningKm = 0;
-    for (const LoggedTrip& trip : m_yearTrips) {
-        const TripContent& t = trip.current();
-        if (trip.counts())
-            runningKm += t.km();
-        auto* item = new QTreeWidgetItem(QStringList{
-            QString::number(trip.number) + (trip.corrected() ? QStringLiteral(" *") : QString()),
-            formatDate(t.date), locale.toString(t.kmStart), locale.toString(t.kmEnd),
-            locale.toString(t.km()), locale.toString(runningKm), tripKindText(t.kind),
-            tripFlagTexts(trip).join(QStringLiteral(", ")), t.destination, t.purpose, t.partner,
-            trip.entered().toString(QStringLiteral("dd.MM.yyyy HH:mm"))});
-        for (int c : {kFlagsColumn, kDestinationColumn, kPurposeColumn, kPartnerColumn})
-            item->setToolTip(c, item->text(c));
-        for (int c : {2, 3, 4, 5})
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        if (trip.cancelled || trip.suspect) {
-            QFont font = item->font(0);
-            font.setStrikeOut(trip.cancelled);
-            font.setItalic(trip.suspect);
-            for (int c = 0; c < m_table->columnCount(); ++c)
-                item->setFont(c, font);
-        }
-        m_table->addTopLevelItem(item);
-    }
+    m_table->showTrips(m_yearTrips);
     const YearUsage usage = yearUsageOf(m_yearTrips, year);
     m_summary->setText(logbookSummaryLine(usage, countFlags(m_yearTrips)));
     m_summary->setToolTip(reportLines(usage).join(u'\n'));
@@ -337,7 +277,7 @@ void LogbookWindow::saveTrip()
 
 const LoggedTrip* LogbookWindow::selectedTrip()
 {
-    const int row = m_table->indexOfTopLevelItem(m_table->currentItem());
+    const int row = m_table->currentRow();
     if (row < 0 || row >= m_yearTrips.size()) {
         m_context.prompts.information(this, kNoSelectionMessage);
         return nullptr;
@@ -450,7 +390,7 @@ void LogbookWindow::exportLogbook()
 
 void LogbookWindow::showHistory()
 {
-    const int row = m_table->indexOfTopLevelItem(m_table->currentItem());
+    const int row = m_table->currentRow();
     m_history->setText(row >= 0 && row < m_yearTrips.size() ? tripHistoryHtml(m_yearTrips[row])
                                                             : QString());
     m_history->setVisible(!m_history->text().isEmpty());

@@ -10,10 +10,10 @@
 #include <QDialog>
 
 class LogbookForm;
+class LogbookTable;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
 
 class LogbookWindow : public QDialog {
     Q_OBJECT
@@ -67,7 +67,7 @@ private:
 
     LogbookForm* m_form;
     QComboBox* m_year;
-    QTreeWidget* m_table;
+    LogbookTable* m_table;
     QLabel* m_mode;
     QLabel* m_notice;
     QLabel* m_history;
