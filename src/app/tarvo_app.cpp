@@ -19,6 +19,8 @@
 #include "imports/import_opener.h"
 #include "imports/import_window.h"
 #include "logbook/company_car_opener.h"
+#include "logbook/logbook_opener.h"
+#include "logbook/logbook_window.h"
 #include "online/online_opener.h"
 #include "printing/print_job.h"
 #include "printing/vehicle_data_sheet.h"
@@ -72,6 +74,7 @@ void TarvoApp::createWindows()
     m_pathInfoWindow = std::make_unique<PathInfoWindow>(m_context);
     m_residualValueWindow = std::make_unique<ResidualValueWindow>(m_context, m_vehicleWindow.get());
     m_tyreWindow = std::make_unique<TyreWindow>(m_context, m_vehicleWindow.get());
+    m_logbookWindow = std::make_unique<LogbookWindow>(m_context, m_vehicleWindow.get());
     m_taxCalculatorWindow = std::make_unique<TaxCalculatorWindow>(m_context, m_vehicleWindow.get());
     const VehicleWindowActions& actions = m_vehicleWindow->actions();
     m_online = std::make_unique<OnlineOpener>(m_context, parent, actions.searchUpdates,
@@ -128,6 +131,9 @@ void TarvoApp::wireWindows()
         [this](BookingListWindow& list) { printBookingList(m_context, list); });
     wire(actions.tyres,
          [this] { openTyresForShownVehicle(m_context, m_vehicleModel->shown(), *m_tyreWindow); });
+    wire(actions.logbook, [this] {
+        openLogbookWindow(m_context, *m_logbookWindow, *m_vehicleModel, m_vehicleWindow.get());
+    });
     wire(actions.taxCalculator,
          [this] { openTaxCalculator(m_context, *m_vehicleModel, *m_taxCalculatorWindow); });
     wire(actions.residualValue, [this] {

@@ -15,6 +15,7 @@ class ChartsWindow;
 class CompanyCarOpener;
 class EvaluationWindow;
 class ImportWindow;
+class LogbookWindow;
 class OnlineOpener;
 class PathInfoWindow;
 class ReminderOpener;
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<EvaluationWindow> m_evaluationWindow;
     std::unique_ptr<ResidualValueWindow> m_residualValueWindow;
     std::unique_ptr<TyreWindow> m_tyreWindow;
+    std::unique_ptr<LogbookWindow> m_logbookWindow;
     std::unique_ptr<TaxCalculatorWindow> m_taxCalculatorWindow;
     // Charts, total costs and import are made when first opened, so that a start
     // does not pay for windows the user may never open.

@@ -142,6 +142,7 @@ void VehicleWindow::buildMenus()
     add(auswertung, m_actions.totalCosts, "ActionGesamtkosten", "&Gesamtkosten");
     auswertung->addSeparator();
     add(auswertung, m_actions.tyres, "ActionAuswertungReifen", "&Reifen");
+    add(auswertung, m_actions.logbook, "ActionFahrtenbuch", "&Fahrtenbuch");
     auswertung->addSeparator();
     add(auswertung, m_actions.taxCalculator, "ActionRechner", "&Steuer/CO2-Rechner");
     add(auswertung, m_actions.residualValue, "ActionRestwert", "Rest&wert");

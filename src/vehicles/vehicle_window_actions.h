@@ -36,6 +36,7 @@ struct VehicleWindowActions {
     QAction* charts = nullptr;        // ActionDiagramme
     QAction* totalCosts = nullptr;    // ActionGesamtkosten
     QAction* tyres = nullptr;         // ActionAuswertungReifen
+    QAction* logbook = nullptr;       // ActionFahrtenbuch
     QAction* taxCalculator = nullptr; // ActionRechner
     QAction* residualValue = nullptr; // ActionRestwert
     QAction* companyCar = nullptr;    // ActionCompanyCar, "1 %-Regel oder Fahrtenbuch?"

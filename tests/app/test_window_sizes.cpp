@@ -184,6 +184,7 @@ void TestWindowSizes::fitsTheScreen_data()
     QTest::newRow("Auswertung") << OpeningSteps{
         opened("ActionAuswertungKosten", "TFormAuswertung")};
     QTest::newRow("Reifen") << OpeningSteps{opened("ActionAuswertungReifen", "TFormReifen")};
+    QTest::newRow("Fahrtenbuch") << OpeningSteps{opened("ActionFahrtenbuch", "TFormFahrtenbuch")};
     QTest::newRow("Steuer/CO2 Rechner") << OpeningSteps{opened("ActionRechner", "TFormRechner")};
     QTest::newRow("Restwert kalkulieren")
         << OpeningSteps{opened("ActionRestwert", "TFormrestwert")};

@@ -221,8 +221,8 @@ void TestChartsWindow::vehicleWindowOpensItForTheVehicleShown()
     QStringList entries;
     for (const QAction* entry : menu->actions())
         entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    QCOMPARE(entries, (QStringList{"&Kosten", "&Diagramme", "&Gesamtkosten", "-", "&Reifen", "-",
-                                   "&Steuer/CO2-Rechner", "Rest&wert", "-",
+    QCOMPARE(entries, (QStringList{"&Kosten", "&Diagramme", "&Gesamtkosten", "-", "&Reifen",
+                                   "&Fahrtenbuch", "-", "&Steuer/CO2-Rechner", "Rest&wert", "-",
                                    "&1 %-Regel oder Fahrtenbuch?"}));
 }
 

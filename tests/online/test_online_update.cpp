@@ -516,6 +516,7 @@ void TestOnlineUpdate::helpTopicsHaveTheirPages_data()
     QTest::newRow("evaluation") << 90 << "Auswertung";
     QTest::newRow("calculators") << 120 << "Rechner";
     QTest::newRow("tyres") << 140 << "Reifen";
+    QTest::newRow("logbook") << 150 << "Fahrtenbuch";
 }
 
 // Each topic opens its own page, and every link on it leads to a page that exists.

@@ -44,6 +44,7 @@ const std::pair<ActionMember, const char*> kActionMembers[] = {
     {&VehicleWindowActions::charts, "ActionDiagramme"},
     {&VehicleWindowActions::totalCosts, "ActionGesamtkosten"},
     {&VehicleWindowActions::tyres, "ActionAuswertungReifen"},
+    {&VehicleWindowActions::logbook, "ActionFahrtenbuch"},
     {&VehicleWindowActions::taxCalculator, "ActionRechner"},
     {&VehicleWindowActions::residualValue, "ActionRestwert"},
     {&VehicleWindowActions::companyCar, "ActionCompanyCar"},

@@ -1,0 +1,88 @@
+#include "logbook/logbook_report.h"
+
+#include "common/number_format.h"
+
+#include <QLocale>
+
+QString shareText(qint64 part, qint64 whole)
+{
+    const double percent = whole > 0 ? 100.0 * double(part) / double(whole) : 0.0;
+    return format1(percent) + QStringLiteral(" %");
+}
+
+QString kmFigure(qint64 km)
+{
+    return QLocale().toString(km) + QStringLiteral(" km");
+}
+
+MonthUsage yearTotal(const YearUsage& usage)
+{
+    MonthUsage total;
+    for (const MonthUsage& m : usage.months) {
+        total.businessKm += m.businessKm;
+        total.privateKm += m.privateKm;
+        total.commuteKm += m.commuteKm;
+        total.commuteDays += m.commuteDays;
+    }
+    return total;
+}
+
+namespace {
+
+QStringList reportRow(const QString& period, const MonthUsage& m)
+{
+    const qint64 total = m.totalKm();
+    return {period,
+            kmFigure(m.businessKm),
+            shareText(m.businessKm, total),
+            kmFigure(m.privateKm),
+            shareText(m.privateKm, total),
+            kmFigure(m.commuteKm),
+            shareText(m.commuteKm, total),
+            kmFigure(total)};
+}
+
+} // namespace
+
+QList<QStringList> reportRows(const YearUsage& usage)
+{
+    QList<QStringList> rows;
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (int month = 1; month <= 12; ++month)
+        rows.append(reportRow(german.standaloneMonthName(month), usage.months[size_t(month - 1)]));
+    rows.append(reportRow(QStringLiteral("Jahr"), yearTotal(usage)));
+    return rows;
+}
+
+QStringList reportLines(const YearUsage& usage)
+{
+    QStringList lines;
+    for (const QStringList& r : reportRows(usage))
+        lines << QStringLiteral("%1: dienstlich %2 (%3), privat %4 (%5), Arbeitsweg %6 (%7), "
+                                "gesamt %8")
+                     .arg(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
+    return lines;
+}
+
+QString logbookSummaryLine(const YearUsage& usage, const LogbookFlagCounts& flags)
+{
+    const MonthUsage total = yearTotal(usage);
+    const qint64 all = total.totalKm();
+    QString line = QStringLiteral("%1: dienstlich %2 (%3), privat %4 (%5), Arbeitsweg %6 (%7), "
+                                  "gesamt %8")
+                       .arg(QString::number(usage.year), kmFigure(total.businessKm),
+                            shareText(total.businessKm, all), kmFigure(total.privateKm),
+                            shareText(total.privateKm, all), kmFigure(total.commuteKm),
+                            shareText(total.commuteKm, all), kmFigure(all));
+    if (flags.total() == 0)
+        return line + QStringLiteral("; keine Hinweise");
+    QStringList parts;
+    const std::pair<int, const char*> named[] = {
+        {flags.late, "nachgetragen"},          {flags.gaps, "Lücken"},
+        {flags.overlaps, "Überschneidungen"},  {flags.incomplete, "unvollständig"},
+        {flags.completedLate, "spät ergänzt"}, {flags.fillUps, "Tankungen passen nicht"}};
+    for (const auto& [count, name] : named)
+        if (count > 0)
+            parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(name)).arg(count);
+    return line + QStringLiteral("; Hinweise: %1 (%2)").arg(flags.total()).arg(parts.join(u", "));
+}

@@ -1,0 +1,12 @@
+#pragma once
+// A logbook's km of one calendar year by month and kind of trip: the trips as
+// they stand (corrections applied), cancelled trips left out.
+
+#include "logbook/logbook_journal.h"
+#include "logbook/logbook_trips.h"
+#include "logbook/year_usage.h"
+
+// The journal as read by load(), e.g. LogbookJournal(logbookFilePath(dataDir,
+// vehicleNumber)) and load(); a missing file gives a year without km.
+YearUsage logbookYearUsage(const LogbookJournal& journal, int year);
+YearUsage yearUsageOf(const QList<LoggedTrip>& trips, int year);
