@@ -233,8 +233,7 @@ void TaxCalculatorWindow::saveInputs()
                                  m_displacement->text()};
     QString reason;
     if (!writeTextLines(path, taxCalculatorLines(data), TextEncoding::Windows1252, &reason))
-        m_context.prompts.error(
-            this, QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(path, reason));
+        m_context.prompts.error(this, createFileErrorMessage(path, reason));
 }
 
 void TaxCalculatorWindow::openInputs()

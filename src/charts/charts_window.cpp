@@ -5,7 +5,7 @@
 #include "charts/year_charts.h"
 #include "common/guarded.h"
 #include "common/pick_list.h"
-#include "evaluation/evaluation_export.h"
+#include "common/text_file.h"
 
 #include <QChartView>
 #include <QComboBox>

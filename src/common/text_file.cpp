@@ -1,5 +1,6 @@
 #include "common/text_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -151,4 +152,10 @@ bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding 
 bool writeTextFile(const QString& path, const TextFile& file, QString* error)
 {
     return writeTextLines(path, file.lines, file.encoding, error);
+}
+
+QString createFileErrorMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }

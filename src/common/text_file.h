@@ -32,4 +32,8 @@ bool writeTextFile(const QString& path, const TextFile& file, QString* error = n
 bool writeTextLines(const QString& path, const QStringList& lines,
                     TextEncoding encoding = TextEncoding::Windows1252, QString* error = nullptr);
 // Writes bytes as the whole content, atomically.
+// "Datei "<path>" kann nicht erstellt werden. <reason>": what the user is
+// told when a file the program writes cannot be made.
+QString createFileErrorMessage(const QString& path, const QString& reason);
+
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);

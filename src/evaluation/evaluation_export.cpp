@@ -48,8 +48,3 @@ QStringList evaluationExportLines(const AnnualEvaluation& evaluation, const Eval
                      u';');
     return lines;
 }
-
-QString createFileErrorMessage(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(path, reason);
-}

@@ -34,6 +34,3 @@ QString evaluationExportPath(const QString& dataDir, const QString& year,
 // kWh gesamt", "Strom;4,5;0,36;28,0"), so that the first 17 lines stay as
 // readers of these files know them.
 QStringList evaluationExportLines(const AnnualEvaluation& evaluation, const EvaluationBoxes& boxes);
-
-// The framework's message for a file that cannot be created.
-QString createFileErrorMessage(const QString& path, const QString& reason);

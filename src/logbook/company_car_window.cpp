@@ -3,6 +3,7 @@
 #include "bookings/booking_file.h"
 #include "bookings/booking_years.h"
 #include "common/guarded.h"
+#include "common/text_file.h"
 #include "logbook/company_car_costs.h"
 #include "logbook/company_car_print.h"
 #include "logbook/company_car_settings_dialog.h"
@@ -11,7 +12,6 @@
 #include "printing/print_job.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,12 +30,6 @@ QPushButton* makeButton(const QString& text, const char* objectName)
     auto* button = new QPushButton(text);
     button->setObjectName(QLatin1String(objectName));
     return button;
-}
-
-QString cannotCreateMessage(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
-        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -217,7 +211,7 @@ void CompanyCarWindow::editSettings()
         return;
     QString error;
     if (!writeLogbookSettings(settingsPath(), chosen, &error)) {
-        m_context.prompts.error(this, cannotCreateMessage(settingsPath(), error));
+        m_context.prompts.error(this, createFileErrorMessage(settingsPath(), error));
         return;
     }
     m_settings = chosen;

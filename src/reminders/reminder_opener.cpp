@@ -19,12 +19,6 @@
 
 namespace {
 
-QString cannotCreateMessage(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
 } // namespace
 
 ReminderOpener::ReminderOpener(AppContext& context, const VehicleModel& vehicles, QWidget* parent,
@@ -62,7 +56,7 @@ void ReminderOpener::openWith(const QList<DueItem>& items, const ReminderSetting
     const ReminderSettings chosen = m_window->settings();
     QString error;
     if (editable && chosen != settings && !writeReminderSettings(settingsPath(), chosen, &error))
-        m_context.prompts.error(m_parent, cannotCreateMessage(settingsPath(), error));
+        m_context.prompts.error(m_parent, createFileErrorMessage(settingsPath(), error));
     if (m_window->chosenVehicleLine() >= 0)
         m_showVehicle(m_window->chosenVehicleLine());
 }
@@ -128,9 +122,9 @@ void ReminderOpener::exportCalendar()
     // The settings file is shared data: a read-only instance leaves it alone.
     const CalendarId folder = calendarIdOf(m_context.paths.dataDir, !m_vehicles.readOnly());
     if (!folder.error.isEmpty())
-        m_context.prompts.error(m_parent, cannotCreateMessage(settingsPath(), folder.error));
+        m_context.prompts.error(m_parent, createFileErrorMessage(settingsPath(), folder.error));
     const CalendarExport how{folder.id, readReminderSettings(settingsPath()).warningDays, now};
     QString error;
     if (!writeBytesAtomically(path, calendarText(items, how), &error))
-        m_context.prompts.error(m_parent, cannotCreateMessage(path, error));
+        m_context.prompts.error(m_parent, createFileErrorMessage(path, error));
 }

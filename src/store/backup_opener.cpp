@@ -15,12 +15,6 @@ QString openErrorMessage(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString createErrorMessage(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
 } // namespace
 
 void runBackup(AppContext& context, QWidget* parent)
@@ -60,5 +54,5 @@ void runVehicleExport(AppContext& context, QWidget* parent)
         return;
     if (!writeTextLines(chosen, vehicleExportLines(vehicles.lines), TextEncoding::Windows1252,
                         &error))
-        prompts.error(parent, createErrorMessage(chosen, error));
+        prompts.error(parent, createFileErrorMessage(chosen, error));
 }
