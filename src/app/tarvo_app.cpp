@@ -20,6 +20,7 @@
 #include "imports/import_window.h"
 #include "logbook/company_car_opener.h"
 #include "logbook/logbook_opener.h"
+#include "logbook/logbook_usage.h"
 #include "logbook/logbook_window.h"
 #include "online/online_opener.h"
 #include "printing/print_job.h"
@@ -84,12 +85,20 @@ void TarvoApp::createWindows()
     m_reminders = std::make_unique<ReminderOpener>(
         m_context, *m_vehicleModel, parent, actions.dueDates, actions.exportDueDates,
         [parent](int line) { parent->showVehicle(line); });
-    // The km of a year come from the vehicle's logbook; until it has one, a
-    // year without trips.
+    // The km of a year come from the vehicle's logbook; one that cannot be
+    // read is named, and the comparison has no trips to work from.
     m_companyCar = std::make_unique<CompanyCarOpener>(
-        m_context, *m_vehicleModel, parent, actions.companyCar, [](const QString&, int year) {
-            return YearUsage{year, {}};
+        m_context, *m_vehicleModel, parent, actions.companyCar,
+        [this, parent](const QString& vehicleNumber, int year) {
+            QString error;
+            const std::optional<YearUsage> usage =
+                storedYearUsage(m_vehicleModel->dataDir(), vehicleNumber, year, &error);
+            if (!usage)
+                m_context.prompts.error(parent, error);
+            return usage.value_or(YearUsage{year, {}});
         });
+    connect(m_logbookWindow.get(), &LogbookWindow::settingsRequested, m_companyCar.get(),
+            &CompanyCarOpener::editSettings);
 }
 
 template <typename Window> Window& TarvoApp::madeOnFirstUse(std::unique_ptr<Window>& window)

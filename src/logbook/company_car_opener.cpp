@@ -22,6 +22,12 @@ void CompanyCarOpener::showYear(int year)
                          m_vehicles.readOnly());
 }
 
+void CompanyCarOpener::editSettings()
+{
+    showYear(m_context.clock.today().year());
+    m_window->editSettings();
+}
+
 void CompanyCarOpener::open()
 {
     showYear(m_context.clock.today().year());

@@ -25,6 +25,8 @@ public:
                      QAction* menuEntry, UsageSource usage);
 
     void open();
+    // The logbook settings of the vehicle shown, without the comparison's window.
+    void editSettings();
     CompanyCarWindow& window() { return *m_window; }
 
 private:

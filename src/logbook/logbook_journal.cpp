@@ -29,6 +29,11 @@ QString logbookChangedMessage(const QString& entryDate)
            entryDate;
 }
 
+QString logbookUnreadableMessage(const QString& reason)
+{
+    return QStringLiteral("Das Fahrtenbuch kann nicht gelesen werden. ") + reason;
+}
+
 QString logbookFilePath(const QString& dataDir, const QString& vehicleNumber)
 {
     return dataDir + QStringLiteral("FahrtenbuchKfz") + vehicleNumber + QStringLiteral(".txt");
@@ -113,7 +118,7 @@ QString LogbookJournal::append(LogbookRecord record, const QDateTime& now)
         return kLogbookReadOnlyMessage;
     QString error;
     if (!load(&error))
-        return QStringLiteral("Das Fahrtenbuch kann nicht gelesen werden. ") + error;
+        return logbookUnreadableMessage(error);
     if (cutOff()) {
         // The piece stays; a line break closes it and a record names it, so
         // the next reader sees a documented gap rather than a changed file.

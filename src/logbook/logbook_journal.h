@@ -16,6 +16,8 @@ inline const QString kLogbookReadOnlyMessage = QStringLiteral(
 
 // "Das Fahrtenbuch wurde außerhalb des Programms verändert: Eintrag vom " + date.
 QString logbookChangedMessage(const QString& entryDate);
+// "Das Fahrtenbuch kann nicht gelesen werden. <reason>"
+QString logbookUnreadableMessage(const QString& reason);
 
 // "FahrtenbuchKfz" + vehicle number + ".txt" in the data folder (ending in "/").
 QString logbookFilePath(const QString& dataDir, const QString& vehicleNumber);

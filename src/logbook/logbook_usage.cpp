@@ -7,6 +7,18 @@ YearUsage logbookYearUsage(const LogbookJournal& journal, int year)
     return yearUsageOf(loggedTrips(journal.records()), year);
 }
 
+std::optional<YearUsage> storedYearUsage(const QString& dataDir, const QString& vehicleNumber,
+                                         int year, QString* error)
+{
+    LogbookJournal journal(logbookFilePath(dataDir, vehicleNumber));
+    QString reason;
+    if (!journal.load(&reason)) {
+        *error = logbookUnreadableMessage(reason);
+        return std::nullopt;
+    }
+    return logbookYearUsage(journal, year);
+}
+
 YearUsage yearUsageOf(const QList<LoggedTrip>& trips, int year)
 {
     YearUsage usage;

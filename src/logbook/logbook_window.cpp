@@ -153,8 +153,7 @@ void LogbookWindow::reload(bool announce)
 {
     QString error;
     if (!m_journal.load(&error) && announce)
-        m_context.prompts.error(
-            this, QStringLiteral("Das Fahrtenbuch kann nicht gelesen werden. ") + error);
+        m_context.prompts.error(this, logbookUnreadableMessage(error));
     QStringList notices;
     if (m_journal.readOnly())
         notices << kLogbookReadOnlyMessage;

@@ -1,5 +1,6 @@
 // The window "Fahrtenbuch" through its controls, with every prompt answered by script.
 
+#include "app/tarvo_app.h"
 #include "logbook/logbook_journal.h"
 #include "logbook/logbook_opener.h"
 #include "logbook/logbook_window.h"
@@ -8,16 +9,20 @@
 #include "test_env.h"
 #include "test_suites.h"
 #include "vehicle_lines.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringListModel>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -87,6 +92,9 @@ private Q_SLOTS:
     void exportsTheYearsTrips();
     void settingsButtonOnlySignals();
     void openerShowsTheVehicleShown();
+    void openerAsksToSwitchOnTheLogbook_data();
+    void openerAsksToSwitchOnTheLogbook();
+    void comparisonAndSettingsFollowTheLogbook();
     void controlsAreNamed();
 };
 
@@ -440,6 +448,83 @@ void TestLogbookWindow::openerShowsTheVehicleShown()
     });
     openLogbookWindow(env.context, window, vehicles, nullptr);
     QVERIFY(!QFile::exists(env.dataFile("FahrtenbuchKfz5.txt")));
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+void TestLogbookWindow::openerAsksToSwitchOnTheLogbook_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Ja: switched on and shown") << true;
+    QTest::newRow("Nein: nothing written, nothing shown") << false;
+}
+
+// A vehicle's logbook begins only when the user switches it on; the choice is
+// kept in the vehicle's logbook settings.
+void TestLogbookWindow::openerAsksToSwitchOnTheLogbook()
+{
+    QFETCH(bool, yes);
+    TestEnv env;
+    env.writeData("Kfz.csv", vehicleFile({vehicleLine("HH-XY 9", 5)}));
+    VehicleModel vehicles(env.context.paths.dataDir);
+    vehicles.startRun();
+    QVERIFY(vehicles.load().isEmpty());
+    LogbookWindow window(env.context);
+    env.prompts.expectMessage(MessageKind::Confirmation,
+                              "Für dieses Fahrzeug ist „Fahrtenbuch führen“ nicht eingeschaltet. "
+                              "Jetzt einschalten und das Fahrtenbuch beginnen?",
+                              yes ? Answer::Yes : Answer::No);
+    if (yes)
+        env.prompts.expectModal("TFormFahrtenbuch");
+    openLogbookWindow(env.context, window, vehicles, nullptr);
+    QVERIFY_PROMPTS(env.prompts);
+    QCOMPARE(QFile::exists(env.dataFile("FahrtenbuchKfz5.ini")), yes);
+    if (yes)
+        QVERIFY(env.readData("FahrtenbuchKfz5.ini").contains("Fahrtenbuch f\xfchren=ja\r\n"));
+
+    // Switched on, the next opening asks nothing.
+    if (yes) {
+        env.prompts.expectModal("TFormFahrtenbuch");
+        openLogbookWindow(env.context, window, vehicles, nullptr);
+        QVERIFY_PROMPTS(env.prompts);
+    }
+}
+
+// In the running program the comparison works from the km of the vehicle's
+// logbook, and the logbook's "Einstellungen..." opens the vehicle's settings.
+void TestLogbookWindow::comparisonAndSettingsFollowTheLogbook()
+{
+    TestEnv env;
+    env.writeData("Kfz.csv", vehicleFile({vehicleLine("HH-XY 9", 5)}));
+    env.writeData("FahrtenbuchKfz5.ini", "Fahrtenbuch f\xfchren=ja\r\n"
+                                         "Bruttolistenpreis=30000,00\r\n");
+    LogbookJournal journal(logbookFilePath(env.context.paths.dataDir, QStringLiteral("5")));
+    appendTo(journal, tripRecord(trip(2, 1, 1000, 1300, TripKind::Business, "Montage", "Meier")),
+             at(2, 1));
+    appendTo(journal, tripRecord(trip(2, 2, 1300, 1400)), at(2, 2));
+
+    TarvoApp app(env.context);
+    env.prompts.expectModal(QStringLiteral("TFormFreeware"));
+    app.runStartUp();
+    env.prompts.expectModal("CompanyCarWindow", [](QDialog& window) {
+        auto* table = window.findChild<QTableWidget*>("ComparisonTable");
+        table->setCurrentCell(12, 3); // the year's value by the logbook
+        const QString explanation =
+            window.findChild<QPlainTextEdit*>("ExplanationText")->toPlainText();
+        QVERIFY2(explanation.contains("Privatanteil des Jahres: private Fahrten 100 km + "
+                                      "Arbeitsweg 0 km von 400 km = 25,00 %"),
+                 qPrintable(explanation));
+    });
+    trigger(app.vehicleWindow(), "ActionCompanyCar");
+    QVERIFY_PROMPTS(env.prompts);
+
+    env.prompts.expectModal("TFormFahrtenbuch", [&env](QDialog& window) {
+        env.prompts.expectModal("LogbookSettingsDialog", [](QDialog& settings) {
+            QVERIFY(settings.findChild<QCheckBox*>("KeepLogbook")->isChecked());
+            QCOMPARE(settings.findChild<QLineEdit*>("ListPrice")->text(), "30000,00");
+        });
+        click(window, "ButtonEinstellungen");
+    });
+    trigger(app.vehicleWindow(), "ActionFahrtenbuch");
     QVERIFY_PROMPTS(env.prompts);
 }
 
