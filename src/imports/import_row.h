@@ -19,6 +19,10 @@ enum class RowIssue {
 
 struct ImportRow {
     int line = 0; // line of the file where the row begins
+    // The source's own lasting id of the entry, where it has one (a Fuelio
+    // row's section and UniqueId, a Spritmonitor fueling's vehicle, tank and
+    // id): what following a source keeps to book each entry once.
+    QString sourceId;
     QDate date;
     std::optional<int> km;
     QString categoryKey; // the SourceCategory it belongs to
