@@ -114,6 +114,8 @@ void writeSampleData(const TestEnv& env)
                   "1;M-AB 1234;05.01.2024;Kraftstoff;61,50;Shell;1;38,20;400;100\r\n"
                   "1;M-AB 1234;02.02.2024;Kraftstoff;58,90;Aral;2;36,10;700;400\r\n"
                   "1;M-AB 1234;01.03.2024;Kraftstoff;63,20;Shell;3;39,00;1000;700\r\n");
+    // The vehicle's logbook is switched on, so "Fahrtenbuch" opens without asking.
+    env.writeData("FahrtenbuchKfz1.ini", "Fahrtenbuch f\xfchren=ja\r\n");
 }
 
 } // namespace
