@@ -28,6 +28,17 @@ bool isConnectionFault(QNetworkReply::NetworkError error)
     }
 }
 
+// A header value without line breaks or other control characters: a token
+// pasted with a line break must not start a header of its own.
+QByteArray headerValue(const QString& text)
+{
+    QString value;
+    for (const QChar c : text)
+        if (!c.isNull() && c.unicode() >= 0x20 && c.unicode() != 0x7f)
+            value += c;
+    return value.trimmed().toUtf8();
+}
+
 } // namespace
 
 // What fetchEntries has collected so far.
@@ -105,8 +116,11 @@ void SpritmonitorClient::get(const SpritmonitorAccount& account, const QString& 
     url.setPath(basePath + path);
     url.setQuery(query);
     QNetworkRequest request(url);
-    request.setRawHeader("Authorization", "Bearer " + account.token.toUtf8());
-    request.setRawHeader("Application-ID", account.applicationId.toUtf8());
+    request.setRawHeader("Authorization", "Bearer " + headerValue(account.token));
+    request.setRawHeader("Application-ID", headerValue(account.applicationId));
+    // The token must not follow a redirection to another host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Tarvolo/%1").arg(programVersion()));
     request.setRawHeader("Accept", "application/json");

@@ -114,6 +114,7 @@ class TestSpritmonitorClient : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void listsVehiclesWithTheAccountsHeaders();
+    void lineBreaksNeverReachTheHeaders();
     void fetchesAllPagesOnce();
     void entryShiftedBetweenPagesComesOnce();
     void faults_data();
@@ -145,6 +146,21 @@ void TestSpritmonitorClient::listsVehiclesWithTheAccountsHeaders()
     QCOMPARE(headers.value("authorization"), QByteArray("Bearer geheimer-token-4711"));
     QCOMPARE(headers.value("application-id"), QByteArray("app-99"));
     QVERIFY2(headers.value("user-agent").startsWith("Tarvolo/"), headers.value("user-agent"));
+}
+
+void TestSpritmonitorClient::lineBreaksNeverReachTheHeaders()
+{
+    FakeSpritmonitorServer server;
+    server.answer("vehicles.json", "[]");
+    SpritmonitorClient client(settingsFor(server));
+    Outcome outcome(client);
+    client.listVehicles({QStringLiteral("abc\r\nX-Injected: 1"), QStringLiteral("app\n-99")});
+    QVERIFY(outcome.wait());
+    QVERIFY2(!outcome.fault, qPrintable(outcome.message));
+    const auto& headers = server.requests.first().headers;
+    QVERIFY(!headers.contains("x-injected"));
+    QCOMPARE(headers.value("authorization"), QByteArray("Bearer abcX-Injected: 1"));
+    QCOMPARE(headers.value("application-id"), QByteArray("app-99"));
 }
 
 void TestSpritmonitorClient::fetchesAllPagesOnce()
