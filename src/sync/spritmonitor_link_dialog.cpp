@@ -34,6 +34,9 @@ SpritmonitorLinkDialog::SpritmonitorLinkDialog(const SpritmonitorSettings& setti
     setWindowTitle(QStringLiteral("Spritmonitor verknüpfen"));
     m_token->setEchoMode(QLineEdit::Password);
     m_status->setWordWrap(true);
+    // Room for a long token and a vehicle's make, model and plate.
+    setMinimumWidth(440);
+    m_vehicles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Zugangsschlüssel:"), m_token);
@@ -77,8 +80,9 @@ void SpritmonitorLinkDialog::setLink(const SpritmonitorLink& link)
 
 SpritmonitorLink SpritmonitorLinkDialog::link() const
 {
-    return {m_token->text().trimmed(), m_applicationId->text().trimmed(),
-            m_vehicles->currentData().toString(), m_vehicles->currentText()};
+    const SpritmonitorAccount shown = access();
+    return {shown.token, shown.applicationId, m_vehicles->currentData().toString(),
+            m_vehicles->currentText()};
 }
 
 void SpritmonitorLinkDialog::fetchVehicles()
@@ -86,11 +90,25 @@ void SpritmonitorLinkDialog::fetchVehicles()
     forgetVehicles();
     m_fetch->setEnabled(false);
     m_status->setText(QStringLiteral("Fahrzeuge werden abgerufen …"));
-    m_client.listVehicles({m_token->text().trimmed(), m_applicationId->text().trimmed()});
+    m_askedWith = access();
+    m_client.listVehicles(m_askedWith);
+}
+
+SpritmonitorAccount SpritmonitorLinkDialog::access() const
+{
+    return {m_token->text().trimmed(), m_applicationId->text().trimmed()};
+}
+
+bool SpritmonitorLinkDialog::answersTheAccessShown() const
+{
+    const SpritmonitorAccount shown = access();
+    return shown.token == m_askedWith.token && shown.applicationId == m_askedWith.applicationId;
 }
 
 void SpritmonitorLinkDialog::showVehicles(const QList<SpritmonitorVehicle>& vehicles)
 {
+    if (!answersTheAccessShown())
+        return;
     for (const SpritmonitorVehicle& vehicle : vehicles)
         m_vehicles->addItem(vehicle.name, vehicle.id);
     m_status->setText(vehicles.isEmpty()
@@ -101,6 +119,8 @@ void SpritmonitorLinkDialog::showVehicles(const QList<SpritmonitorVehicle>& vehi
 
 void SpritmonitorLinkDialog::showFault(const QString& message)
 {
+    if (!answersTheAccessShown())
+        return;
     m_status->setText(message);
     updateButtons();
 }

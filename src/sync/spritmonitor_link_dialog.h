@@ -32,6 +32,9 @@ public:
 
 private:
     void fetchVehicles();
+    SpritmonitorAccount access() const;
+    // An answer to access data since changed belongs to another account.
+    bool answersTheAccessShown() const;
     void showVehicles(const QList<SpritmonitorVehicle>& vehicles);
     void showFault(const QString& message);
     // Vehicles fetched with other access data belong to another account.
@@ -39,6 +42,7 @@ private:
     void updateButtons();
 
     SpritmonitorClient m_client;
+    SpritmonitorAccount m_askedWith;
     QLineEdit* m_token;
     QLineEdit* m_applicationId;
     QPushButton* m_fetch;

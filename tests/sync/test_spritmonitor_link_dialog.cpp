@@ -47,6 +47,7 @@ private Q_SLOTS:
     void fetchChooseAndAccept();
     void refusedTokenIsShown();
     void changedAccessForgetsTheVehicles();
+    void answerToEarlierAccessIsIgnored();
 };
 
 void TestSpritmonitorLinkDialog::controlsAndNoNetworkAtStart()
@@ -120,6 +121,21 @@ void TestSpritmonitorLinkDialog::changedAccessForgetsTheVehicles()
     // Another token may be another account: its vehicles must be fetched anew.
     QTest::keyClicks(edit(*f.dialog, "EditToken"), QStringLiteral("neu"));
     QCOMPARE(combo(*f.dialog, "ComboVehicle")->count(), 0);
+    QVERIFY(!f.button("OkButton")->isEnabled());
+}
+
+void TestSpritmonitorLinkDialog::answerToEarlierAccessIsIgnored()
+{
+    DialogFixture f;
+    f.server.answer("vehicles.json", kVehicles);
+    f.enterAccess();
+    click(*f.dialog, "ButtonFetchVehicles");
+    // The token is changed before the answer to the old one has come.
+    QTest::keyClicks(edit(*f.dialog, "EditToken"), QStringLiteral("-anders"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.server.requests.size(), 1, 3000);
+    QTest::qWait(100);
+    QCOMPARE(combo(*f.dialog, "ComboVehicle")->count(), 0);
+    QCOMPARE(f.status(), QString());
     QVERIFY(!f.button("OkButton")->isEnabled());
 }
 
