@@ -39,6 +39,12 @@ QByteArray headerValue(const QString& text)
     return value.trimmed().toUtf8();
 }
 
+// The id as one segment of a path: a "/" or "?" in it cannot reach another address.
+QString pathSegment(const QString& id)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
 } // namespace
 
 // What fetchEntries has collected so far.
@@ -66,7 +72,7 @@ void SpritmonitorClient::fetchEntries(const SpritmonitorAccount& account, const 
     auto fetch = std::make_shared<Fetch>();
     fetch->account = account;
     fetch->vehicleId = vehicleId;
-    get(account, QStringLiteral("vehicle/%1/tanks.json").arg(vehicleId), {},
+    get(account, QStringLiteral("vehicle/%1/tanks.json").arg(pathSegment(vehicleId)), {},
         [this, fetch](const QJsonArray& tanks) {
             fetch->answers.tanks = tanks;
             fetchFuelings(fetch);
@@ -77,7 +83,8 @@ void SpritmonitorClient::fetchFuelings(const std::shared_ptr<Fetch>& fetch)
 {
     const QString query =
         QStringLiteral("limit=%1&offset=%2").arg(m_settings.pageSize).arg(fetch->offset);
-    get(fetch->account, QStringLiteral("vehicle/%1/fuelings.json").arg(fetch->vehicleId), query,
+    get(fetch->account,
+        QStringLiteral("vehicle/%1/fuelings.json").arg(pathSegment(fetch->vehicleId)), query,
         [this, fetch](const QJsonArray& page) {
             // An entry added while paging shifts the pages: what came already is
             // not taken twice, and a page with nothing new ends the paging.
@@ -95,8 +102,9 @@ void SpritmonitorClient::fetchFuelings(const std::shared_ptr<Fetch>& fetch)
                 fetchFuelings(fetch);
                 return;
             }
-            get(fetch->account, QStringLiteral("vehicle/%1/costsnotes.json").arg(fetch->vehicleId),
-                {}, [this, fetch](const QJsonArray& costs) {
+            get(fetch->account,
+                QStringLiteral("vehicle/%1/costsnotes.json").arg(pathSegment(fetch->vehicleId)), {},
+                [this, fetch](const QJsonArray& costs) {
                     fetch->answers.costs = costs;
                     const int year = QDate::currentDate().year();
                     Q_EMIT entriesFetched(
@@ -113,7 +121,7 @@ void SpritmonitorClient::get(const SpritmonitorAccount& account, const QString& 
     QString basePath = url.path();
     if (!basePath.endsWith(u'/'))
         basePath += u'/';
-    url.setPath(basePath + path);
+    url.setPath(basePath + path, QUrl::TolerantMode);
     url.setQuery(query);
     QNetworkRequest request(url);
     request.setRawHeader("Authorization", "Bearer " + headerValue(account.token));

@@ -115,6 +115,7 @@ class TestSpritmonitorClient : public QObject {
 private Q_SLOTS:
     void listsVehiclesWithTheAccountsHeaders();
     void lineBreaksNeverReachTheHeaders();
+    void vehicleIdStaysOneSegment();
     void fetchesAllPagesOnce();
     void entryShiftedBetweenPagesComesOnce();
     void faults_data();
@@ -161,6 +162,16 @@ void TestSpritmonitorClient::lineBreaksNeverReachTheHeaders()
     QVERIFY(!headers.contains("x-injected"));
     QCOMPARE(headers.value("authorization"), QByteArray("Bearer abcX-Injected: 1"));
     QCOMPARE(headers.value("application-id"), QByteArray("app-99"));
+}
+
+void TestSpritmonitorClient::vehicleIdStaysOneSegment()
+{
+    FakeSpritmonitorServer server;
+    SpritmonitorClient client(settingsFor(server));
+    Outcome outcome(client);
+    client.fetchEntries(kAccount, QStringLiteral("7/x?y=1"));
+    QVERIFY(outcome.wait());
+    QCOMPARE(server.targets(), QList<QByteArray>{"vehicle/7%2Fx%3Fy%3D1/tanks.json"});
 }
 
 void TestSpritmonitorClient::fetchesAllPagesOnce()
