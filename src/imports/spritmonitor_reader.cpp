@@ -94,6 +94,49 @@ const QList<ColumnName>& spritmonitorCostColumns()
     return columns;
 }
 
+void fillSpritmonitorFuelRow(ImportRow& row, const SpritmonitorFuelCells& cells, DecimalMark mark,
+                             int referenceYear, CategoryCollector& categories)
+{
+    std::optional<double> quantity;
+    takeDate(row, cells.date, DateOrder::DayMonthYear, referenceYear);
+    takeKm(row, cells.odometer, mark);
+    takeAmount(row, cells.cost, mark);
+    takeCurrency(row, cells.currency);
+    takeQuantity(row, cells.quantity, mark, quantity);
+    const int code = codeOf(cells.fuel);
+    const QString label =
+        code > 0 || cells.fuel.isEmpty() ? spritmonitorFuelName(code) : cells.fuel;
+    row.categoryKey =
+        categories.add(QStringLiteral("fuel:") + label, label, spritmonitorFuelCategory(code));
+    const QuantityUnit unit = unitNamed(cells.unit, spritmonitorFuelUnit(code));
+    row.energy = code > 0 ? spritmonitorFuelEnergy(code) : energyOfUnit(unit);
+    takeFillType(row, cells.fillType);
+    // A quantity in a unit that is not its energy's stays in the comment.
+    QString otherUnit;
+    if (quantity) {
+        row.litres = quantityIn(*quantity, unit, row.energy);
+        row.quantityNotLitres = !row.litres;
+        if (!row.litres)
+            otherUnit = quantityText(*quantity, unit);
+    }
+    row.comment = commentOf({cells.note, otherUnit}, label);
+}
+
+void fillSpritmonitorCostRow(ImportRow& row, const SpritmonitorCostCells& cells, DecimalMark mark,
+                             int referenceYear, CategoryCollector& categories)
+{
+    takeDate(row, cells.date, DateOrder::DayMonthYear, referenceYear);
+    takeKm(row, cells.odometer, mark);
+    takeAmount(row, cells.amount, mark);
+    takeCurrency(row, cells.currency);
+    const int code = codeOf(cells.type);
+    const QString label = code > 0 ? spritmonitorCostTypeName(code) : cells.type;
+    row.categoryKey =
+        categories.add(QStringLiteral("cost:") + label, label,
+                       code > 0 ? spritmonitorCostCategory(code) : categoryForName(cells.type));
+    row.comment = commentOf({cells.title, cells.note}, label);
+}
+
 ImportReading readSpritmonitorFuel(const CsvTable& table, int referenceYear)
 {
     const HeaderColumns col(table.header.cells, spritmonitorFuelColumns());
@@ -102,29 +145,10 @@ ImportReading readSpritmonitorFuel(const CsvTable& table, int referenceYear)
     CategoryCollector categories;
     readRows(table, reading, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](int column) { return cellAt(source, col[column]); };
-        std::optional<double> quantity;
-        takeDate(row, cell(FuelDate), DateOrder::DayMonthYear, referenceYear);
-        takeKm(row, cell(FuelOdometer), DecimalMark::Comma);
-        takeAmount(row, cell(FuelCost), DecimalMark::Comma);
-        takeCurrency(row, cell(FuelCurrency));
-        takeQuantity(row, cell(FuelQuantity), DecimalMark::Comma, quantity);
-        const QString fuel = cell(FuelKind);
-        const int code = codeOf(fuel);
-        const QString label = code > 0 || fuel.isEmpty() ? spritmonitorFuelName(code) : fuel;
-        row.categoryKey =
-            categories.add(QStringLiteral("fuel:") + label, label, spritmonitorFuelCategory(code));
-        const QuantityUnit unit = unitNamed(cell(FuelUnit), spritmonitorFuelUnit(code));
-        row.energy = code > 0 ? spritmonitorFuelEnergy(code) : energyOfUnit(unit);
-        takeFillType(row, cell(FuelFillType));
-        // A quantity in a unit that is not its energy's stays in the comment.
-        QString otherUnit;
-        if (quantity) {
-            row.litres = quantityIn(*quantity, unit, row.energy);
-            row.quantityNotLitres = !row.litres;
-            if (!row.litres)
-                otherUnit = quantityText(*quantity, unit);
-        }
-        row.comment = commentOf({cell(FuelNote), otherUnit}, label);
+        const SpritmonitorFuelCells cells{cell(FuelDate), cell(FuelOdometer), cell(FuelQuantity),
+                                          cell(FuelCost), cell(FuelCurrency), cell(FuelKind),
+                                          cell(FuelUnit), cell(FuelFillType), cell(FuelNote)};
+        fillSpritmonitorFuelRow(row, cells, DecimalMark::Comma, referenceYear, categories);
     });
     reading.categories = categories.take();
     return reading;
@@ -138,19 +162,12 @@ ImportReading readSpritmonitorCosts(const CsvTable& table, int referenceYear)
     CategoryCollector categories;
     readRows(table, reading, [&](ImportRow& row, const CsvRow& source) {
         const auto cell = [&](int column) { return cellAt(source, col[column]); };
-        takeDate(row, cell(CostDate), DateOrder::DayMonthYear, referenceYear);
-        takeKm(row, cell(CostOdometer), DecimalMark::Comma);
+        const SpritmonitorCostCells cells{cell(CostDate),  cell(CostOdometer), cell(CostType),
+                                          cell(CostTitle), cell(CostAmount),   cell(CostCurrency),
+                                          cell(CostNote)};
+        fillSpritmonitorCostRow(row, cells, DecimalMark::Comma, referenceYear, categories);
         if (!col.has(CostOdometer))
             row.doubt = kNoKmColumn;
-        takeAmount(row, cell(CostAmount), DecimalMark::Comma);
-        takeCurrency(row, cell(CostCurrency));
-        const QString type = cell(CostType);
-        const int code = codeOf(type);
-        const QString label = code > 0 ? spritmonitorCostTypeName(code) : type;
-        row.categoryKey =
-            categories.add(QStringLiteral("cost:") + label, label,
-                           code > 0 ? spritmonitorCostCategory(code) : categoryForName(type));
-        row.comment = commentOf({cell(CostTitle), cell(CostNote)}, label);
     });
     reading.categories = categories.take();
     return reading;
