@@ -51,6 +51,7 @@ QString pathSegment(const QString& id)
 struct SpritmonitorClient::Fetch {
     SpritmonitorAccount account;
     QString vehicleId;
+    int referenceYear = 0;
     SpritmonitorAnswers answers;
     QSet<QString> fuelingIds;
     int offset = 0;
@@ -67,11 +68,13 @@ void SpritmonitorClient::listVehicles(const SpritmonitorAccount& account)
         [this](const QJsonArray& answer) { Q_EMIT vehiclesListed(spritmonitorVehicles(answer)); });
 }
 
-void SpritmonitorClient::fetchEntries(const SpritmonitorAccount& account, const QString& vehicleId)
+void SpritmonitorClient::fetchEntries(const SpritmonitorAccount& account, const QString& vehicleId,
+                                      int referenceYear)
 {
     auto fetch = std::make_shared<Fetch>();
     fetch->account = account;
     fetch->vehicleId = vehicleId;
+    fetch->referenceYear = referenceYear;
     get(account, QStringLiteral("vehicle/%1/tanks.json").arg(pathSegment(vehicleId)), {},
         [this, fetch](const QJsonArray& tanks) {
             fetch->answers.tanks = tanks;
@@ -106,10 +109,9 @@ void SpritmonitorClient::fetchFuelings(const std::shared_ptr<Fetch>& fetch)
                 QStringLiteral("vehicle/%1/costsnotes.json").arg(pathSegment(fetch->vehicleId)), {},
                 [this, fetch](const QJsonArray& costs) {
                     fetch->answers.costs = costs;
-                    const int year = QDate::currentDate().year();
-                    Q_EMIT entriesFetched(
-                        fetch->vehicleId,
-                        spritmonitorReading(fetch->vehicleId, fetch->answers, year));
+                    Q_EMIT entriesFetched(fetch->vehicleId,
+                                          spritmonitorReading(fetch->vehicleId, fetch->answers,
+                                                              fetch->referenceYear));
                 });
         });
 }

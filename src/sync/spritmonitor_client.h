@@ -35,7 +35,9 @@ public:
     // Answered by vehiclesListed or failed.
     void listVehicles(const SpritmonitorAccount& account);
     // Tanks, all pages of fuelings, costs and notes; answered by entriesFetched or failed.
-    void fetchEntries(const SpritmonitorAccount& account, const QString& vehicleId);
+    // `referenceYear` (today's, from the program's clock) completes a date without its century.
+    void fetchEntries(const SpritmonitorAccount& account, const QString& vehicleId,
+                      int referenceYear);
 
 Q_SIGNALS:
     void vehiclesListed(const QList<SpritmonitorVehicle>& vehicles);

@@ -169,7 +169,7 @@ void TestSpritmonitorClient::vehicleIdStaysOneSegment()
     FakeSpritmonitorServer server;
     SpritmonitorClient client(settingsFor(server));
     Outcome outcome(client);
-    client.fetchEntries(kAccount, QStringLiteral("7/x?y=1"));
+    client.fetchEntries(kAccount, QStringLiteral("7/x?y=1"), 2026);
     QVERIFY(outcome.wait());
     QCOMPARE(server.targets(), QList<QByteArray>{"vehicle/7%2Fx%3Fy%3D1/tanks.json"});
 }
@@ -184,7 +184,7 @@ void TestSpritmonitorClient::fetchesAllPagesOnce()
     server.answer("vehicle/7/costsnotes.json", kCosts);
     SpritmonitorClient client(settingsFor(server));
     Outcome outcome(client);
-    client.fetchEntries(kAccount, QStringLiteral("7"));
+    client.fetchEntries(kAccount, QStringLiteral("7"), 2026);
     QVERIFY(outcome.wait());
     QVERIFY2(!outcome.fault, qPrintable(outcome.message));
 
@@ -249,7 +249,7 @@ void TestSpritmonitorClient::entryShiftedBetweenPagesComesOnce()
     server.answer("vehicle/7/costsnotes.json", "[]");
     SpritmonitorClient client(settingsFor(server));
     Outcome outcome(client);
-    client.fetchEntries(kAccount, QStringLiteral("7"));
+    client.fetchEntries(kAccount, QStringLiteral("7"), 2026);
     QVERIFY(outcome.wait());
     QVERIFY2(!outcome.fault, qPrintable(outcome.message));
     QCOMPARE(outcome.reading.rows.size(), 60);
@@ -326,7 +326,7 @@ void TestSpritmonitorClient::faultWhilePagingEndsTheFetch()
     server.answer("vehicle/7/costsnotes.json", kCosts);
     SpritmonitorClient client(settingsFor(server));
     Outcome outcome(client);
-    client.fetchEntries(kAccount, QStringLiteral("7"));
+    client.fetchEntries(kAccount, QStringLiteral("7"), 2026);
     QVERIFY(outcome.wait());
     QTest::qWait(50); // nothing else may follow the fault
     QCOMPARE(outcome.answers, 1);
@@ -365,7 +365,7 @@ void TestSpritmonitorClient::closedPortIsNoNetwork()
     settings.timeout = std::chrono::milliseconds(200);
     SpritmonitorClient client(settings);
     Outcome outcome(client);
-    client.fetchEntries(kAccount, QStringLiteral("7"));
+    client.fetchEntries(kAccount, QStringLiteral("7"), 2026);
     QVERIFY(outcome.wait());
     QCOMPARE(outcome.fault, SpritmonitorFault::NoNetwork);
     QCOMPARE(outcome.message,
