@@ -1,0 +1,5 @@
+#pragma once
+// The test classes of the sync folder, run one after the other by one executable.
+
+int runSyncFilesTests(int argc, char** argv);
+int runFuelioFollowerTests(int argc, char** argv);
