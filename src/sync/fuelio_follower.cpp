@@ -5,6 +5,7 @@
 #include "imports/import_file.h"
 #include "imports/import_text.h"
 #include "store/vehicle_model.h"
+#include "sync/sync_take_over.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,6 +80,39 @@ void FuelioFollower::roundNow()
         fault(QString(), QStringLiteral("Der Stand der Verknüpfungen kann nicht gespeichert "
                                         "werden: %1")
                              .arg(error));
+}
+
+template <typename Settle>
+bool FuelioFollower::settle(const QString& vehicleNumber, const SyncChange& change, QString* error,
+                            Settle&& apply)
+{
+    if (m_vehicles.readOnly()) {
+        *error = kSyncReadOnlyText;
+        return false;
+    }
+    SyncState state = readSyncState(m_vehicles.dataDir());
+    if (!apply(state.byVehicle[vehicleNumber]) ||
+        !writeSyncState(m_vehicles.dataDir(), state, error))
+        return false;
+    m_changes[vehicleNumber].removeAll(change);
+    Q_EMIT changesFound(vehicleNumber);
+    return true;
+}
+
+bool FuelioFollower::ignore(const QString& vehicleNumber, const SyncChange& change, QString* error)
+{
+    return settle(vehicleNumber, change, error, [&](SyncRecords& records) {
+        ignoreChange(records, change);
+        return true;
+    });
+}
+
+bool FuelioFollower::takeOver(const QString& vehicleNumber, const SyncChange& change,
+                              QString* error)
+{
+    return settle(vehicleNumber, change, error, [&](SyncRecords& records) {
+        return takeOverChange(m_vehicles.dataDir(), vehicleNumber, change, records, error);
+    });
 }
 
 void FuelioFollower::round(const SyncLink& link, SyncState& state, bool& stateChanged)

@@ -17,6 +17,10 @@
 class Clock;
 class VehicleModel;
 
+// Why a link or its state is not changed while another desktop holds the data.
+inline const QString kSyncReadOnlyText =
+    QStringLiteral("Die Daten sind nur zum Lesen geöffnet: es wird nichts gespeichert.");
+
 // Reads a Fuelio sync file (".csv" or ".csv.zip"); a vanished or unreadable
 // file gives `error` its message.
 ImportReading readFuelioSyncFile(const QString& path, int referenceYear);
@@ -28,10 +32,17 @@ public:
 
     FuelioFollower(VehicleModel& vehicles, const Clock& clock, QObject* parent = nullptr);
 
-    // Reads the links from the data folder, watches their files and runs a round for each.
+    // Reads the links from the data folder, watches their files and runs a round
+    // for each; again after the links changed.
     void start();
     // A round for every Fuelio link now, as after a change.
     void roundNow();
+    const QList<SyncLink>& links() const { return m_links; }
+    // Stops listing a change of a link (see ignoreChange); false with the
+    // message when the state cannot be written, or in read-only mode.
+    bool ignore(const QString& vehicleNumber, const SyncChange& change, QString* error);
+    // Changes or removes the booking as the source now has it (see takeOverChange).
+    bool takeOver(const QString& vehicleNumber, const SyncChange& change, QString* error);
     // The timer that waits for a file to be quiet; tests fire it directly.
     QTimer& quietTimer() { return m_quiet; }
     // The entries of a link that changed or vanished at the source, from its last round.
@@ -49,6 +60,10 @@ Q_SIGNALS:
 
 private:
     void watch();
+    // Applies `settle` to the link's records and writes the state.
+    template <typename Settle>
+    bool settle(const QString& vehicleNumber, const SyncChange& change, QString* error,
+                Settle&& apply);
     void round(const SyncLink& link, SyncState& state, bool& stateChanged);
     void fault(const QString& vehicleNumber, const QString& message);
     SyncTarget targetOf(const QString& vehicleNumber) const;

@@ -63,12 +63,12 @@ SyncRoundResult runSyncRound(const SyncTarget& target, const ImportReading& read
         if (known == records.constEnd())
             fresh.rows.append(row);
         else if (*known != fingerprintOf(row))
-            result.changes.append({SyncChange::Kind::Changed, row.sourceId,
+            result.changes.append({SyncChange::Kind::Changed, row.sourceId, fingerprintOf(row),
                                    changeText(QStringLiteral("geändert"), fingerprintOf(row))});
     }
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
         if (!seen.contains(it.key()))
-            result.changes.append({SyncChange::Kind::Deleted, it.key(),
+            result.changes.append({SyncChange::Kind::Deleted, it.key(), it.value(),
                                    changeText(QStringLiteral("gelöscht"), it.value())});
     }
     if (fresh.rows.isEmpty())
@@ -107,4 +107,12 @@ SyncRoundResult runSyncRound(const SyncTarget& target, const ImportReading& read
             records.insert(fresh.rows[i].sourceId, fingerprintOf(fresh.rows[i]));
     }
     return result;
+}
+
+void ignoreChange(SyncRecords& records, const SyncChange& change)
+{
+    if (change.kind == SyncChange::Kind::Changed)
+        records.insert(change.sourceId, change.fingerprint);
+    else
+        records.remove(change.sourceId);
 }

@@ -26,6 +26,8 @@ struct SyncChange {
     enum class Kind { Changed, Deleted };
     Kind kind = Kind::Changed;
     QString sourceId;
+    // The entry's fingerprint now (changed), or the one booked (deleted).
+    QString fingerprint;
     // "geändert: 2025-01-29 · 61871 km · 67,72 €" or "gelöscht: …"
     QString text;
 
@@ -47,3 +49,7 @@ struct SyncRoundResult {
 // `records` is the link's part of the state; a round that books updates it.
 SyncRoundResult runSyncRound(const SyncTarget& target, const ImportReading& reading,
                              SyncRecords& records);
+
+// Leaves the booking as it is and stops listing the change: a changed entry is
+// known with its new content, a deleted one is forgotten.
+void ignoreChange(SyncRecords& records, const SyncChange& change);

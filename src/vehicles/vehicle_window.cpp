@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -152,6 +153,7 @@ void VehicleWindow::buildMenus()
     QMenu* extras = bar->addMenu(QStringLiteral("&Extras"));
     add(extras, m_actions.dueDates, "ActionFaelligkeiten", "&Fälligkeiten");
     add(extras, m_actions.exportDueDates, "ActionTermineExportieren", "&Termine exportieren...");
+    add(extras, m_actions.links, "ActionVerknuepfungen", "&Verknüpfungen...");
     extras->addSeparator();
     add(extras, m_actions.searchUpdates, "ActionUpdates", "Nach &Updates suchen");
     add(extras, m_actions.settings, "ActionEinstellungen", "&Einstellungen");
@@ -178,6 +180,15 @@ void VehicleWindow::buildMenus()
     m_actions.helpContents->setEnabled(true);
     connect(m_actions.helpContents, &QAction::triggered, this,
             [this] { m_context.prompts.showHelp(this, 70); });
+}
+
+void VehicleWindow::showStatus(const QString& text)
+{
+    // Made with its first text: a window without linked sources keeps its size.
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setAccessibleName(QStringLiteral("Statuszeile"));
+    bar->showMessage(text);
 }
 
 void VehicleWindow::buildCentre()

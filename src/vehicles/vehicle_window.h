@@ -51,6 +51,9 @@ public:
     QAction* action(const QString& objectName) const;
     // The partner banner below the fields.
     QLabel* banner() const { return m_banner; }
+    // A text of work done in the background ("3 neue Buchungen von Fuelio (GÖ-TV 77)")
+    // in the status bar, until the next one.
+    void showStatus(const QString& text);
 
 Q_SIGNALS:
     // Emitted once, when the window is first shown, to run the start-up sequence.

@@ -13,47 +13,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-
-const QString kPlate = QStringLiteral("GÖ-TV 77");
-
-// A data folder with one vehicle linked to a sync file in a folder of its own,
-// as a sync client keeps it.
-struct Linked {
-    TestEnv env;
-    QString syncFile;
-    VehicleModel vehicles{env.context.paths.dataDir};
-
-    explicit Linked(const QString& fileName = QStringLiteral("vehicle-1-sync.csv"))
-    {
-        env.writeData("Kfz.csv", vehicleFile({vehicleLine(kPlate, 1)}));
-        QDir(env.root.path()).mkdir("Fuelio");
-        syncFile = env.root.filePath("Fuelio/" + fileName);
-        QVERIFY(
-            writeSyncLinks(env.context.paths.dataDir, {fuelioLink(QStringLiteral("1"), syncFile)}));
-        QCOMPARE(vehicles.load(), QString());
-    }
-
-    void writeSource(const QList<FuelioEntry>& entries) const
-    {
-        writeFileBytes(syncFile, fuelioSyncFile(kPlate, entries));
-    }
-
-    // The booking lines of the vehicle, every year.
-    QStringList bookingLines() const
-    {
-        QStringList lines;
-        const StoredBookings stored = loadStoredBookings(env.context.paths.dataDir, "1");
-        for (const BookingYearFile& year : stored.years)
-            for (const QString& line : year.file.lines)
-                if (!line.trimmed().isEmpty())
-                    lines.append(line);
-        return lines;
-    }
-};
-
-} // namespace
-
 class TestFuelioFollower : public QObject {
     Q_OBJECT
 private Q_SLOTS:

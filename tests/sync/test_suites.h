@@ -3,3 +3,4 @@
 
 int runSyncFilesTests(int argc, char** argv);
 int runFuelioFollowerTests(int argc, char** argv);
+int runLinksWindowTests(int argc, char** argv);

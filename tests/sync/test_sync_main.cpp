@@ -7,5 +7,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareTestApplication();
-    return runTestClasses({runSyncFilesTests, runFuelioFollowerTests}, argc, argv);
+    return runTestClasses({runSyncFilesTests, runFuelioFollowerTests, runLinksWindowTests}, argc,
+                          argv);
 }
