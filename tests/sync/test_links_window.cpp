@@ -1,12 +1,16 @@
 #include "sync/fuelio_follower.h"
 #include "sync/links_window.h"
+#include "sync/sync_opener.h"
 #include "sync/sync_state.h"
 #include "sync_fixtures.h"
 #include "test_suites.h"
+#include "vehicles/vehicle_window.h"
 #include "widget_access.h"
 
+#include <QAction>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -30,6 +34,7 @@ private Q_SLOTS:
     void readOnlyLinksNothing();
     void takeOverAndIgnore();
     void spritmonitorRequested();
+    void fromTheVehicleWindow();
 };
 
 void TestLinksWindow::linkAndUnlink()
@@ -131,6 +136,28 @@ void TestLinksWindow::spritmonitorRequested()
     window.open();
     QCOMPARE(requested.size(), 1);
     QCOMPARE(requested[0].at(0).toString(), "1");
+}
+
+void TestLinksWindow::fromTheVehicleWindow()
+{
+    // The program's wiring: the round's text in the vehicle window's status bar,
+    // the window opened from "Extras" → "Verknüpfungen...".
+    Linked linked;
+    linked.writeSource(fuelioEntries(3));
+    VehicleWindow vehicleWindow(linked.env.context, linked.vehicles);
+    SyncOpener opener(linked.env.context, linked.vehicles, &vehicleWindow,
+                      vehicleWindow.actions().links,
+                      [&](const QString& text) { vehicleWindow.showStatus(text); });
+    opener.start();
+    QCOMPARE(vehicleWindow.findChild<QStatusBar*>("StatusBar")->currentMessage(),
+             "3 neue Buchungen von Fuelio (GÖ-TV 77)");
+    QAction* action = vehicleWindow.action("ActionVerknuepfungen");
+    QCOMPARE(action->text(), "&Verknüpfungen...");
+    linked.env.prompts.expectModal("LinksWindow", [&](QDialog& shown) {
+        QCOMPARE(shown.findChild<QTableWidget*>("LinkTable")->rowCount(), 1);
+    });
+    action->trigger();
+    QVERIFY2(linked.env.prompts.finished(), qPrintable(linked.env.prompts.problems()));
 }
 
 int runLinksWindowTests(int argc, char** argv)
