@@ -58,6 +58,11 @@ void FuelioFollower::watch()
         if (QFileInfo::exists(link.fuelioPath))
             paths.append(link.fuelioPath);
     }
+    // A link undone is no longer watched.
+    for (const QString& path : m_watcher.files() + m_watcher.directories()) {
+        if (!paths.contains(path))
+            m_watcher.removePath(path);
+    }
     const QStringList watched = m_watcher.files() + m_watcher.directories();
     for (const QString& path : paths) {
         if (!watched.contains(path))
@@ -117,7 +122,14 @@ bool FuelioFollower::takeOver(const QString& vehicleNumber, const SyncChange& ch
 
 void FuelioFollower::round(const SyncLink& link, SyncState& state, bool& stateChanged)
 {
-    const SyncTarget target = targetOf(link.vehicleNumber);
+    const std::optional<SyncTarget> found = targetOf(link.vehicleNumber);
+    if (!found) {
+        fault(link.vehicleNumber,
+              QStringLiteral("Abgleich mit Fuelio: ein Fahrzeug mit der Nummer %1 gibt es nicht.")
+                  .arg(link.vehicleNumber));
+        return;
+    }
+    const SyncTarget& target = *found;
     SyncRecords& records = state.byVehicle[link.vehicleNumber];
     const SyncRecords before = records;
     const SyncRoundResult result =
@@ -150,7 +162,7 @@ void FuelioFollower::fault(const QString& vehicleNumber, const QString& message)
     Q_EMIT faultRaised(vehicleNumber, message);
 }
 
-SyncTarget FuelioFollower::targetOf(const QString& vehicleNumber) const
+std::optional<SyncTarget> FuelioFollower::targetOf(const QString& vehicleNumber) const
 {
     SyncTarget target;
     target.dataDir = m_vehicles.dataDir();
@@ -162,8 +174,8 @@ SyncTarget FuelioFollower::targetOf(const QString& vehicleNumber) const
         if (record[KfzNr] == vehicleNumber) {
             target.plate = record[Kennzeichen];
             target.fuel = record[Kraftstoff];
-            break;
+            return target;
         }
     }
-    return target;
+    return std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 class Clock;
 class VehicleModel;
@@ -66,7 +67,8 @@ private:
                 Settle&& apply);
     void round(const SyncLink& link, SyncState& state, bool& stateChanged);
     void fault(const QString& vehicleNumber, const QString& message);
-    SyncTarget targetOf(const QString& vehicleNumber) const;
+    // Nothing when the vehicle file has no such vehicle (it was deleted).
+    std::optional<SyncTarget> targetOf(const QString& vehicleNumber) const;
 
     VehicleModel& m_vehicles;
     const Clock& m_clock;

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void handEnteredNotDoubled();
     void readOnlyBooksNothing();
     void vanishedFileToldOnce();
+    void linkOfDeletedVehicle();
     void statusText_data();
     void statusText();
     void manyEntries();
@@ -162,6 +163,23 @@ void TestFuelioFollower::vanishedFileToldOnce()
     QVERIFY(QFile::remove(linked.syncFile));
     follower.roundNow();
     QCOMPARE(faults.size(), 2);
+}
+
+void TestFuelioFollower::linkOfDeletedVehicle()
+{
+    // A link left behind by a deleted vehicle books nothing under its number.
+    Linked linked;
+    linked.writeSource(fuelioEntries(1));
+    QVERIFY(writeSyncLinks(linked.env.context.paths.dataDir,
+                           {fuelioLink("7", linked.syncFile), fuelioLink("1", linked.syncFile)}));
+    FuelioFollower follower(linked.vehicles, linked.env.clock);
+    QSignalSpy faults(&follower, &FuelioFollower::faultRaised);
+    follower.start();
+    QCOMPARE(faults.size(), 1);
+    QCOMPARE(faults[0].at(1).toString(),
+             "Abgleich mit Fuelio: ein Fahrzeug mit der Nummer 7 gibt es nicht.");
+    QVERIFY(loadStoredBookings(linked.env.context.paths.dataDir, "7").years.isEmpty());
+    QCOMPARE(linked.bookingLines().size(), 1);
 }
 
 void TestFuelioFollower::statusText_data()
