@@ -68,6 +68,7 @@ void LinksWindow::build()
     m_links->setHorizontalHeaderLabels(
         {QStringLiteral("Fahrzeug"), QStringLiteral("Quelle"), QStringLiteral("Datei oder Konto")});
     m_links->horizontalHeader()->setStretchLastSection(true);
+    m_links->verticalHeader()->hide();
     m_links->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_links->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(m_links, 1, 0, 1, 4);

@@ -185,10 +185,14 @@ void VehicleWindow::buildMenus()
 void VehicleWindow::showStatus(const QString& text)
 {
     // Made with its first text: a window without linked sources keeps its size.
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar"));
-    bar->setAccessibleName(QStringLiteral("Statuszeile"));
-    bar->showMessage(text);
+    // A label of its own, so that the menus' hints passing over it do not wipe it.
+    if (!m_status) {
+        m_status = new QLabel;
+        m_status->setObjectName(QStringLiteral("StatusText"));
+        m_status->setAccessibleName(QStringLiteral("Statuszeile"));
+        statusBar()->addWidget(m_status, 1);
+    }
+    m_status->setText(text);
 }
 
 void VehicleWindow::buildCentre()

@@ -100,6 +100,7 @@ private:
     VehicleWindowActions m_actions;
     VehicleForm* m_form = nullptr;
     QLabel* m_banner = nullptr;
+    QLabel* m_status = nullptr; // the status bar's text, once there is one
     bool m_shownOnce = false;
     // The month the inspection colour compares with, taken when the window is made.
     int m_currentYear = 0;

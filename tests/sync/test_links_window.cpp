@@ -8,9 +8,9 @@
 #include "widget_access.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -149,7 +149,7 @@ void TestLinksWindow::fromTheVehicleWindow()
                       vehicleWindow.actions().links,
                       [&](const QString& text) { vehicleWindow.showStatus(text); });
     opener.start();
-    QCOMPARE(vehicleWindow.findChild<QStatusBar*>("StatusBar")->currentMessage(),
+    QCOMPARE(vehicleWindow.findChild<QLabel*>("StatusText")->text(),
              "3 neue Buchungen von Fuelio (GÖ-TV 77)");
     QAction* action = vehicleWindow.action("ActionVerknuepfungen");
     QCOMPARE(action->text(), "&Verknüpfungen...");
