@@ -1,6 +1,7 @@
 #include "sync/fuelio_follower.h"
 
 #include "common/clock.h"
+#include "common/conversions.h"
 #include "imports/fuelio_reader.h"
 #include "imports/import_file.h"
 #include "imports/import_text.h"
@@ -141,16 +142,26 @@ void FuelioFollower::round(const SyncLink& link, SyncState& state, bool& stateCh
     }
     m_lastFault.remove(link.vehicleNumber);
     stateChanged = stateChanged || records != before;
-    if (result.highestKm) {
-        const VehicleWrite raised = m_vehicles.raiseMileage(link.vehicleNumber, *result.highestKm);
-        if (!raised.error.isEmpty())
-            fault(link.vehicleNumber, raised.error);
-    }
+    if (result.highestKm)
+        raiseMileage(link.vehicleNumber, *result.highestKm);
     if (!result.status.isEmpty())
         Q_EMIT statusChanged(result.status);
     if (result.changes != m_changes.value(link.vehicleNumber)) {
         m_changes.insert(link.vehicleNumber, result.changes);
         Q_EMIT changesFound(link.vehicleNumber);
+    }
+}
+
+void FuelioFollower::raiseMileage(const QString& vehicleNumber, int km)
+{
+    // A round runs from a timer: a km typed into the vehicle shown that is no
+    // number must become a message, never an exception in the event loop.
+    try {
+        const VehicleWrite raised = m_vehicles.raiseMileage(vehicleNumber, km);
+        if (!raised.error.isEmpty())
+            fault(vehicleNumber, raised.error);
+    } catch (const ConversionError& error) {
+        fault(vehicleNumber, error.message());
     }
 }
 

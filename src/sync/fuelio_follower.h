@@ -66,6 +66,7 @@ private:
     bool settle(const QString& vehicleNumber, const SyncChange& change, QString* error,
                 Settle&& apply);
     void round(const SyncLink& link, SyncState& state, bool& stateChanged);
+    void raiseMileage(const QString& vehicleNumber, int km);
     void fault(const QString& vehicleNumber, const QString& message);
     // Nothing when the vehicle file has no such vehicle (it was deleted).
     std::optional<SyncTarget> targetOf(const QString& vehicleNumber) const;

@@ -153,8 +153,8 @@ void VehicleWindow::buildMenus()
     QMenu* extras = bar->addMenu(QStringLiteral("&Extras"));
     add(extras, m_actions.dueDates, "ActionFaelligkeiten", "&Fälligkeiten");
     add(extras, m_actions.exportDueDates, "ActionTermineExportieren", "&Termine exportieren...");
-    add(extras, m_actions.links, "ActionVerknuepfungen", "&Verknüpfungen...");
     extras->addSeparator();
+    add(extras, m_actions.links, "ActionVerknuepfungen", "&Verknüpfungen...");
     add(extras, m_actions.searchUpdates, "ActionUpdates", "Nach &Updates suchen");
     add(extras, m_actions.settings, "ActionEinstellungen", "&Einstellungen");
 

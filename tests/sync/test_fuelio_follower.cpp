@@ -22,6 +22,7 @@ private Q_SLOTS:
     void readOnlyBooksNothing();
     void vanishedFileToldOnce();
     void linkOfDeletedVehicle();
+    void typedKmNoNumber();
     void statusText_data();
     void statusText();
     void manyEntries();
@@ -180,6 +181,21 @@ void TestFuelioFollower::linkOfDeletedVehicle()
              "Abgleich mit Fuelio: ein Fahrzeug mit der Nummer 7 gibt es nicht.");
     QVERIFY(loadStoredBookings(linked.env.context.paths.dataDir, "7").years.isEmpty());
     QCOMPARE(linked.bookingLines().size(), 1);
+}
+
+void TestFuelioFollower::typedKmNoNumber()
+{
+    // The km typed into the vehicle shown is no number: the bookings are made,
+    // the km cannot be raised, and that is said instead of stopping the program.
+    Linked linked;
+    linked.writeSource(fuelioEntries(1));
+    linked.vehicles.takeShownField(AktuellerKm, "1,2");
+    FuelioFollower follower(linked.vehicles, linked.env.clock);
+    QSignalSpy faults(&follower, &FuelioFollower::faultRaised);
+    follower.start();
+    QCOMPARE(linked.bookingLines().size(), 1);
+    QCOMPARE(faults.size(), 1);
+    QCOMPARE(faults[0].at(1).toString(), "''1,2'' ist kein gültiger Integer-Wert");
 }
 
 void TestFuelioFollower::statusText_data()
