@@ -28,6 +28,7 @@
 #include "reminders/reminder_opener.h"
 #include "store/backup_opener.h"
 #include "store/vehicle_model.h"
+#include "sync/sync_opener.h"
 #include "tyres/tyre_opener.h"
 #include "tyres/tyre_window.h"
 #include "vehicles/path_info_window.h"
@@ -97,6 +98,9 @@ void TarvoApp::createWindows()
                 m_context.prompts.error(parent, error);
             return usage.value_or(YearUsage{year, {}});
         });
+    m_sync =
+        std::make_unique<SyncOpener>(m_context, *m_vehicleModel, parent, actions.links,
+                                     [parent](const QString& text) { parent->showStatus(text); });
     connect(m_logbookWindow.get(), &LogbookWindow::settingsRequested, m_companyCar.get(),
             &CompanyCarOpener::editSettings);
 }
@@ -210,6 +214,7 @@ void TarvoApp::runStartUp()
             m_context.prompts.error(vehicleWindow, readError);
     });
     m_online->startUpdateCheck();
+    m_sync->start();
     // Queued: what is due opens only after the start-up sequence has finished.
     m_reminders->offerAtStart();
 }

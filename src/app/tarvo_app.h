@@ -22,6 +22,7 @@ class ReminderOpener;
 class ResidualValueWindow;
 class RunSettings;
 class SharedAccess;
+class SyncOpener;
 class TaxCalculatorWindow;
 class TotalCostWindow;
 class QWidget;
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<SharedAccess> m_access;  // the lock file of shared use
     // "Fälligkeiten" and the calendar export.
     std::unique_ptr<ReminderOpener> m_reminders;
+    std::unique_ptr<SyncOpener> m_sync; // the linked sources followed
     // "1 %-Regel oder Fahrtenbuch?"
     std::unique_ptr<CompanyCarOpener> m_companyCar;
 };

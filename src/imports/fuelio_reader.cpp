@@ -46,6 +46,20 @@ const QList<ColumnName>& costColumns()
     return columns;
 }
 
+// The column of the app's lasting id of a row; -1 in a file without one.
+int uniqueIdColumn(const CsvTable& table)
+{
+    return HeaderColumns(table.header.cells, {{{QStringLiteral("UniqueId")}, false}})[0];
+}
+
+// "Log:1234": the section with the row's id, so a fill-up and a cost of the
+// same number stay apart; empty without an id.
+QString sourceIdOf(const CsvRow& row, int column, const QString& section)
+{
+    const QString id = cellAt(row, column);
+    return id.isEmpty() ? QString() : section + u':' + id;
+}
+
 bool isSectionLine(const CsvRow& row)
 {
     return !row.cells.isEmpty() && row.cells.front().trimmed().startsWith(QLatin1String("##"));
@@ -241,8 +255,10 @@ private:
         const DecimalMark mark =
             detectDecimalMark(columnCells(table, {col[LogOdometer], quantityIndex, col[LogPrice]}),
                               DecimalMark::Point);
+        const int idColumn = uniqueIdColumn(table);
         readRows(table, m_reading, [&](ImportRow& row, const CsvRow& source) {
             const auto cell = [&](int column) { return cellAt(source, col[column]); };
+            row.sourceId = sourceIdOf(source, idColumn, QStringLiteral("Log"));
             std::optional<double> quantity;
             takeDate(row, cell(LogDate), order, m_referenceYear);
             takeKm(row, cell(LogOdometer), mark);
@@ -311,8 +327,10 @@ private:
         const DateOrder order = detectDateOrder(columnCells(table, {col[CostDate]}));
         const DecimalMark mark = detectDecimalMark(
             columnCells(table, {col[CostOdometer], col[CostAmount]}), DecimalMark::Point);
+        const int idColumn = uniqueIdColumn(table);
         readRows(table, m_reading, [&](ImportRow& row, const CsvRow& source) {
             const auto cell = [&](int column) { return cellAt(source, col[column]); };
+            row.sourceId = sourceIdOf(source, idColumn, QStringLiteral("Costs"));
             takeDate(row, cell(CostDate), order, m_referenceYear);
             takeKm(row, cell(CostOdometer), mark);
             convertKm(row, cell(CostOdometer));

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -153,6 +154,7 @@ void VehicleWindow::buildMenus()
     add(extras, m_actions.dueDates, "ActionFaelligkeiten", "&Fälligkeiten");
     add(extras, m_actions.exportDueDates, "ActionTermineExportieren", "&Termine exportieren...");
     extras->addSeparator();
+    add(extras, m_actions.links, "ActionVerknuepfungen", "&Verknüpfungen...");
     add(extras, m_actions.searchUpdates, "ActionUpdates", "Nach &Updates suchen");
     add(extras, m_actions.settings, "ActionEinstellungen", "&Einstellungen");
 
@@ -178,6 +180,19 @@ void VehicleWindow::buildMenus()
     m_actions.helpContents->setEnabled(true);
     connect(m_actions.helpContents, &QAction::triggered, this,
             [this] { m_context.prompts.showHelp(this, 70); });
+}
+
+void VehicleWindow::showStatus(const QString& text)
+{
+    // Made with its first text: a window without linked sources keeps its size.
+    // A label of its own, so that the menus' hints passing over it do not wipe it.
+    if (!m_status) {
+        m_status = new QLabel;
+        m_status->setObjectName(QStringLiteral("StatusText"));
+        m_status->setAccessibleName(QStringLiteral("Statuszeile"));
+        statusBar()->addWidget(m_status, 1);
+    }
+    m_status->setText(text);
 }
 
 void VehicleWindow::buildCentre()

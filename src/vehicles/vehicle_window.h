@@ -51,6 +51,9 @@ public:
     QAction* action(const QString& objectName) const;
     // The partner banner below the fields.
     QLabel* banner() const { return m_banner; }
+    // A text of work done in the background ("3 neue Buchungen von Fuelio (GÖ-TV 77)")
+    // in the status bar, until the next one.
+    void showStatus(const QString& text);
 
 Q_SIGNALS:
     // Emitted once, when the window is first shown, to run the start-up sequence.
@@ -97,6 +100,7 @@ private:
     VehicleWindowActions m_actions;
     VehicleForm* m_form = nullptr;
     QLabel* m_banner = nullptr;
+    QLabel* m_status = nullptr; // the status bar's text, once there is one
     bool m_shownOnce = false;
     // The month the inspection colour compares with, taken when the window is made.
     int m_currentYear = 0;

@@ -44,6 +44,7 @@ struct VehicleWindowActions {
     // "Extras"
     QAction* dueDates = nullptr;       // ActionFaelligkeiten
     QAction* exportDueDates = nullptr; // ActionTermineExportieren
+    QAction* links = nullptr;          // ActionVerknuepfungen, "Verknüpfungen..."
     QAction* searchUpdates = nullptr;  // ActionUpdates
     QAction* settings = nullptr;       // ActionEinstellungen
 

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void cutOffInHeader_data();
     void cutOffInHeader();
     void fuelioVehicle();
+    void fuelioSourceIds_data();
+    void fuelioSourceIds();
 };
 
 Q_DECLARE_METATYPE(ImportFormat)
@@ -798,6 +800,37 @@ void TestImportReaders::fuelioVehicle()
         readText(QString::fromUtf8(fixtureBytes("spritmonitor-kosten-en.csv")));
     QCOMPARE(other.vehiclePlate, QString());
     QCOMPARE(other.vehicleName, QString());
+}
+
+void TestImportReaders::fuelioSourceIds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("backup: fill-ups and costs")
+        << QString::fromUtf8(fixtureBytes("vehicle-1-sync.csv"))
+        << QStringList{"Log:1",    "Log:2",    "Log:3",    "Costs:11",
+                       "Costs:12", "Costs:13", "Costs:14", "Costs:15"};
+    // An empty id and a log without the column give no id: nothing to follow by.
+    QTest::newRow("empty id") << QStringLiteral(
+                                     "\"## Log\"\n\"Data\",\"Odo (km)\",\"Price\",\"UniqueId\"\n"
+                                     "\"2024-05-01\",\"1000\",\"35.00\",\"\"\n"
+                                     "\"2024-05-02\",\"1100\",\"36.00\",\" 1234 \"\n")
+                              << QStringList{QString(), "Log:1234"};
+    QTest::newRow("no id column") << QStringLiteral("Data;Odo (km);Fuel (litres);Price\n"
+                                                    "2020-01-01;8543;40;60,5\n")
+                                  << QStringList{QString()};
+}
+
+void TestImportReaders::fuelioSourceIds()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, ids);
+    const ImportReading reading = readText(text);
+    QCOMPARE(reading.format, ImportFormat::Fuelio);
+    QStringList read;
+    for (const ImportRow& row : reading.rows)
+        read.append(row.sourceId);
+    QCOMPARE(read, ids);
 }
 
 int runImportReadersTests(int argc, char** argv)

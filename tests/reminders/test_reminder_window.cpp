@@ -167,8 +167,9 @@ void TestReminderWindow::extrasMenuStartsWithTheTwoEntries()
         if (a->text() == QStringLiteral("&Extras"))
             extras = a->menu();
     QVERIFY(extras);
-    QCOMPARE(menuTexts(*extras), (QStringList{"&Fälligkeiten", "&Termine exportieren...", "—",
-                                              "Nach &Updates suchen", "&Einstellungen"}));
+    QCOMPARE(menuTexts(*extras),
+             (QStringList{"&Fälligkeiten", "&Termine exportieren...", "—", "&Verknüpfungen...",
+                          "Nach &Updates suchen", "&Einstellungen"}));
     QVERIFY(f.window.action(QStringLiteral("ActionFaelligkeiten"))->isEnabled());
     QVERIFY(f.window.action(QStringLiteral("ActionTermineExportieren"))->isEnabled());
 }

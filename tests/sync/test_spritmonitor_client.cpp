@@ -3,7 +3,7 @@
 
 #include "fake_spritmonitor_server.h"
 #include "sync/spritmonitor_client.h"
-#include "test_spritmonitor_suites.h"
+#include "test_suites.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 // source ids, and the service's own error messages.
 
 #include "sync/spritmonitor_entries.h"
-#include "test_spritmonitor_suites.h"
+#include "test_suites.h"
 
 #include <QJsonObject>
 #include <QTest>

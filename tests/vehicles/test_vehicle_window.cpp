@@ -50,6 +50,7 @@ const std::pair<ActionMember, const char*> kActionMembers[] = {
     {&VehicleWindowActions::companyCar, "ActionCompanyCar"},
     {&VehicleWindowActions::dueDates, "ActionFaelligkeiten"},
     {&VehicleWindowActions::exportDueDates, "ActionTermineExportieren"},
+    {&VehicleWindowActions::links, "ActionVerknuepfungen"},
     {&VehicleWindowActions::searchUpdates, "ActionUpdates"},
     {&VehicleWindowActions::settings, "ActionEinstellungen"},
     {&VehicleWindowActions::helpContents, "ActionHilfeInhalt"},

@@ -1,0 +1,14 @@
+#include "test_env.h"
+#include "test_suites.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    prepareTestApplication();
+    return runTestClasses({runSyncFilesTests, runFuelioFollowerTests, runLinksWindowTests,
+                           runSpritmonitorEntriesTests, runSpritmonitorClientTests,
+                           runSpritmonitorLinkDialogTests},
+                          argc, argv);
+}
