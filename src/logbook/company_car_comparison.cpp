@@ -11,26 +11,6 @@ namespace {
 
 constexpr int kMaxCommuteDays = 180;
 
-struct Km {
-    qint64 business = 0;
-    qint64 privateTrips = 0;
-    qint64 commute = 0;
-    qint64 commuteDays = 0;
-    qint64 total() const { return business + privateTrips + commute; }
-};
-
-Km kmOfYear(const YearUsage& usage)
-{
-    Km km;
-    for (const MonthUsage& m : usage.months) {
-        km.business += m.businessKm;
-        km.privateTrips += m.privateKm;
-        km.commute += m.commuteKm;
-        km.commuteDays += m.commuteDays;
-    }
-    return km;
-}
-
 // The km whose share of all km is the value of private use: an employee's
 // commute counts as private, a business owner's as business use.
 struct PrivateShare {
@@ -41,20 +21,21 @@ struct PrivateShare {
     qint64 of(qint64 cents) const { return ofKm == 0 ? 0 : roundedQuotient(cents * km, ofKm); }
 };
 
-PrivateShare privateShare(const Km& km, CarUser user)
+PrivateShare privateShare(const MonthUsage& km, CarUser user)
 {
-    PrivateShare share{km.privateTrips, km.total(), {}};
-    if (km.total() == 0) {
+    PrivateShare share{km.privateKm, km.totalKm(), {}};
+    if (km.totalKm() == 0) {
         share.line = QStringLiteral("Keine Fahrten im Jahr: kein Privatanteil");
         return share;
     }
-    QString privateKm = QStringLiteral("private Fahrten %1 km").arg(groupedNumber(km.privateTrips));
+    QString privateKm = QStringLiteral("private Fahrten %1 km").arg(groupedNumber(km.privateKm));
     if (user == CarUser::Employee) {
-        share.km += km.commute;
-        privateKm += QStringLiteral(" + Arbeitsweg %1 km").arg(groupedNumber(km.commute));
+        share.km += km.commuteKm;
+        privateKm += QStringLiteral(" + Arbeitsweg %1 km").arg(groupedNumber(km.commuteKm));
     }
-    share.line = QStringLiteral("Privatanteil des Jahres: %1 von %2 km = %3")
-                     .arg(privateKm, groupedNumber(km.total()), percentText(share.km, share.ofKm));
+    share.line =
+        QStringLiteral("Privatanteil des Jahres: %1 von %2 km = %3")
+            .arg(privateKm, groupedNumber(km.totalKm()), percentText(share.km, share.ofKm));
     return share;
 }
 
@@ -64,7 +45,7 @@ public:
         : m_in(input), m_s(input.settings), m_year(input.usage.year),
           m_price(reducedListPrice(carKindOf(input.fuelText), m_s, m_year)),
           m_costs(vehicleCosts(input.booked, m_s, m_price.reduction, m_year)),
-          m_km(kmOfYear(input.usage)), m_share(privateShare(m_km, m_s.user))
+          m_km(input.usage.total()), m_share(privateShare(m_km, m_s.user))
     {
     }
 
@@ -204,7 +185,7 @@ private:
                                       "1 %-Regel.");
         if (m_s.listPriceCents == 0)
             verdict << QStringLiteral("Kein Bruttolistenpreis eingetragen: der 1 %-Wert ist 0.");
-        if (m_km.total() == 0) {
+        if (m_km.totalKm() == 0) {
             verdict << QStringLiteral("Keine Fahrten im Jahr %1: der Wert nach dem Fahrtenbuch "
                                       "ist nicht zu berechnen.")
                            .arg(m_year);
@@ -237,9 +218,9 @@ private:
     // trips between home and business count as business use.
     bool onePercentAllowed(QStringList& verdict) const
     {
-        const qint64 businessKm = m_km.business + m_km.commute;
-        const QString share = percentText(businessKm, m_km.total());
-        if (businessKm * 2 > m_km.total()) {
+        const qint64 businessKm = m_km.businessKm + m_km.commuteKm;
+        const QString share = percentText(businessKm, m_km.totalKm());
+        if (businessKm * 2 > m_km.totalKm()) {
             verdict << QStringLiteral("Betriebliche Nutzung %1 (über 50 %): die 1 %-Regel ist "
                                       "zulässig.")
                            .arg(share);
@@ -256,7 +237,7 @@ private:
     const int m_year;
     const ReducedListPrice m_price;
     const VehicleCosts m_costs;
-    const Km m_km;
+    const MonthUsage m_km;
     const PrivateShare m_share;
     int m_daysCounted = 0;
 };

@@ -15,18 +15,6 @@ QString kmFigure(qint64 km)
     return QLocale().toString(km) + QStringLiteral(" km");
 }
 
-MonthUsage yearTotal(const YearUsage& usage)
-{
-    MonthUsage total;
-    for (const MonthUsage& m : usage.months) {
-        total.businessKm += m.businessKm;
-        total.privateKm += m.privateKm;
-        total.commuteKm += m.commuteKm;
-        total.commuteDays += m.commuteDays;
-    }
-    return total;
-}
-
 namespace {
 
 QStringList reportRow(const QString& period, const MonthUsage& m)
@@ -50,7 +38,7 @@ QList<QStringList> reportRows(const YearUsage& usage)
     const QLocale german(QLocale::German, QLocale::Germany);
     for (int month = 1; month <= 12; ++month)
         rows.append(reportRow(german.standaloneMonthName(month), usage.months[size_t(month - 1)]));
-    rows.append(reportRow(QStringLiteral("Jahr"), yearTotal(usage)));
+    rows.append(reportRow(QStringLiteral("Jahr"), usage.total()));
     return rows;
 }
 
@@ -66,7 +54,7 @@ QStringList reportLines(const YearUsage& usage)
 
 QString logbookSummaryLine(const YearUsage& usage, const LogbookFlagCounts& flags)
 {
-    const MonthUsage total = yearTotal(usage);
+    const MonthUsage total = usage.total();
     const qint64 all = total.totalKm();
     QString line = QStringLiteral("%1: dienstlich %2 (%3), privat %4 (%5), Arbeitsweg %6 (%7), "
                                   "gesamt %8")

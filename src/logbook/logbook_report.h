@@ -14,9 +14,6 @@ QString shareText(qint64 part, qint64 whole);
 // A km figure with thousands separators: "12.345 km".
 QString kmFigure(qint64 km);
 
-// The twelve months added up.
-MonthUsage yearTotal(const YearUsage& usage);
-
 // A row per month, January to December, then the year ("Jahr"); its cells:
 // the month's name, business km and share, private km and share, commute km
 // and share, all km.

@@ -23,5 +23,18 @@ struct YearUsage {
     // January first.
     std::array<MonthUsage, 12> months{};
 
+    // The twelve months added up.
+    MonthUsage total() const
+    {
+        MonthUsage sum;
+        for (const MonthUsage& m : months) {
+            sum.businessKm += m.businessKm;
+            sum.privateKm += m.privateKm;
+            sum.commuteKm += m.commuteKm;
+            sum.commuteDays += m.commuteDays;
+        }
+        return sum;
+    }
+
     bool operator==(const YearUsage&) const = default;
 };
