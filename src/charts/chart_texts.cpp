@@ -68,19 +68,6 @@ QString euroText(double amount)
     return valueWithUnit(amount, 2, QStringLiteral("€"));
 }
 
-QString withThousandsSeparators(const QString& number)
-{
-    const qsizetype start = number.startsWith(u'-') ? 1 : 0;
-    qsizetype end = start;
-    while (end < number.size() && number[end].isDigit())
-        ++end;
-    QString grouped = number;
-    const QString separator = QLocale().groupSeparator();
-    for (qsizetype at = end - 3; at > start; at -= 3)
-        grouped.insert(at, separator);
-    return grouped;
-}
-
 QString chartTip(const QString& whose, const QString& when, const QString& value)
 {
     return whose + u'\n' + when + QStringLiteral(": ") + value;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "common/month_names.h"
+#include "common/number_format.h"
 #include "store/vehicle_energy.h"
 
 enum class ChartKind { MonthlyCosts, CostShares, Consumption, UnitPrice, Fleet };
@@ -33,11 +34,6 @@ QString valueWithUnit(double value, int decimals, const QString& unit);
 
 // Euros and cents: "1.234,56 €".
 QString euroText(double amount);
-
-// A number as the evaluation writes it ("8710,89", "-12345") with thousands
-// separators ("8.710,89", "-12.345"); a text that does not begin with a
-// number stays as it is.
-QString withThousandsSeparators(const QString& number);
 
 // The tooltip of a column, slice or point: whose it is (a category, a plate),
 // then when ("März", "15.03.2026", "2024") and its value:

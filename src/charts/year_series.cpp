@@ -72,22 +72,23 @@ QList<EnergyUnit> YearSeries::units() const
     return found;
 }
 
-double YearSeries::averageConsumption(EnergyUnit unit) const
+double YearSeries::averageOf(FuelPoints VehicleFuelSeries::*points, EnergyUnit unit) const
 {
     PointTotals totals;
     for (const VehicleFuelSeries& vehicle : vehicles)
         if (vehicle.unit == unit)
-            totals += vehicle.consumption.totals;
+            totals += (vehicle.*points).totals;
     return totals.average();
+}
+
+double YearSeries::averageConsumption(EnergyUnit unit) const
+{
+    return averageOf(&VehicleFuelSeries::consumption, unit);
 }
 
 double YearSeries::averageUnitPrice(EnergyUnit unit) const
 {
-    PointTotals totals;
-    for (const VehicleFuelSeries& vehicle : vehicles)
-        if (vehicle.unit == unit)
-            totals += vehicle.unitPrice.totals;
-    return totals.average();
+    return averageOf(&VehicleFuelSeries::unitPrice, unit);
 }
 
 QList<int> rowsWithCosts(const YearSeries& series)

@@ -43,6 +43,9 @@ struct YearSeries {
     // Quantities of different units are never added.
     double averageConsumption(EnergyUnit unit = EnergyUnit::Litre) const;
     double averageUnitPrice(EnergyUnit unit = EnergyUnit::Litre) const;
+
+private:
+    double averageOf(FuelPoints VehicleFuelSeries::*points, EnergyUnit unit) const;
 };
 
 // Evaluates the files of one year once, and reads each vehicle's fill-ups of

@@ -103,3 +103,16 @@ double roundFixed(double value, int decimals, Rounding rounding)
     const double magnitude = (r.integer + '.' + r.fraction).toDouble();
     return r.negative ? -magnitude : magnitude;
 }
+
+QString withThousandsSeparators(const QString& number)
+{
+    const qsizetype start = number.startsWith(u'-') ? 1 : 0;
+    qsizetype end = start;
+    while (end < number.size() && number[end].isDigit())
+        ++end;
+    QString grouped = number;
+    const QString separator = QLocale().groupSeparator();
+    for (qsizetype at = end - 3; at > start; at -= 3)
+        grouped.insert(at, separator);
+    return grouped;
+}

@@ -24,3 +24,8 @@ inline QString format1(double value)
 
 // The value rounded as formatFixed rounds it, as a number.
 double roundFixed(double value, int decimals, Rounding rounding = Rounding::HalfAwayFromZero);
+
+// A number as the evaluation writes it ("8710,89", "-12345") with thousands
+// separators ("8.710,89", "-12.345"); a text that does not begin with a
+// number stays as it is.
+QString withThousandsSeparators(const QString& number);

@@ -286,13 +286,7 @@ private:
             row.partial = !cell(LogFull).trimmed().isEmpty() && intCell(cell(LogFull)) == 0;
             row.previousMissing = intCell(cell(LogMissed)) == 1;
             // A quantity in a unit that is not its energy's stays in the comment.
-            QString otherUnit;
-            if (quantity) {
-                row.litres = quantityIn(*quantity, unit, row.energy);
-                row.quantityNotLitres = !row.litres;
-                if (!row.litres)
-                    otherUnit = quantityText(*quantity, unit);
-            }
+            const QString otherUnit = placeQuantity(row, quantity, unit);
             row.comment = commentOf({cell(LogNotes), otherUnit}, label);
         });
         return true;

@@ -1,5 +1,7 @@
 #include "imports/import_energy.h"
 
+#include "imports/category_defaults.h"
+
 std::optional<EnergyKind> spritmonitorFuelEnergy(int code)
 {
     switch (code) {
@@ -113,4 +115,13 @@ FillUp importedFillUp(const ImportRow& row, int energyIndex)
     fillUp.previousMissing = row.previousMissing;
     fillUp.place = row.place;
     return fillUp;
+}
+
+QString placeQuantity(ImportRow& row, std::optional<double> quantity, QuantityUnit unit)
+{
+    if (!quantity)
+        return QString();
+    row.litres = quantityIn(*quantity, unit, row.energy);
+    row.quantityNotLitres = !row.litres;
+    return row.litres ? QString() : quantityText(*quantity, unit);
 }

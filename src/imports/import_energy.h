@@ -27,6 +27,11 @@ std::optional<EnergyKind> energyOfUnit(QuantityUnit unit);
 std::optional<double> quantityIn(double quantity, QuantityUnit unit,
                                  std::optional<EnergyKind> energy);
 
+// Puts the quantity into the row in the unit of the row's energy. A quantity
+// in a unit that is not its energy's (a volume of gas) is not taken: its text
+// is returned for the row's comment.
+QString placeQuantity(ImportRow& row, std::optional<double> quantity, QuantityUnit unit);
+
 // The index of the row's energy among `energies` (those of the vehicle);
 // nothing when the vehicle does not run on it. A row of the second tank is the
 // vehicle's second energy when it has two and the row names no other energy

@@ -112,13 +112,7 @@ void fillSpritmonitorFuelRow(ImportRow& row, const SpritmonitorFuelCells& cells,
     row.energy = code > 0 ? spritmonitorFuelEnergy(code) : energyOfUnit(unit);
     takeFillType(row, cells.fillType);
     // A quantity in a unit that is not its energy's stays in the comment.
-    QString otherUnit;
-    if (quantity) {
-        row.litres = quantityIn(*quantity, unit, row.energy);
-        row.quantityNotLitres = !row.litres;
-        if (!row.litres)
-            otherUnit = quantityText(*quantity, unit);
-    }
+    const QString otherUnit = placeQuantity(row, quantity, unit);
     row.comment = commentOf({cells.note, otherUnit}, label);
 }
 

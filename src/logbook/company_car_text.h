@@ -10,5 +10,6 @@
 QString euroText(qint64 cents);
 // A whole number with thousands separators: "12.345".
 QString groupedNumber(qint64 value);
-// numerator ÷ denominator as a percentage with two decimals: "23,45 %".
-QString percentText(qint64 numerator, qint64 denominator);
+// numerator ÷ denominator as a percentage with two decimals, "23,45 %", or
+// with `decimals` (0 to 4); "0,00 %" for a denominator of 0.
+QString percentText(qint64 numerator, qint64 denominator, int decimals = 2);

@@ -1,18 +1,16 @@
 #include "logbook/logbook_report.h"
 
-#include "common/number_format.h"
-
-#include <QLocale>
+#include "common/month_names.h"
+#include "logbook/company_car_text.h"
 
 QString shareText(qint64 part, qint64 whole)
 {
-    const double percent = whole > 0 ? 100.0 * double(part) / double(whole) : 0.0;
-    return format1(percent) + QStringLiteral(" %");
+    return percentText(part, whole, 1);
 }
 
 QString kmFigure(qint64 km)
 {
-    return QLocale().toString(km) + QStringLiteral(" km");
+    return groupedNumber(km) + QStringLiteral(" km");
 }
 
 namespace {
@@ -35,9 +33,8 @@ QStringList reportRow(const QString& period, const MonthUsage& m)
 QList<QStringList> reportRows(const YearUsage& usage)
 {
     QList<QStringList> rows;
-    const QLocale german(QLocale::German, QLocale::Germany);
     for (int month = 1; month <= 12; ++month)
-        rows.append(reportRow(german.standaloneMonthName(month), usage.months[size_t(month - 1)]));
+        rows.append(reportRow(monthName(month), usage.months[size_t(month - 1)]));
     rows.append(reportRow(QStringLiteral("Jahr"), usage.total()));
     return rows;
 }
