@@ -21,3 +21,8 @@ QString partnerPageAddress()
 {
     return QStringLiteral(TARVO_PARTNER_PAGE);
 }
+
+QUrl spritmonitorApiUrl()
+{
+    return QUrl(QStringLiteral(TARVO_SPRITMONITOR_API));
+}

@@ -1,7 +1,8 @@
 #include "sync/links_window.h"
 
 #include "store/vehicle_model.h"
-#include "sync/fuelio_follower.h"
+#include "sync/sync_follower.h"
+#include "sync/spritmonitor_link_dialog.h"
 #include "sync/sync_links.h"
 
 #include <QComboBox>
@@ -33,21 +34,23 @@ QString sourceText(const SyncLink& link)
 
 QString targetText(const SyncLink& link)
 {
-    return link.source == SyncSource::Fuelio
-               ? QDir::toNativeSeparators(link.fuelioPath)
-               : QStringLiteral("Fahrzeug %1").arg(link.spritmonitorVehicle);
+    if (link.source == SyncSource::Fuelio)
+        return QDir::toNativeSeparators(link.fuelioPath);
+    if (link.spritmonitorName.isEmpty())
+        return QStringLiteral("Fahrzeug %1").arg(link.spritmonitorVehicle);
+    return QStringLiteral("%1 (Fahrzeug %2)").arg(link.spritmonitorName, link.spritmonitorVehicle);
 }
 
 } // namespace
 
-LinksWindow::LinksWindow(AppContext& context, VehicleModel& vehicles, FuelioFollower& follower,
+LinksWindow::LinksWindow(AppContext& context, VehicleModel& vehicles, SyncFollower& follower,
                          QWidget* parent)
     : QDialog(parent), m_context(context), m_vehicles(vehicles), m_follower(follower)
 {
     setObjectName(QStringLiteral("LinksWindow"));
     setWindowTitle(QStringLiteral("Verknüpfungen"));
     build();
-    connect(&m_follower, &FuelioFollower::changesFound, this, [this] { fillChanges(); });
+    connect(&m_follower, &SyncFollower::changesFound, this, [this] { fillChanges(); });
 }
 
 void LinksWindow::build()
@@ -81,8 +84,7 @@ void LinksWindow::build()
         button(QStringLiteral("UnlinkButton"), QStringLiteral("Verknüpfung &lösen"));
     QPushButton* now = button(QStringLiteral("SyncNowButton"), QStringLiteral("&Jetzt abgleichen"));
     connect(fuelio, &QPushButton::clicked, this, &LinksWindow::linkFuelio);
-    connect(sprit, &QPushButton::clicked, this,
-            [this] { Q_EMIT spritmonitorLinkRequested(chosenVehicle()); });
+    connect(sprit, &QPushButton::clicked, this, &LinksWindow::linkSpritmonitor);
     connect(unlink, &QPushButton::clicked, this, &LinksWindow::unlink);
     connect(now, &QPushButton::clicked, this, &LinksWindow::syncNow);
     layout->addWidget(fuelio, 2, 0);
@@ -189,6 +191,29 @@ void LinksWindow::linkFuelio()
         return;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     writeLinks(withLink(m_follower.links(), fuelioLink(chosenVehicle(), absolute)));
+}
+
+void LinksWindow::linkSpritmonitor()
+{
+    if (chosenVehicle().isEmpty() || !mayWrite())
+        return;
+    SpritmonitorLinkDialog dialog(m_follower.spritmonitorSettings(), this);
+    for (const SyncLink& old : m_follower.links()) {
+        if (old.vehicleNumber == chosenVehicle() && old.source == SyncSource::Spritmonitor)
+            dialog.setLink({old.token, old.applicationId, old.spritmonitorVehicle,
+                            old.spritmonitorName});
+    }
+    if (m_context.prompts.execModal(dialog) != QDialog::Accepted)
+        return;
+    const SpritmonitorLink chosen = dialog.link();
+    SyncLink link;
+    link.vehicleNumber = chosenVehicle();
+    link.source = SyncSource::Spritmonitor;
+    link.spritmonitorVehicle = chosen.vehicleId;
+    link.spritmonitorName = chosen.vehicleName;
+    link.applicationId = chosen.applicationId;
+    link.token = chosen.token;
+    writeLinks(withLink(m_follower.links(), link));
 }
 
 void LinksWindow::unlink()

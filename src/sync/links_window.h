@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-class FuelioFollower;
+class SyncFollower;
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -19,16 +19,12 @@ struct SyncChange;
 class LinksWindow : public QDialog {
     Q_OBJECT
 public:
-    LinksWindow(AppContext& context, VehicleModel& vehicles, FuelioFollower& follower,
+    LinksWindow(AppContext& context, VehicleModel& vehicles, SyncFollower& follower,
                 QWidget* parent = nullptr);
 
     // Fills the window for the vehicles of the file, the one shown proposed,
     // and shows it modally.
     void open();
-
-Q_SIGNALS:
-    // "Spritmonitor verknüpfen...": the dialog that asks for the vehicle and token.
-    void spritmonitorLinkRequested(const QString& vehicleNumber);
 
 private:
     void build();
@@ -36,6 +32,8 @@ private:
     void fillChanges();
     QString chosenVehicle() const;
     void linkFuelio();
+    // Asks for the token, application id and vehicle in "Spritmonitor verknüpfen".
+    void linkSpritmonitor();
     void unlink();
     void syncNow();
     void ignoreChosen();
@@ -46,7 +44,7 @@ private:
 
     AppContext& m_context;
     VehicleModel& m_vehicles;
-    FuelioFollower& m_follower;
+    SyncFollower& m_follower;
     QComboBox* m_vehicle = nullptr;
     QTableWidget* m_links = nullptr;
     QListWidget* m_changes = nullptr;

@@ -3,6 +3,7 @@
 // fetches all entries of one vehicle. Every request carries the account's
 // token and application id; the token never goes into a message or a log.
 
+#include "online/web_addresses.h"
 #include "sync/spritmonitor_entries.h"
 #include "sync/spritmonitor_fault.h"
 
@@ -19,7 +20,7 @@ struct SpritmonitorAccount {
 };
 
 struct SpritmonitorSettings {
-    QUrl baseUrl{QStringLiteral("https://api.spritmonitor.de/v1")};
+    QUrl baseUrl = spritmonitorApiUrl();
     // How long a request may wait for its answer.
     std::chrono::milliseconds timeout{30000};
     // Fuelings per page.

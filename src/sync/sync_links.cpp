@@ -42,6 +42,8 @@ void take(SyncLink& link, const QString& line)
     } else if (sameName(name, QStringLiteral("Spritmonitor"))) {
         link.source = SyncSource::Spritmonitor;
         link.spritmonitorVehicle = value;
+    } else if (sameName(name, QStringLiteral("Name"))) {
+        link.spritmonitorName = value;
     } else if (sameName(name, QStringLiteral("Anwendung"))) {
         link.applicationId = value;
     } else if (sameName(name, QStringLiteral("Token"))) {
@@ -106,6 +108,7 @@ bool writeSyncLinks(const QString& dataDir, const QList<SyncLink>& links, QStrin
             continue;
         }
         lines.append(QStringLiteral("Spritmonitor=") + link.spritmonitorVehicle);
+        lines.append(QStringLiteral("Name=") + link.spritmonitorName);
         lines.append(QStringLiteral("Anwendung=") + link.applicationId);
         lines.append(QStringLiteral("Token=") + hiddenToken(link.token));
     }

@@ -6,6 +6,7 @@
 //   Fuelio=/home/anna/Nextcloud/Fuelio/vehicle-1-sync.csv
 //   [Kfz4]
 //   Spritmonitor=123456
+//   Name=VW Golf GÖ-TV 78
 //   Anwendung=tarvolo
 //   Token=<the token, enciphered as the settings file is, in hex digits>
 //
@@ -23,6 +24,7 @@ struct SyncLink {
     SyncSource source = SyncSource::Fuelio;
     QString fuelioPath;          // the sync file followed
     QString spritmonitorVehicle; // the vehicle's id at Spritmonitor
+    QString spritmonitorName;    // its name there, as the list of the account's vehicles showed it
     QString applicationId;       // Spritmonitor's application id
     QString token;               // Spritmonitor's token, in plain text in memory only
 

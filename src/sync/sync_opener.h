@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-class FuelioFollower;
+class SyncFollower;
 class LinksWindow;
 class QAction;
 class VehicleModel;
@@ -24,10 +24,10 @@ public:
 
     // Reads the links and runs the first round, once the vehicles are loaded.
     void start();
-    FuelioFollower& follower() { return *m_follower; }
+    SyncFollower& follower() { return *m_follower; }
     LinksWindow& window() { return *m_window; }
 
 private:
-    std::unique_ptr<FuelioFollower> m_follower;
+    std::unique_ptr<SyncFollower> m_follower;
     std::unique_ptr<LinksWindow> m_window;
 };

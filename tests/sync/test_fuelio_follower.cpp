@@ -2,7 +2,7 @@
 #include "imports/import_writer.h"
 #include "imports/stored_bookings.h"
 #include "store/vehicle_model.h"
-#include "sync/fuelio_follower.h"
+#include "sync/sync_follower.h"
 #include "sync/sync_links.h"
 #include "sync_fixtures.h"
 #include "test_env.h"
@@ -13,7 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestFuelioFollower : public QObject {
+class TestSyncFollower : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void followsAppendedFillUps();
@@ -28,14 +28,14 @@ private Q_SLOTS:
     void manyEntries();
 };
 
-void TestFuelioFollower::followsAppendedFillUps()
+void TestSyncFollower::followsAppendedFillUps()
 {
     Linked linked;
     QList<FuelioEntry> entries = fuelioEntries(3);
     linked.writeSource(entries.mid(0, 1));
     {
-        FuelioFollower follower(linked.vehicles, linked.env.clock);
-        QSignalSpy status(&follower, &FuelioFollower::statusChanged);
+        SyncFollower follower(linked.vehicles, linked.env.clock);
+        QSignalSpy status(&follower, &SyncFollower::statusChanged);
         follower.quietTimer().setInterval(50);
         follower.start();
         QCOMPARE(linked.bookingLines().size(), 1);
@@ -52,20 +52,20 @@ void TestFuelioFollower::followsAppendedFillUps()
     // A restart over the same data folder books nothing again.
     VehicleModel again(linked.env.context.paths.dataDir);
     QCOMPARE(again.load(), QString());
-    FuelioFollower follower(again, linked.env.clock);
-    QSignalSpy status(&follower, &FuelioFollower::statusChanged);
+    SyncFollower follower(again, linked.env.clock);
+    QSignalSpy status(&follower, &SyncFollower::statusChanged);
     follower.start();
     QCOMPARE(linked.bookingLines().size(), 3);
     QCOMPARE(status.size(), 0);
 }
 
-void TestFuelioFollower::growsInThreeSteps()
+void TestSyncFollower::growsInThreeSteps()
 {
     Linked linked;
     QList<FuelioEntry> entries = fuelioEntries(4);
     linked.writeSource(entries.mid(0, 2));
-    FuelioFollower follower(linked.vehicles, linked.env.clock);
-    QSignalSpy faults(&follower, &FuelioFollower::faultRaised);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
+    QSignalSpy faults(&follower, &SyncFollower::faultRaised);
     follower.start();
     QCOMPARE(linked.bookingLines().size(), 2);
 
@@ -102,7 +102,7 @@ void TestFuelioFollower::growsInThreeSteps()
     QCOMPARE(linked.bookingLines().size(), 4);
 }
 
-void TestFuelioFollower::handEnteredNotDoubled()
+void TestSyncFollower::handEnteredNotDoubled()
 {
     Linked linked;
     const QList<FuelioEntry> entries = fuelioEntries(2);
@@ -118,8 +118,8 @@ void TestFuelioFollower::handEnteredNotDoubled()
     QCOMPARE(linked.bookingLines().size(), 1);
 
     linked.writeSource(entries);
-    FuelioFollower follower(linked.vehicles, linked.env.clock);
-    QSignalSpy status(&follower, &FuelioFollower::statusChanged);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
+    QSignalSpy status(&follower, &SyncFollower::statusChanged);
     follower.start();
     QCOMPARE(linked.bookingLines().size(), 2);
     QCOMPARE(status.takeFirst().at(0).toString(), "1 neue Buchung von Fuelio (GÖ-TV 77)");
@@ -127,13 +127,13 @@ void TestFuelioFollower::handEnteredNotDoubled()
     QCOMPARE(readSyncState(dir).byVehicle.value("1").size(), 2);
 }
 
-void TestFuelioFollower::readOnlyBooksNothing()
+void TestSyncFollower::readOnlyBooksNothing()
 {
     Linked linked;
     linked.writeSource(fuelioEntries(2));
     linked.vehicles.setReadOnly(true);
-    FuelioFollower follower(linked.vehicles, linked.env.clock);
-    QSignalSpy status(&follower, &FuelioFollower::statusChanged);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
+    QSignalSpy status(&follower, &SyncFollower::statusChanged);
     follower.start();
     QCOMPARE(status.size(), 1);
     QCOMPARE(status[0].at(0).toString(), "2 neue Einträge von Fuelio (GÖ-TV 77) warten: die "
@@ -142,12 +142,12 @@ void TestFuelioFollower::readOnlyBooksNothing()
     QVERIFY(!QFile::exists(syncStatePath(linked.env.context.paths.dataDir)));
 }
 
-void TestFuelioFollower::vanishedFileToldOnce()
+void TestSyncFollower::vanishedFileToldOnce()
 {
     Linked linked;
     linked.writeSource(fuelioEntries(1));
-    FuelioFollower follower(linked.vehicles, linked.env.clock);
-    QSignalSpy faults(&follower, &FuelioFollower::faultRaised);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
+    QSignalSpy faults(&follower, &SyncFollower::faultRaised);
     follower.start();
     QVERIFY(QFile::remove(linked.syncFile));
     follower.roundNow();
@@ -166,15 +166,15 @@ void TestFuelioFollower::vanishedFileToldOnce()
     QCOMPARE(faults.size(), 2);
 }
 
-void TestFuelioFollower::linkOfDeletedVehicle()
+void TestSyncFollower::linkOfDeletedVehicle()
 {
     // A link left behind by a deleted vehicle books nothing under its number.
     Linked linked;
     linked.writeSource(fuelioEntries(1));
     QVERIFY(writeSyncLinks(linked.env.context.paths.dataDir,
                            {fuelioLink("7", linked.syncFile), fuelioLink("1", linked.syncFile)}));
-    FuelioFollower follower(linked.vehicles, linked.env.clock);
-    QSignalSpy faults(&follower, &FuelioFollower::faultRaised);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
+    QSignalSpy faults(&follower, &SyncFollower::faultRaised);
     follower.start();
     QCOMPARE(faults.size(), 1);
     QCOMPARE(faults[0].at(1).toString(),
@@ -183,22 +183,22 @@ void TestFuelioFollower::linkOfDeletedVehicle()
     QCOMPARE(linked.bookingLines().size(), 1);
 }
 
-void TestFuelioFollower::typedKmNoNumber()
+void TestSyncFollower::typedKmNoNumber()
 {
     // The km typed into the vehicle shown is no number: the bookings are made,
     // the km cannot be raised, and that is said instead of stopping the program.
     Linked linked;
     linked.writeSource(fuelioEntries(1));
     linked.vehicles.takeShownField(AktuellerKm, "1,2");
-    FuelioFollower follower(linked.vehicles, linked.env.clock);
-    QSignalSpy faults(&follower, &FuelioFollower::faultRaised);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
+    QSignalSpy faults(&follower, &SyncFollower::faultRaised);
     follower.start();
     QCOMPARE(linked.bookingLines().size(), 1);
     QCOMPARE(faults.size(), 1);
     QCOMPARE(faults[0].at(1).toString(), "''1,2'' ist kein gültiger Integer-Wert");
 }
 
-void TestFuelioFollower::statusText_data()
+void TestSyncFollower::statusText_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
@@ -206,7 +206,7 @@ void TestFuelioFollower::statusText_data()
     QTest::newRow("three") << 3 << "3 neue Buchungen von Fuelio (GÖ-TV 77)";
 }
 
-void TestFuelioFollower::statusText()
+void TestSyncFollower::statusText()
 {
     QFETCH(int, count);
     QFETCH(QString, text);
@@ -226,12 +226,12 @@ void TestFuelioFollower::statusText()
     QCOMPARE(records.size(), count);
 }
 
-void TestFuelioFollower::manyEntries()
+void TestSyncFollower::manyEntries()
 {
     // A few years of fill-ups at once, as on the first link of a long-used app.
     Linked linked;
     linked.writeSource(fuelioEntries(480));
-    FuelioFollower follower(linked.vehicles, linked.env.clock);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
     QElapsedTimer took;
     took.start();
     follower.start();
@@ -242,9 +242,9 @@ void TestFuelioFollower::manyEntries()
     QCOMPARE(linked.bookingLines().size(), 480);
 }
 
-int runFuelioFollowerTests(int argc, char** argv)
+int runSyncFollowerTests(int argc, char** argv)
 {
-    return runTestClass<TestFuelioFollower>(argc, argv);
+    return runTestClass<TestSyncFollower>(argc, argv);
 }
 
 #include "test_fuelio_follower.moc"

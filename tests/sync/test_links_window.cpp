@@ -1,4 +1,5 @@
-#include "sync/fuelio_follower.h"
+#include "spritmonitor_fixtures.h"
+#include "sync/sync_follower.h"
 #include "sync/links_window.h"
 #include "sync/sync_opener.h"
 #include "sync/sync_state.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -33,7 +35,7 @@ private Q_SLOTS:
     void linkAndUnlink();
     void readOnlyLinksNothing();
     void takeOverAndIgnore();
-    void spritmonitorRequested();
+    void linkSpritmonitorVehicle();
     void fromTheVehicleWindow();
 };
 
@@ -41,7 +43,7 @@ void TestLinksWindow::linkAndUnlink()
 {
     Linked linked(false);
     linked.writeSource(fuelioEntries(2));
-    FuelioFollower follower(linked.vehicles, linked.env.clock);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
     follower.start();
     LinksWindow window(linked.env.context, linked.vehicles, follower);
     ScriptedPrompts& prompts = linked.env.prompts;
@@ -72,7 +74,7 @@ void TestLinksWindow::readOnlyLinksNothing()
 {
     Linked linked(false);
     linked.vehicles.setReadOnly(true);
-    FuelioFollower follower(linked.vehicles, linked.env.clock);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
     LinksWindow window(linked.env.context, linked.vehicles, follower);
     ScriptedPrompts& prompts = linked.env.prompts;
     prompts.expectModal("LinksWindow", [&](QDialog& shown) {
@@ -90,7 +92,7 @@ void TestLinksWindow::takeOverAndIgnore()
     Linked linked;
     QList<FuelioEntry> entries = fuelioEntries(3);
     linked.writeSource(entries);
-    FuelioFollower follower(linked.vehicles, linked.env.clock);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
     follower.start();
     const QStringList booked = linked.bookingLines();
     QCOMPARE(booked.size(), 3);
@@ -125,17 +127,52 @@ void TestLinksWindow::takeOverAndIgnore()
     QCOMPARE(linked.bookingLines(), now);
 }
 
-void TestLinksWindow::spritmonitorRequested()
+void TestLinksWindow::linkSpritmonitorVehicle()
 {
-    Linked linked;
-    FuelioFollower follower(linked.vehicles, linked.env.clock);
+    FakeSpritmonitorServer server;
+    server.answer("vehicles.json", R"([{"id":"7","make":"VW","model":"Golf","plate":"B-AB 123"}])");
+    serveSpritmonitorVehicle(server);
+    Linked linked(false);
+    SyncFollower follower(linked.vehicles, linked.env.clock, spritmonitorSettingsFor(server));
+    follower.start();
     LinksWindow window(linked.env.context, linked.vehicles, follower);
-    QSignalSpy requested(&window, &LinksWindow::spritmonitorLinkRequested);
-    linked.env.prompts.expectModal("LinksWindow",
-                                   [&](QDialog& shown) { click(shown, "LinkSpritmonitorButton"); });
+    ScriptedPrompts& prompts = linked.env.prompts;
+    const auto chooseVehicle = [&](QDialog& dialog) {
+        QTest::keyClicks(edit(dialog, "EditToken"), kSpritmonitorAccount.token);
+        QTest::keyClicks(edit(dialog, "EditApplicationId"), kSpritmonitorAccount.applicationId);
+        click(dialog, "ButtonFetchVehicles");
+        QTRY_COMPARE_WITH_TIMEOUT(combo(dialog, "ComboVehicle")->count(), 1, 3000);
+        click(dialog, "OkButton");
+    };
+    prompts.expectModal("LinksWindow", [&](QDialog& shown) {
+        prompts.expectModal("SpritmonitorLinkDialog", chooseVehicle);
+        click(shown, "LinkSpritmonitorButton");
+        const auto* table = shown.findChild<QTableWidget*>("LinkTable");
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), "GÖ-TV 77 (1)");
+        QCOMPARE(table->item(0, 1)->text(), "Spritmonitor");
+        QCOMPARE(table->item(0, 2)->text(), "VW Golf B-AB 123 (Fahrzeug 7)");
+        // Linked, the vehicle is asked at once.
+        QVERIFY(QTest::qWaitFor([&] { return !follower.asking(); }, 5000));
+        QCOMPARE(linked.bookingLines().size(), 121);
+
+        // Linking again proposes what is kept, the token as dots.
+        prompts.expectModal("SpritmonitorLinkDialog", [&](QDialog& dialog) {
+            QCOMPARE(edit(dialog, "EditToken")->text(), kSpritmonitorAccount.token);
+            QCOMPARE(edit(dialog, "EditToken")->echoMode(), QLineEdit::Password);
+            QCOMPARE(combo(dialog, "ComboVehicle")->currentText(), "VW Golf B-AB 123");
+            click(dialog, "CancelButton");
+        });
+        click(shown, "LinkSpritmonitorButton");
+    });
     window.open();
-    QCOMPARE(requested.size(), 1);
-    QCOMPARE(requested[0].at(0).toString(), "1");
+    QVERIFY2(prompts.finished(), qPrintable(prompts.problems()));
+    const QList<SyncLink> links = readSyncLinks(linked.env.context.paths.dataDir);
+    QCOMPARE(links.size(), 1);
+    QCOMPARE(links[0].spritmonitorVehicle, "7");
+    QCOMPARE(links[0].token, kSpritmonitorAccount.token);
+    QCOMPARE(links[0].applicationId, kSpritmonitorAccount.applicationId);
+    QVERIFY(!linked.env.readData("Verknuepfungen.ini").contains("geheimer-token"));
 }
 
 void TestLinksWindow::fromTheVehicleWindow()

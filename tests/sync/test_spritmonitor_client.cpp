@@ -2,6 +2,7 @@
 // paging, and one message per fault, never with the token in it.
 
 #include "fake_spritmonitor_server.h"
+#include "spritmonitor_fixtures.h"
 #include "sync/spritmonitor_client.h"
 #include "test_suites.h"
 
@@ -10,8 +11,6 @@
 #include <QTest>
 
 namespace {
-
-const SpritmonitorAccount kAccount{QStringLiteral("geheimer-token-4711"), QStringLiteral("app-99")};
 
 // What the client answered: exactly one of its signals is expected.
 struct Outcome {
@@ -46,56 +45,6 @@ struct Outcome {
     QString message;
 };
 
-SpritmonitorSettings settingsFor(const FakeSpritmonitorServer& server)
-{
-    SpritmonitorSettings settings;
-    settings.baseUrl = server.baseUrl();
-    settings.timeout = std::chrono::milliseconds(200);
-    return settings;
-}
-
-// Fueling i of a vehicle's 120: every 50th is partial, the 61st the first of a
-// new span, the 111th a charge of electricity, the last one of natural gas.
-QJsonObject fueling(int i)
-{
-    QString type = QStringLiteral("full");
-    QString fuel = QStringLiteral("7");
-    QString quantity = QStringLiteral("40.5");
-    if (i % 50 == 5)
-        type = QStringLiteral("notfull");
-    if (i == 60)
-        type = QStringLiteral("first");
-    if (i == 110) {
-        fuel = QStringLiteral("19");
-        quantity = QStringLiteral("52.75");
-    }
-    if (i == 119) {
-        fuel = QStringLiteral("13");
-        quantity = QStringLiteral("14.2");
-    }
-    return {{QStringLiteral("id"), QString::number(5000 + i)},
-            {QStringLiteral("type"), type},
-            {QStringLiteral("date"),
-             QDate(2024, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy"))},
-            {QStringLiteral("odometer"), QString::number(10000 + 500 * i)},
-            {QStringLiteral("trip"), QStringLiteral("500")},
-            {QStringLiteral("quantity"), quantity},
-            {QStringLiteral("cost"), QStringLiteral("%1.99").arg(60 + i % 10)},
-            {QStringLiteral("currencyid"), QStringLiteral("1")},
-            {QStringLiteral("fuelsortid"), fuel},
-            {QStringLiteral("tankid"), QStringLiteral("31")},
-            {QStringLiteral("note"), QString()},
-            {QStringLiteral("percent"), QString()}};
-}
-
-QByteArray fuelingPage(int from, int to)
-{
-    QJsonArray page;
-    for (int i = from; i < to; ++i)
-        page.append(fueling(i));
-    return QJsonDocument(page).toJson(QJsonDocument::Compact);
-}
-
 const ImportRow* rowWithSource(const ImportReading& reading, const QString& sourceId)
 {
     for (const ImportRow& row : reading.rows)
@@ -103,10 +52,6 @@ const ImportRow* rowWithSource(const ImportReading& reading, const QString& sour
             return &row;
     return nullptr;
 }
-
-const QByteArray kTanks = R"([{"id":"31","name":"Haupttank","fuelsortid":"7"}])";
-const QByteArray kCosts =
-    R"([{"id":"8","date":"02.05.2024","odometer":"12000","costtype":"6","name":"Kfz-Steuer","cost":"120.00","currencyid":"1","note":""}])";
 
 } // namespace
 
@@ -132,9 +77,9 @@ void TestSpritmonitorClient::listsVehiclesWithTheAccountsHeaders()
     server.answer(
         "vehicles.json",
         R"([{"id":"7","make":"Škoda","model":"Octavia","plate":"M-XY 42"},{"id":"8","make":"Renault","model":"Zoe","plate":"HH-E 1"}])");
-    SpritmonitorClient client(settingsFor(server));
+    SpritmonitorClient client(spritmonitorSettingsFor(server));
     Outcome outcome(client);
-    client.listVehicles(kAccount);
+    client.listVehicles(kSpritmonitorAccount);
     QVERIFY(outcome.wait());
     QVERIFY2(!outcome.fault, qPrintable(outcome.message));
     QCOMPARE(outcome.vehicles.size(), 2);
@@ -153,7 +98,7 @@ void TestSpritmonitorClient::lineBreaksNeverReachTheHeaders()
 {
     FakeSpritmonitorServer server;
     server.answer("vehicles.json", "[]");
-    SpritmonitorClient client(settingsFor(server));
+    SpritmonitorClient client(spritmonitorSettingsFor(server));
     Outcome outcome(client);
     client.listVehicles({QStringLiteral("abc\r\nX-Injected: 1"), QStringLiteral("app\n-99")});
     QVERIFY(outcome.wait());
@@ -167,9 +112,9 @@ void TestSpritmonitorClient::lineBreaksNeverReachTheHeaders()
 void TestSpritmonitorClient::vehicleIdStaysOneSegment()
 {
     FakeSpritmonitorServer server;
-    SpritmonitorClient client(settingsFor(server));
+    SpritmonitorClient client(spritmonitorSettingsFor(server));
     Outcome outcome(client);
-    client.fetchEntries(kAccount, QStringLiteral("7/x?y=1"), 2026);
+    client.fetchEntries(kSpritmonitorAccount, QStringLiteral("7/x?y=1"), 2026);
     QVERIFY(outcome.wait());
     QCOMPARE(server.targets(), QList<QByteArray>{"vehicle/7%2Fx%3Fy%3D1/tanks.json"});
 }
@@ -177,14 +122,10 @@ void TestSpritmonitorClient::vehicleIdStaysOneSegment()
 void TestSpritmonitorClient::fetchesAllPagesOnce()
 {
     FakeSpritmonitorServer server;
-    server.answer("vehicle/7/tanks.json", kTanks);
-    server.answer("vehicle/7/fuelings.json?limit=50&offset=0", fuelingPage(0, 50));
-    server.answer("vehicle/7/fuelings.json?limit=50&offset=50", fuelingPage(50, 100));
-    server.answer("vehicle/7/fuelings.json?limit=50&offset=100", fuelingPage(100, 120));
-    server.answer("vehicle/7/costsnotes.json", kCosts);
-    SpritmonitorClient client(settingsFor(server));
+    serveSpritmonitorVehicle(server);
+    SpritmonitorClient client(spritmonitorSettingsFor(server));
     Outcome outcome(client);
-    client.fetchEntries(kAccount, QStringLiteral("7"), 2026);
+    client.fetchEntries(kSpritmonitorAccount, QStringLiteral("7"), 2026);
     QVERIFY(outcome.wait());
     QVERIFY2(!outcome.fault, qPrintable(outcome.message));
 
@@ -243,13 +184,13 @@ void TestSpritmonitorClient::entryShiftedBetweenPagesComesOnce()
     // A fill-up entered while the pages are fetched pushes the last of the
     // first page onto the second one.
     FakeSpritmonitorServer server;
-    server.answer("vehicle/7/tanks.json", kTanks);
-    server.answer("vehicle/7/fuelings.json?limit=50&offset=0", fuelingPage(0, 50));
-    server.answer("vehicle/7/fuelings.json?limit=50&offset=50", fuelingPage(49, 60));
+    server.answer("vehicle/7/tanks.json", kSpritmonitorTanks);
+    server.answer("vehicle/7/fuelings.json?limit=50&offset=0", spritmonitorFuelingPage(0, 50));
+    server.answer("vehicle/7/fuelings.json?limit=50&offset=50", spritmonitorFuelingPage(49, 60));
     server.answer("vehicle/7/costsnotes.json", "[]");
-    SpritmonitorClient client(settingsFor(server));
+    SpritmonitorClient client(spritmonitorSettingsFor(server));
     Outcome outcome(client);
-    client.fetchEntries(kAccount, QStringLiteral("7"), 2026);
+    client.fetchEntries(kSpritmonitorAccount, QStringLiteral("7"), 2026);
     QVERIFY(outcome.wait());
     QVERIFY2(!outcome.fault, qPrintable(outcome.message));
     QCOMPARE(outcome.reading.rows.size(), 60);
@@ -307,26 +248,26 @@ void TestSpritmonitorClient::faults()
     QFETCH(QString, message);
     FakeSpritmonitorServer server;
     server.answer("vehicles.json", status, body);
-    SpritmonitorClient client(settingsFor(server));
+    SpritmonitorClient client(spritmonitorSettingsFor(server));
     Outcome outcome(client);
-    client.listVehicles(kAccount);
+    client.listVehicles(kSpritmonitorAccount);
     QVERIFY(outcome.wait());
     QCOMPARE(outcome.fault, fault);
     QCOMPARE(outcome.message, message);
-    QVERIFY(!outcome.message.contains(kAccount.token));
+    QVERIFY(!outcome.message.contains(kSpritmonitorAccount.token));
     QVERIFY(outcome.vehicles.isEmpty());
 }
 
 void TestSpritmonitorClient::faultWhilePagingEndsTheFetch()
 {
     FakeSpritmonitorServer server;
-    server.answer("vehicle/7/tanks.json", kTanks);
-    server.answer("vehicle/7/fuelings.json?limit=50&offset=0", fuelingPage(0, 50));
+    server.answer("vehicle/7/tanks.json", kSpritmonitorTanks);
+    server.answer("vehicle/7/fuelings.json?limit=50&offset=0", spritmonitorFuelingPage(0, 50));
     server.answer("vehicle/7/fuelings.json?limit=50&offset=50", 503, QByteArray());
-    server.answer("vehicle/7/costsnotes.json", kCosts);
-    SpritmonitorClient client(settingsFor(server));
+    server.answer("vehicle/7/costsnotes.json", kSpritmonitorCosts);
+    SpritmonitorClient client(spritmonitorSettingsFor(server));
     Outcome outcome(client);
-    client.fetchEntries(kAccount, QStringLiteral("7"), 2026);
+    client.fetchEntries(kSpritmonitorAccount, QStringLiteral("7"), 2026);
     QVERIFY(outcome.wait());
     QTest::qWait(50); // nothing else may follow the fault
     QCOMPARE(outcome.answers, 1);
@@ -339,11 +280,11 @@ void TestSpritmonitorClient::slowAnswerTimesOut()
 {
     FakeSpritmonitorServer server;
     server.keepSilent("vehicles.json");
-    SpritmonitorClient client(settingsFor(server));
+    SpritmonitorClient client(spritmonitorSettingsFor(server));
     Outcome outcome(client);
     QElapsedTimer clock;
     clock.start();
-    client.listVehicles(kAccount);
+    client.listVehicles(kSpritmonitorAccount);
     QVERIFY(outcome.wait());
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(clock.elapsed() >= 150);
@@ -365,7 +306,7 @@ void TestSpritmonitorClient::closedPortIsNoNetwork()
     settings.timeout = std::chrono::milliseconds(200);
     SpritmonitorClient client(settings);
     Outcome outcome(client);
-    client.fetchEntries(kAccount, QStringLiteral("7"), 2026);
+    client.fetchEntries(kSpritmonitorAccount, QStringLiteral("7"), 2026);
     QVERIFY(outcome.wait());
     QCOMPARE(outcome.fault, SpritmonitorFault::NoNetwork);
     QCOMPARE(outcome.message,
@@ -380,9 +321,9 @@ void TestSpritmonitorClient::serviceMessageNeverShowsTheToken()
     server.answer(
         "vehicles.json",
         R"({"errors":1,"errormessages":{"auth":"Token geheimer-token-4711 ist abgelaufen"}})");
-    SpritmonitorClient client(settingsFor(server));
+    SpritmonitorClient client(spritmonitorSettingsFor(server));
     Outcome outcome(client);
-    client.listVehicles(kAccount);
+    client.listVehicles(kSpritmonitorAccount);
     QVERIFY(outcome.wait());
     QCOMPARE(outcome.fault, SpritmonitorFault::ServiceError);
     QCOMPARE(outcome.message, QStringLiteral("Spritmonitor meldet: Token … ist abgelaufen"));

@@ -20,15 +20,19 @@ void TestSyncFiles::linksRoundTrip()
     const QString dir = env.context.paths.dataDir;
     const SyncLink fuelio = fuelioLink(
         QStringLiteral("3"), QStringLiteral("/home/anna/Nextcloud/Fuelio/vehicle-1-sync.csv"));
-    const SyncLink sprit{
-        QStringLiteral("4"),      SyncSource::Spritmonitor,  QString(),
-        QStringLiteral("123456"), QStringLiteral("tarvolo"), QStringLiteral("geheim-Ä42")};
+    SyncLink sprit;
+    sprit.vehicleNumber = QStringLiteral("4");
+    sprit.source = SyncSource::Spritmonitor;
+    sprit.spritmonitorVehicle = QStringLiteral("123456");
+    sprit.spritmonitorName = QStringLiteral("Škoda Octavia");
+    sprit.applicationId = QStringLiteral("tarvolo");
+    sprit.token = QStringLiteral("geheim-Ä42");
     QVERIFY(writeSyncLinks(dir, withLink(withLink({}, fuelio), sprit)));
     QCOMPARE(readSyncLinks(dir), (QList<SyncLink>{fuelio, sprit}));
     // The token is a password: the file never holds it in plain text.
     const QByteArray bytes = env.readData(QStringLiteral("Verknuepfungen.ini"));
     QVERIFY(!bytes.contains("geheim"));
-    QVERIFY(bytes.contains("Spritmonitor=123456\r\n"));
+    QVERIFY(bytes.contains("Spritmonitor=123456\r\nName=\xc5\xa0koda Octavia\r\n"));
 
     // Linking a vehicle again replaces its link; undoing it leaves the others.
     SyncLink moved = fuelio;

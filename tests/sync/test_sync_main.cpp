@@ -7,8 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     prepareTestApplication();
-    return runTestClasses({runSyncFilesTests, runFuelioFollowerTests, runLinksWindowTests,
+    return runTestClasses({runSyncFilesTests, runSyncFollowerTests, runLinksWindowTests,
                            runSpritmonitorEntriesTests, runSpritmonitorClientTests,
-                           runSpritmonitorLinkDialogTests},
+                           runSpritmonitorLinkDialogTests, runSpritmonitorFollowerTests},
                           argc, argv);
 }

@@ -1,18 +1,30 @@
 #pragma once
-// Follows the Fuelio sync files of the linked vehicles: reads each at start
-// and again a short while after it last changed, and books what is new. Sync
-// clients replace a file by renaming a new one over it, so the folder is
-// watched as well as the file. A fault (the file cut off mid-write, vanished)
-// books nothing; its message is given once per link until the cause changes,
-// and the next change tries again.
+// Follows the sources the vehicles are linked to and books what is new.
+//
+// A Fuelio sync file is read at start and again a short while after it last
+// changed. Sync clients replace a file by renaming a new one over it, so the
+// folder is watched as well as the file.
+//
+// A Spritmonitor vehicle is asked at start, every few hours while the program
+// runs and when the user asks for a round: the service publishes no limit, so
+// it is never asked on every change of a file.
+//
+// A fault (the file cut off mid-write or vanished, no network, a refused
+// token, …) books nothing; its message is given once per link until the cause
+// changes, and the next round tries again.
 
+#include "sync/spritmonitor_client.h"
 #include "sync/sync_links.h"
 #include "sync/sync_round.h"
 
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
+#include <chrono>
+#include <map>
+#include <memory>
 #include <optional>
 
 class Clock;
@@ -26,19 +38,26 @@ inline const QString kSyncReadOnlyText =
 // file gives `error` its message.
 ImportReading readFuelioSyncFile(const QString& path, int referenceYear);
 
-class FuelioFollower : public QObject {
+class SyncFollower : public QObject {
     Q_OBJECT
 public:
     static constexpr int kQuietMs = 2000;
+    static constexpr std::chrono::milliseconds kSpritmonitorEvery = std::chrono::hours(3);
 
-    FuelioFollower(VehicleModel& vehicles, const Clock& clock, QObject* parent = nullptr);
+    SyncFollower(VehicleModel& vehicles, const Clock& clock,
+                 const SpritmonitorSettings& spritmonitor = {}, QObject* parent = nullptr);
+    ~SyncFollower() override;
 
     // Reads the links from the data folder, watches their files and runs a round
     // for each; again after the links changed.
     void start();
-    // A round for every Fuelio link now, as after a change.
+    // A round for every link now: the Fuelio files are read at once, the
+    // Spritmonitor vehicles answer later.
     void roundNow();
     const QList<SyncLink>& links() const { return m_links; }
+    // Whether a Spritmonitor vehicle's answer is still awaited.
+    bool asking() const { return !m_asking.isEmpty(); }
+    const SpritmonitorSettings& spritmonitorSettings() const { return m_spritmonitor; }
     // Stops listing a change of a link (see ignoreChange); false with the
     // message when the state cannot be written, or in read-only mode.
     bool ignore(const QString& vehicleNumber, const SyncChange& change, QString* error);
@@ -46,6 +65,8 @@ public:
     bool takeOver(const QString& vehicleNumber, const SyncChange& change, QString* error);
     // The timer that waits for a file to be quiet; tests fire it directly.
     QTimer& quietTimer() { return m_quiet; }
+    // The timer that asks Spritmonitor again every few hours; tests fire it directly.
+    QTimer& spritmonitorTimer() { return m_spritmonitorTimer; }
     // The entries of a link that changed or vanished at the source, from its last round.
     QList<SyncChange> changesOf(const QString& vehicleNumber) const
     {
@@ -61,21 +82,34 @@ Q_SIGNALS:
 
 private:
     void watch();
+    void followFuelio();
+    void askSpritmonitor();
+    // One client per Spritmonitor link, so an answer or a fault names its link.
+    void makeSpritmonitorClients();
+    void spritmonitorAnswered(const QString& vehicleNumber, const ImportReading& reading);
+    // Books what `reading` has new for the link and writes the state.
+    void book(const SyncLink& link, const SyncTarget& target, const ImportReading& reading);
     // Applies `settle` to the link's records and writes the state.
     template <typename Settle>
     bool settle(const QString& vehicleNumber, const SyncChange& change, QString* error,
                 Settle&& apply);
-    void round(const SyncLink& link, SyncState& state, bool& stateChanged);
     void raiseMileage(const QString& vehicleNumber, int km);
     void fault(const QString& vehicleNumber, const QString& message);
-    // Nothing when the vehicle file has no such vehicle (it was deleted).
-    std::optional<SyncTarget> targetOf(const QString& vehicleNumber) const;
+    // Nothing, with the fault told, when the vehicle file has no such vehicle
+    // (it was deleted).
+    std::optional<SyncTarget> targetOf(const SyncLink& link);
+    std::optional<SyncLink> linkOf(const QString& vehicleNumber) const;
 
     VehicleModel& m_vehicles;
     const Clock& m_clock;
+    SpritmonitorSettings m_spritmonitor;
     QList<SyncLink> m_links;
     QFileSystemWatcher m_watcher;
     QTimer m_quiet;
+    QTimer m_spritmonitorTimer;
+    std::map<QString, std::unique_ptr<SpritmonitorClient>> m_clients;
+    // The Spritmonitor links whose answer is awaited: a round never asks twice at once.
+    QSet<QString> m_asking;
     QHash<QString, QString> m_lastFault;
     QHash<QString, QList<SyncChange>> m_changes;
 };
