@@ -41,6 +41,15 @@ QString targetText(const SyncLink& link)
     return QStringLiteral("%1 (Fahrzeug %2)").arg(link.spritmonitorName, link.spritmonitorVehicle);
 }
 
+// How the link's last round went: a fault stays until a round goes through.
+QString stateText(const SyncFollower& follower, const QString& vehicleNumber)
+{
+    if (follower.asking(vehicleNumber))
+        return QStringLiteral("wird abgefragt …");
+    const QString fault = follower.faultOf(vehicleNumber);
+    return fault.isEmpty() ? QStringLiteral("in Ordnung") : fault;
+}
+
 } // namespace
 
 LinksWindow::LinksWindow(AppContext& context, VehicleModel& vehicles, SyncFollower& follower,
@@ -51,6 +60,10 @@ LinksWindow::LinksWindow(AppContext& context, VehicleModel& vehicles, SyncFollow
     setWindowTitle(QStringLiteral("Verknüpfungen"));
     build();
     connect(&m_follower, &SyncFollower::changesFound, this, [this] { fillChanges(); });
+    connect(&m_follower, &SyncFollower::linkStateChanged, this, [this] {
+        if (isVisible())
+            fill();
+    });
 }
 
 void LinksWindow::build()
@@ -65,12 +78,14 @@ void LinksWindow::build()
     layout->addWidget(vehicleLabel, 0, 0);
     layout->addWidget(m_vehicle, 0, 1, 1, 3);
 
-    m_links = new QTableWidget(0, 3);
+    m_links = new QTableWidget(0, 4);
     m_links->setObjectName(QStringLiteral("LinkTable"));
     m_links->setAccessibleName(QStringLiteral("Verknüpfungen"));
     m_links->setHorizontalHeaderLabels(
-        {QStringLiteral("Fahrzeug"), QStringLiteral("Quelle"), QStringLiteral("Datei oder Konto")});
+        {QStringLiteral("Fahrzeug"), QStringLiteral("Quelle"), QStringLiteral("Datei oder Konto"),
+         QStringLiteral("Stand")});
     m_links->horizontalHeader()->setStretchLastSection(true);
+    m_links->setWordWrap(true);
     m_links->verticalHeader()->hide();
     m_links->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_links->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -135,10 +150,12 @@ void LinksWindow::fill()
         const SyncLink& link = links[row];
         const int index = m_vehicle->findData(link.vehicleNumber);
         const QString vehicle = index >= 0 ? m_vehicle->itemText(index) : link.vehicleNumber;
-        const QStringList cells{vehicle, sourceText(link), targetText(link)};
+        const QStringList cells{vehicle, sourceText(link), targetText(link),
+                                stateText(m_follower, link.vehicleNumber)};
         for (int column = 0; column < cells.size(); ++column)
             m_links->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+    m_links->resizeRowsToContents();
     fillChanges();
 }
 

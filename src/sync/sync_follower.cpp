@@ -129,6 +129,7 @@ void SyncFollower::followFuelio()
         if (const std::optional<SyncTarget> target = targetOf(link))
             book(link, *target, readFuelioSyncFile(link.fuelioPath, target->currentYear));
     }
+    Q_EMIT linkStateChanged();
 }
 
 void SyncFollower::askSpritmonitor()
@@ -143,6 +144,7 @@ void SyncFollower::askSpritmonitor()
                                target->currentYear);
         }
     }
+    Q_EMIT linkStateChanged();
 }
 
 void SyncFollower::spritmonitorAnswered(const QString& vehicleNumber, const ImportReading& reading)
@@ -153,6 +155,7 @@ void SyncFollower::spritmonitorAnswered(const QString& vehicleNumber, const Impo
         return;
     if (const std::optional<SyncTarget> target = targetOf(*link))
         book(*link, *target, reading);
+    Q_EMIT linkStateChanged();
 }
 
 void SyncFollower::book(const SyncLink& link, const SyncTarget& target,

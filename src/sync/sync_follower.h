@@ -57,6 +57,9 @@ public:
     const QList<SyncLink>& links() const { return m_links; }
     // Whether a Spritmonitor vehicle's answer is still awaited.
     bool asking() const { return !m_asking.isEmpty(); }
+    bool asking(const QString& vehicleNumber) const { return m_asking.contains(vehicleNumber); }
+    // Why the link's last round booked nothing; empty when it went through.
+    QString faultOf(const QString& vehicleNumber) const { return m_lastFault.value(vehicleNumber); }
     const SpritmonitorSettings& spritmonitorSettings() const { return m_spritmonitor; }
     // Stops listing a change of a link (see ignoreChange); false with the
     // message when the state cannot be written, or in read-only mode.
@@ -79,6 +82,8 @@ Q_SIGNALS:
     // A fault of a link, once per cause.
     void faultRaised(const QString& vehicleNumber, const QString& message);
     void changesFound(const QString& vehicleNumber);
+    // A link's round ended, or its answer is now awaited.
+    void linkStateChanged();
 
 private:
     void watch();

@@ -153,8 +153,18 @@ void TestLinksWindow::linkSpritmonitorVehicle()
         QCOMPARE(table->item(0, 1)->text(), "Spritmonitor");
         QCOMPARE(table->item(0, 2)->text(), "VW Golf B-AB 123 (Fahrzeug 7)");
         // Linked, the vehicle is asked at once.
+        QCOMPARE(table->item(0, 3)->text(), "wird abgefragt …");
         QVERIFY(QTest::qWaitFor([&] { return !follower.asking(); }, 5000));
         QCOMPARE(linked.bookingLines().size(), 121);
+        QCOMPARE(table->item(0, 3)->text(), "in Ordnung");
+
+        // A refused token shows in the link's row until a round goes through.
+        server.answer("vehicle/7/tanks.json", 401, QByteArray());
+        click(shown, "SyncNowButton");
+        QVERIFY(QTest::qWaitFor([&] { return !follower.asking(); }, 5000));
+        QCOMPARE(table->item(0, 3)->text(),
+                 "Abgleich mit Spritmonitor (GÖ-TV 77): Spritmonitor hat den Zugangsschlüssel "
+                 "abgelehnt. Bitte in „Verknüpfungen“ einen neuen eintragen.");
 
         // Linking again proposes what is kept, the token as dots.
         prompts.expectModal("SpritmonitorLinkDialog", [&](QDialog& dialog) {

@@ -143,6 +143,7 @@ void TestSpritmonitorFollower::faults()
     Following following(spritmonitorSettingsFor(server));
     QVERIFY(following.round(true));
     QCOMPARE(following.faultTexts(), QStringList{kPrefix + message});
+    QCOMPARE(following.follower->faultOf("1"), kPrefix + message);
     QCOMPARE(following.linked.bookingLines(), QStringList());
     QVERIFY(!QFile::exists(syncStatePath(following.dataDir())));
     QCOMPARE(following.status->size(), 0);
@@ -156,6 +157,7 @@ void TestSpritmonitorFollower::faults()
     QVERIFY(following.round());
     QCOMPARE(following.linked.bookingLines().size(), 121);
     QCOMPARE(following.faults->size(), 1);
+    QCOMPARE(following.follower->faultOf("1"), QString());
 }
 
 void TestSpritmonitorFollower::noNetworkToldOnce()
