@@ -84,7 +84,12 @@ void LinksWindow::build()
     m_links->setHorizontalHeaderLabels(
         {QStringLiteral("Fahrzeug"), QStringLiteral("Quelle"), QStringLiteral("Datei oder Konto"),
          QStringLiteral("Stand")});
-    m_links->horizontalHeader()->setStretchLastSection(true);
+    // The path or account and the state share what the vehicle and the source leave.
+    QHeaderView* header = m_links->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->setSectionResizeMode(3, QHeaderView::Stretch);
     m_links->setWordWrap(true);
     m_links->verticalHeader()->hide();
     m_links->setEditTriggers(QAbstractItemView::NoEditTriggers);
