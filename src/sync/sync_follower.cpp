@@ -51,8 +51,8 @@ SyncFollower::SyncFollower(VehicleModel& vehicles, const Clock& clock,
     };
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
-    m_spritmonitorTimer.setInterval(kSpritmonitorEvery);
-    connect(&m_spritmonitorTimer, &QTimer::timeout, this, &SyncFollower::askSpritmonitor);
+    m_schedule.setInterval(kScheduleLook);
+    connect(&m_schedule, &QTimer::timeout, this, &SyncFollower::askSpritmonitorWhenDue);
 }
 
 SyncFollower::~SyncFollower() = default;
@@ -110,9 +110,9 @@ void SyncFollower::makeSpritmonitorClients()
         m_clients[vehicleNumber] = std::move(client);
     }
     if (m_clients.empty())
-        m_spritmonitorTimer.stop();
+        m_schedule.stop();
     else
-        m_spritmonitorTimer.start();
+        m_schedule.start();
 }
 
 void SyncFollower::roundNow()
@@ -132,8 +132,17 @@ void SyncFollower::followFuelio()
     Q_EMIT linkStateChanged();
 }
 
+void SyncFollower::askSpritmonitorWhenDue()
+{
+    const QDateTime now = m_clock.now();
+    // A clock set back is not waited for.
+    if (now >= m_lastAsked.addSecs(kSpritmonitorEvery.count()) || now < m_lastAsked)
+        askSpritmonitor();
+}
+
 void SyncFollower::askSpritmonitor()
 {
+    m_lastAsked = m_clock.now();
     for (const SyncLink& link : m_links) {
         if (link.source != SyncSource::Spritmonitor || m_asking.contains(link.vehicleNumber))
             continue;

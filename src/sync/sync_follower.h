@@ -7,7 +7,9 @@
 //
 // A Spritmonitor vehicle is asked at start, every few hours while the program
 // runs and when the user asks for a round: the service publishes no limit, so
-// it is never asked on every change of a file.
+// it is never asked on every change of a file. The hours are counted on the
+// program's clock, looked at every minute, so a computer woken from sleep
+// asks as soon as the hours have passed.
 //
 // A fault (the file cut off mid-write or vanished, no network, a refused
 // token, …) books nothing; its message is given once per link until the cause
@@ -17,6 +19,7 @@
 #include "sync/sync_links.h"
 #include "sync/sync_round.h"
 
+#include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
@@ -42,7 +45,8 @@ class SyncFollower : public QObject {
     Q_OBJECT
 public:
     static constexpr int kQuietMs = 2000;
-    static constexpr std::chrono::milliseconds kSpritmonitorEvery = std::chrono::hours(3);
+    static constexpr std::chrono::seconds kSpritmonitorEvery = std::chrono::hours(3);
+    static constexpr std::chrono::milliseconds kScheduleLook = std::chrono::minutes(1);
 
     SyncFollower(VehicleModel& vehicles, const Clock& clock,
                  const SpritmonitorSettings& spritmonitor = {}, QObject* parent = nullptr);
@@ -68,8 +72,8 @@ public:
     bool takeOver(const QString& vehicleNumber, const SyncChange& change, QString* error);
     // The timer that waits for a file to be quiet; tests fire it directly.
     QTimer& quietTimer() { return m_quiet; }
-    // The timer that asks Spritmonitor again every few hours; tests fire it directly.
-    QTimer& spritmonitorTimer() { return m_spritmonitorTimer; }
+    // The timer that looks whether Spritmonitor is due again; tests shorten it.
+    QTimer& scheduleTimer() { return m_schedule; }
     // The entries of a link that changed or vanished at the source, from its last round.
     QList<SyncChange> changesOf(const QString& vehicleNumber) const
     {
@@ -89,6 +93,7 @@ private:
     void watch();
     void followFuelio();
     void askSpritmonitor();
+    void askSpritmonitorWhenDue();
     // One client per Spritmonitor link, so an answer or a fault names its link.
     void makeSpritmonitorClients();
     void spritmonitorAnswered(const QString& vehicleNumber, const ImportReading& reading);
@@ -111,7 +116,8 @@ private:
     QList<SyncLink> m_links;
     QFileSystemWatcher m_watcher;
     QTimer m_quiet;
-    QTimer m_spritmonitorTimer;
+    QTimer m_schedule;
+    QDateTime m_lastAsked; // of Spritmonitor, on the program's clock
     std::map<QString, std::unique_ptr<SpritmonitorClient>> m_clients;
     // The Spritmonitor links whose answer is awaited: a round never asks twice at once.
     QSet<QString> m_asking;

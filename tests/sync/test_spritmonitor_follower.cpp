@@ -205,8 +205,7 @@ void TestSpritmonitorFollower::askedByTheHoursAndTheUserOnly()
     SyncFollower& follower = *following.follower;
     QVERIFY(following.round(true));
     QCOMPARE(server.requests.size(), 5);
-    QVERIFY(follower.spritmonitorTimer().isActive());
-    QCOMPARE(follower.spritmonitorTimer().intervalAsDuration(), std::chrono::hours(3));
+    QVERIFY(follower.scheduleTimer().isActive());
 
     // A changed sync file is read at once, but Spritmonitor is not asked for it.
     follower.quietTimer().setInterval(1);
@@ -221,10 +220,22 @@ void TestSpritmonitorFollower::askedByTheHoursAndTheUserOnly()
     QVERIFY(QTest::qWaitFor([&] { return !follower.asking(); }, 5000));
     QCOMPARE(server.requests.size(), 10);
 
-    // The hours have passed.
-    follower.spritmonitorTimer().setInterval(1);
-    QVERIFY(QTest::qWaitFor([&] { return server.requests.size() >= 15; }, 5000));
-    follower.spritmonitorTimer().stop();
+    // The schedule looks often; Spritmonitor is asked again once three hours have passed.
+    FixedClock& clock = following.linked.env.clock;
+    const QDateTime asked = clock.now();
+    follower.scheduleTimer().setInterval(1);
+    clock.set(asked.addSecs(3 * 3600 - 60));
+    QTest::qWait(50);
+    QCOMPARE(server.requests.size(), 10);
+    clock.set(asked.addSecs(3 * 3600));
+    QVERIFY(QTest::qWaitFor([&] { return server.requests.size() == 15; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !follower.asking(); }, 5000));
+    QTest::qWait(50);
+    QCOMPARE(server.requests.size(), 15);
+    // A clock set back is not waited for.
+    clock.set(asked.addDays(-1));
+    QVERIFY(QTest::qWaitFor([&] { return server.requests.size() == 20; }, 5000));
+    follower.scheduleTimer().stop();
     QVERIFY(QTest::qWaitFor([&] { return !follower.asking(); }, 5000));
     QCOMPARE(following.linked.bookingLines().size(), 121);
 }
