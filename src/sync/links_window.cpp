@@ -60,9 +60,10 @@ LinksWindow::LinksWindow(AppContext& context, VehicleModel& vehicles, SyncFollow
     setWindowTitle(QStringLiteral("Verknüpfungen"));
     build();
     connect(&m_follower, &SyncFollower::changesFound, this, [this] { fillChanges(); });
+    // An answer arriving while the user picks a change leaves the pick alone.
     connect(&m_follower, &SyncFollower::linkStateChanged, this, [this] {
         if (isVisible())
-            fill();
+            fillLinks();
     });
 }
 
@@ -149,6 +150,12 @@ void LinksWindow::open()
 
 void LinksWindow::fill()
 {
+    fillLinks();
+    fillChanges();
+}
+
+void LinksWindow::fillLinks()
+{
     const QList<SyncLink>& links = m_follower.links();
     m_links->setRowCount(int(links.size()));
     for (int row = 0; row < links.size(); ++row) {
@@ -161,7 +168,6 @@ void LinksWindow::fill()
             m_links->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     m_links->resizeRowsToContents();
-    fillChanges();
 }
 
 void LinksWindow::fillChanges()

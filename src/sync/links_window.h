@@ -29,6 +29,7 @@ public:
 private:
     void build();
     void fill();
+    void fillLinks();
     void fillChanges();
     QString chosenVehicle() const;
     void linkFuelio();
