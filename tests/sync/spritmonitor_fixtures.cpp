@@ -3,11 +3,26 @@
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTcpServer>
 
 SpritmonitorSettings spritmonitorSettingsFor(const FakeSpritmonitorServer& server)
 {
     SpritmonitorSettings settings;
     settings.baseUrl = server.baseUrl();
+    settings.timeout = std::chrono::milliseconds(200);
+    return settings;
+}
+
+SpritmonitorSettings closedPortSettings()
+{
+    quint16 port = 0;
+    {
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost, 0);
+        port = closed.serverPort();
+    }
+    SpritmonitorSettings settings;
+    settings.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/v1").arg(port));
     settings.timeout = std::chrono::milliseconds(200);
     return settings;
 }

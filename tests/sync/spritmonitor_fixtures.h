@@ -18,6 +18,8 @@ inline const QByteArray kSpritmonitorCosts =
 
 // Pointed at the fake server, with a short time-out.
 SpritmonitorSettings spritmonitorSettingsFor(const FakeSpritmonitorServer& server);
+// Pointed at a port of 127.0.0.1 that nothing listens on: a network that is not there.
+SpritmonitorSettings closedPortSettings();
 
 // Fueling i of a vehicle's 120, a day and 500 km apart from 1 January 2024:
 // every 50th is partial, the 61st the first of a new span, the 111th a charge

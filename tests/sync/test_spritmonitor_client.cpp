@@ -295,16 +295,7 @@ void TestSpritmonitorClient::slowAnswerTimesOut()
 
 void TestSpritmonitorClient::closedPortIsNoNetwork()
 {
-    quint16 port = 0;
-    {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        port = closed.serverPort();
-    }
-    SpritmonitorSettings settings;
-    settings.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/v1").arg(port));
-    settings.timeout = std::chrono::milliseconds(200);
-    SpritmonitorClient client(settings);
+    SpritmonitorClient client(closedPortSettings());
     Outcome outcome(client);
     client.fetchEntries(kSpritmonitorAccount, QStringLiteral("7"), 2026);
     QVERIFY(outcome.wait());

@@ -11,7 +11,6 @@
 #include "test_suites.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -162,16 +161,7 @@ void TestSpritmonitorFollower::faults()
 
 void TestSpritmonitorFollower::noNetworkToldOnce()
 {
-    quint16 port = 0;
-    {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        port = closed.serverPort();
-    }
-    SpritmonitorSettings settings;
-    settings.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/v1").arg(port));
-    settings.timeout = std::chrono::milliseconds(200);
-    Following following(settings);
+    Following following(closedPortSettings());
     QVERIFY(following.round(true));
     QVERIFY(following.round());
     QCOMPARE(following.faultTexts(),
