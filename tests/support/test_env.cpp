@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTest>
 #include <cstdlib>
+#include <vector>
 
 TestEnv::TestEnv() : context{prompts, clock, Paths::below(root.path())}
 {
@@ -54,8 +55,20 @@ void prepareTestApplication()
 
 int runTestClasses(std::initializer_list<TestRunner> runners, int argc, char** argv)
 {
+    // Qt's crash handler, installed again by each class, calls itself for ever
+    // on a fatal error after the first class, so a failed assertion would hang
+    // until the test's time-out. The later classes run without it: a fatal
+    // error still names itself, then ends the process at once.
+    std::vector<char*> laterArguments(argv, argv + argc);
+    char noCrashHandler[] = "-nocrashhandler";
+    laterArguments.push_back(noCrashHandler);
+    laterArguments.push_back(nullptr);
     bool failed = false;
-    for (const TestRunner run : runners)
-        failed = run(argc, argv) != 0 || failed;
+    bool first = true;
+    for (const TestRunner run : runners) {
+        const int code = first ? run(argc, argv) : run(argc + 1, laterArguments.data());
+        failed = code != 0 || failed;
+        first = false;
+    }
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
