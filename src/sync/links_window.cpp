@@ -59,6 +59,8 @@ LinksWindow::LinksWindow(AppContext& context, VehicleModel& vehicles, SyncFollow
     setObjectName(QStringLiteral("LinksWindow"));
     setWindowTitle(QStringLiteral("Verknüpfungen"));
     build();
+    // Room for a sync file's path and a fault's cause, on the smallest screen too.
+    resize(880, 560);
     connect(&m_follower, &SyncFollower::changesFound, this, [this] { fillChanges(); });
     // An answer arriving while the user picks a change leaves the pick alone.
     connect(&m_follower, &SyncFollower::linkStateChanged, this, [this] {

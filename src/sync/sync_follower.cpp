@@ -175,8 +175,10 @@ void SyncFollower::book(const SyncLink& link, const SyncTarget& target,
     const SyncRecords before = records;
     const SyncRoundResult result = runSyncRound(target, reading, records);
     if (!result.error.isEmpty()) {
-        fault(link.vehicleNumber, QStringLiteral("Abgleich mit %1 (%2): %3")
-                                      .arg(target.sourceName, target.plate, result.error));
+        fault(link.vehicleNumber,
+              QStringLiteral("Abgleich mit %1 (%2): %3")
+                  .arg(target.sourceName, target.plate, result.error),
+              result.error);
         return;
     }
     m_lastFault.remove(link.vehicleNumber);
@@ -241,11 +243,12 @@ void SyncFollower::raiseMileage(const QString& vehicleNumber, int km)
     }
 }
 
-void SyncFollower::fault(const QString& vehicleNumber, const QString& message)
+void SyncFollower::fault(const QString& vehicleNumber, const QString& message,
+                         const QString& cause)
 {
-    if (m_lastFault.value(vehicleNumber) == message)
+    if (m_lastFault.value(vehicleNumber).message == message)
         return;
-    m_lastFault.insert(vehicleNumber, message);
+    m_lastFault.insert(vehicleNumber, {message, cause.isEmpty() ? message : cause});
     Q_EMIT faultRaised(vehicleNumber, message);
 }
 

@@ -62,8 +62,12 @@ public:
     // Whether a Spritmonitor vehicle's answer is still awaited.
     bool asking() const { return !m_asking.isEmpty(); }
     bool asking(const QString& vehicleNumber) const { return m_asking.contains(vehicleNumber); }
-    // Why the link's last round booked nothing; empty when it went through.
-    QString faultOf(const QString& vehicleNumber) const { return m_lastFault.value(vehicleNumber); }
+    // Why the link's last round booked nothing, without the vehicle and source
+    // the status bar's message names; empty when it went through.
+    QString faultOf(const QString& vehicleNumber) const
+    {
+        return m_lastFault.value(vehicleNumber).cause;
+    }
     const SpritmonitorSettings& spritmonitorSettings() const { return m_spritmonitor; }
     // Stops listing a change of a link (see ignoreChange); false with the
     // message when the state cannot be written, or in read-only mode.
@@ -104,7 +108,9 @@ private:
     bool settle(const QString& vehicleNumber, const SyncChange& change, QString* error,
                 Settle&& apply);
     void raiseMileage(const QString& vehicleNumber, int km);
-    void fault(const QString& vehicleNumber, const QString& message);
+    // Tells `message` unless it was the link's last; `cause` is what the links
+    // window shows of it.
+    void fault(const QString& vehicleNumber, const QString& message, const QString& cause = {});
     // Nothing, with the fault told, when the vehicle file has no such vehicle
     // (it was deleted).
     std::optional<SyncTarget> targetOf(const SyncLink& link);
@@ -121,6 +127,10 @@ private:
     std::map<QString, std::unique_ptr<SpritmonitorClient>> m_clients;
     // The Spritmonitor links whose answer is awaited: a round never asks twice at once.
     QSet<QString> m_asking;
-    QHash<QString, QString> m_lastFault;
+    struct Fault {
+        QString message;
+        QString cause;
+    };
+    QHash<QString, Fault> m_lastFault;
     QHash<QString, QList<SyncChange>> m_changes;
 };

@@ -193,6 +193,8 @@ void VehicleWindow::showStatus(const QString& text)
         statusBar()->addWidget(m_status, 1);
     }
     m_status->setText(text);
+    // The window is narrow: a long message is cut off at its edge, its tip shows it whole.
+    m_status->setToolTip(text);
 }
 
 void VehicleWindow::buildCentre()

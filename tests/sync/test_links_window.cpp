@@ -163,8 +163,8 @@ void TestLinksWindow::linkSpritmonitorVehicle()
         click(shown, "SyncNowButton");
         QVERIFY(QTest::qWaitFor([&] { return !follower.asking(); }, 5000));
         QCOMPARE(table->item(0, 3)->text(),
-                 "Abgleich mit Spritmonitor (GÖ-TV 77): Spritmonitor hat den Zugangsschlüssel "
-                 "abgelehnt. Bitte in „Verknüpfungen“ einen neuen eintragen.");
+                 "Spritmonitor hat den Zugangsschlüssel abgelehnt. Bitte in „Verknüpfungen“ "
+                 "einen neuen eintragen.");
 
         // Linking again proposes what is kept, the token as dots.
         prompts.expectModal("SpritmonitorLinkDialog", [&](QDialog& dialog) {
@@ -196,8 +196,9 @@ void TestLinksWindow::fromTheVehicleWindow()
                       vehicleWindow.actions().links,
                       [&](const QString& text) { vehicleWindow.showStatus(text); });
     opener.start();
-    QCOMPARE(vehicleWindow.findChild<QLabel*>("StatusText")->text(),
-             "3 neue Buchungen von Fuelio (GÖ-TV 77)");
+    const auto* status = vehicleWindow.findChild<QLabel*>("StatusText");
+    QCOMPARE(status->text(), "3 neue Buchungen von Fuelio (GÖ-TV 77)");
+    QCOMPARE(status->toolTip(), status->text());
     QAction* action = vehicleWindow.action("ActionVerknuepfungen");
     QCOMPARE(action->text(), "&Verknüpfungen...");
     linked.env.prompts.expectModal("LinksWindow", [&](QDialog& shown) {

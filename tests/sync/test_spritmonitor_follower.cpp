@@ -142,7 +142,7 @@ void TestSpritmonitorFollower::faults()
     Following following(spritmonitorSettingsFor(server));
     QVERIFY(following.round(true));
     QCOMPARE(following.faultTexts(), QStringList{kPrefix + message});
-    QCOMPARE(following.follower->faultOf("1"), kPrefix + message);
+    QCOMPARE(following.follower->faultOf("1"), message);
     QCOMPARE(following.linked.bookingLines(), QStringList());
     QVERIFY(!QFile::exists(syncStatePath(following.dataDir())));
     QCOMPARE(following.status->size(), 0);
