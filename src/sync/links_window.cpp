@@ -47,7 +47,14 @@ QString stateText(const SyncFollower& follower, const QString& vehicleNumber)
     if (follower.asking(vehicleNumber))
         return QStringLiteral("wird abgefragt …");
     const QString fault = follower.faultOf(vehicleNumber);
-    return fault.isEmpty() ? QStringLiteral("in Ordnung") : fault;
+    if (!fault.isEmpty())
+        return fault;
+    const int waiting = follower.waitingOf(vehicleNumber);
+    if (waiting == 1)
+        return QStringLiteral("1 neuer Eintrag wartet: nur zum Lesen geöffnet");
+    if (waiting > 1)
+        return QStringLiteral("%1 neue Einträge warten: nur zum Lesen geöffnet").arg(waiting);
+    return QStringLiteral("in Ordnung");
 }
 
 } // namespace

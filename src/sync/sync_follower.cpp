@@ -182,6 +182,7 @@ void SyncFollower::book(const SyncLink& link, const SyncTarget& target,
         return;
     }
     m_lastFault.remove(link.vehicleNumber);
+    m_waiting.insert(link.vehicleNumber, result.waiting);
     QString error;
     if (records != before && !writeSyncState(m_vehicles.dataDir(), state, &error))
         fault(QString(), QStringLiteral("Der Stand der Verknüpfungen kann nicht gespeichert "

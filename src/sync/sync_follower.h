@@ -68,6 +68,8 @@ public:
     {
         return m_lastFault.value(vehicleNumber).cause;
     }
+    // How many new entries of the link's last round wait for the data to be writable.
+    int waitingOf(const QString& vehicleNumber) const { return m_waiting.value(vehicleNumber); }
     const SpritmonitorSettings& spritmonitorSettings() const { return m_spritmonitor; }
     // Stops listing a change of a link (see ignoreChange); false with the
     // message when the state cannot be written, or in read-only mode.
@@ -132,5 +134,6 @@ private:
         QString cause;
     };
     QHash<QString, Fault> m_lastFault;
+    QHash<QString, int> m_waiting;
     QHash<QString, QList<SyncChange>> m_changes;
 };

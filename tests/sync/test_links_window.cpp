@@ -34,6 +34,7 @@ class TestLinksWindow : public QObject {
 private Q_SLOTS:
     void linkAndUnlink();
     void readOnlyLinksNothing();
+    void readOnlyShowsWhatWaits();
     void takeOverAndIgnore();
     void linkSpritmonitorVehicle();
     void fromTheVehicleWindow();
@@ -85,6 +86,23 @@ void TestLinksWindow::readOnlyLinksNothing()
     window.open();
     QVERIFY2(prompts.finished(), qPrintable(prompts.problems()));
     QVERIFY(!QFile::exists(syncLinksPath(linked.env.context.paths.dataDir)));
+}
+
+void TestLinksWindow::readOnlyShowsWhatWaits()
+{
+    Linked linked;
+    linked.writeSource(fuelioEntries(3));
+    linked.vehicles.setReadOnly(true);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
+    follower.start();
+    LinksWindow window(linked.env.context, linked.vehicles, follower);
+    linked.env.prompts.expectModal("LinksWindow", [&](QDialog& shown) {
+        QCOMPARE(shown.findChild<QTableWidget*>("LinkTable")->item(0, 3)->text(),
+                 "3 neue Einträge warten: nur zum Lesen geöffnet");
+    });
+    window.open();
+    QVERIFY2(linked.env.prompts.finished(), qPrintable(linked.env.prompts.problems()));
+    QCOMPARE(linked.bookingLines(), QStringList());
 }
 
 void TestLinksWindow::takeOverAndIgnore()

@@ -183,6 +183,7 @@ void TestSpritmonitorFollower::readOnlyWaits()
     QCOMPARE(following.status->at(0).at(0).toString(),
              "121 neue Einträge von Spritmonitor (GÖ-TV 77) warten: die Daten sind nur zum "
              "Lesen geöffnet");
+    QCOMPARE(following.follower->waitingOf("1"), 121);
     QCOMPARE(following.linked.bookingLines(), QStringList());
     QVERIFY(!QFile::exists(syncStatePath(following.dataDir())));
 }
