@@ -1,8 +1,8 @@
 #include "sync/links_window.h"
 
 #include "store/vehicle_model.h"
-#include "sync/sync_follower.h"
 #include "sync/spritmonitor_link_dialog.h"
+#include "sync/sync_follower.h"
 #include "sync/sync_links.h"
 
 #include <QComboBox>
@@ -91,9 +91,9 @@ void LinksWindow::build()
     m_links = new QTableWidget(0, 4);
     m_links->setObjectName(QStringLiteral("LinkTable"));
     m_links->setAccessibleName(QStringLiteral("Verknüpfungen"));
-    m_links->setHorizontalHeaderLabels(
-        {QStringLiteral("Fahrzeug"), QStringLiteral("Quelle"), QStringLiteral("Datei oder Konto"),
-         QStringLiteral("Stand")});
+    m_links->setHorizontalHeaderLabels({QStringLiteral("Fahrzeug"), QStringLiteral("Quelle"),
+                                        QStringLiteral("Datei oder Konto"),
+                                        QStringLiteral("Stand")});
     // The path or account and the state share what the vehicle and the source leave.
     QHeaderView* header = m_links->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -237,8 +237,8 @@ void LinksWindow::linkSpritmonitor()
     SpritmonitorLinkDialog dialog(m_follower.spritmonitorSettings(), this);
     for (const SyncLink& old : m_follower.links()) {
         if (old.vehicleNumber == chosenVehicle() && old.source == SyncSource::Spritmonitor)
-            dialog.setLink({old.token, old.applicationId, old.spritmonitorVehicle,
-                            old.spritmonitorName});
+            dialog.setLink(
+                {old.token, old.applicationId, old.spritmonitorVehicle, old.spritmonitorName});
     }
     if (m_context.prompts.execModal(dialog) != QDialog::Accepted)
         return;

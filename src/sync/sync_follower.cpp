@@ -223,8 +223,7 @@ bool SyncFollower::ignore(const QString& vehicleNumber, const SyncChange& change
     });
 }
 
-bool SyncFollower::takeOver(const QString& vehicleNumber, const SyncChange& change,
-                            QString* error)
+bool SyncFollower::takeOver(const QString& vehicleNumber, const SyncChange& change, QString* error)
 {
     return settle(vehicleNumber, change, error, [&](SyncRecords& records) {
         return takeOverChange(m_vehicles.dataDir(), vehicleNumber, change, records, error);
@@ -244,8 +243,7 @@ void SyncFollower::raiseMileage(const QString& vehicleNumber, int km)
     }
 }
 
-void SyncFollower::fault(const QString& vehicleNumber, const QString& message,
-                         const QString& cause)
+void SyncFollower::fault(const QString& vehicleNumber, const QString& message, const QString& cause)
 {
     if (m_lastFault.value(vehicleNumber).message == message)
         return;

@@ -1,7 +1,7 @@
 #include "sync/sync_opener.h"
 
-#include "sync/sync_follower.h"
 #include "sync/links_window.h"
+#include "sync/sync_follower.h"
 
 #include <QAction>
 

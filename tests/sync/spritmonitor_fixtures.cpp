@@ -72,8 +72,7 @@ void serveSpritmonitorVehicle(FakeSpritmonitorServer& server)
     server.answer("vehicle/7/tanks.json", kSpritmonitorTanks);
     server.answer("vehicle/7/fuelings.json?limit=50&offset=0", spritmonitorFuelingPage(0, 50));
     server.answer("vehicle/7/fuelings.json?limit=50&offset=50", spritmonitorFuelingPage(50, 100));
-    server.answer("vehicle/7/fuelings.json?limit=50&offset=100",
-                  spritmonitorFuelingPage(100, 120));
+    server.answer("vehicle/7/fuelings.json?limit=50&offset=100", spritmonitorFuelingPage(100, 120));
     server.answer("vehicle/7/costsnotes.json", kSpritmonitorCosts);
 }
 

@@ -11,8 +11,7 @@
 
 inline const SpritmonitorAccount kSpritmonitorAccount{QStringLiteral("geheimer-token-4711"),
                                                       QStringLiteral("app-99")};
-inline const QByteArray kSpritmonitorTanks =
-    R"([{"id":"31","name":"Haupttank","fuelsortid":"7"}])";
+inline const QByteArray kSpritmonitorTanks = R"([{"id":"31","name":"Haupttank","fuelsortid":"7"}])";
 inline const QByteArray kSpritmonitorCosts =
     R"([{"id":"8","date":"02.05.2024","odometer":"12000","costtype":"6","name":"Kfz-Steuer","cost":"120.00","currencyid":"1","note":""}])";
 

@@ -1,6 +1,6 @@
 #include "spritmonitor_fixtures.h"
-#include "sync/sync_follower.h"
 #include "sync/links_window.h"
+#include "sync/sync_follower.h"
 #include "sync/sync_opener.h"
 #include "sync/sync_state.h"
 #include "sync_fixtures.h"
