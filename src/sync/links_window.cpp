@@ -14,9 +14,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 namespace {
+
+constexpr int kHelpTopic = 160;
 
 QPushButton* button(const QString& objectName, const QString& text)
 {
@@ -68,6 +71,9 @@ LinksWindow::LinksWindow(AppContext& context, VehicleModel& vehicles, SyncFollow
     build();
     // Room for a sync file's path and a fault's cause, on the smallest screen too.
     resize(880, 560);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this,
+            [this] { m_context.prompts.showHelp(this, kHelpTopic); });
     connect(&m_follower, &SyncFollower::changesFound, this, [this] { fillChanges(); });
     // An answer arriving while the user picks a change leaves the pick alone.
     connect(&m_follower, &SyncFollower::linkStateChanged, this, [this] {

@@ -1,3 +1,4 @@
+#include "common/help_window.h"
 #include "spritmonitor_fixtures.h"
 #include "sync/links_window.h"
 #include "sync/sync_follower.h"
@@ -9,12 +10,14 @@
 #include "widget_access.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -61,10 +64,17 @@ void TestLinksWindow::linkAndUnlink()
         QCOMPARE(linked.bookingLines().size(), 2);
         click(shown, "UnlinkButton");
         QCOMPARE(table->rowCount(), 0);
+        shown.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     });
     window.open();
     QVERIFY2(prompts.finished(), qPrintable(prompts.problems()));
     QVERIFY(readSyncLinks(linked.env.context.paths.dataDir).isEmpty());
+    QCOMPARE(prompts.helpTopics, QList<int>{160});
+    HelpWindow help;
+    help.setTopic(160);
+    QCOMPARE(help.findChild<QTextBrowser*>("HelpBrowser")->documentTitle(), "Verknüpfungen");
     for (const char* name : {"VehicleChoice", "LinkTable", "LinkFuelioButton",
                              "LinkSpritmonitorButton", "UnlinkButton", "SyncNowButton",
                              "ChangeList", "TakeOverButton", "IgnoreButton", "CloseButton"})
