@@ -55,7 +55,20 @@ SyncFollower::SyncFollower(VehicleModel& vehicles, const Clock& clock,
     connect(&m_schedule, &QTimer::timeout, this, &SyncFollower::askSpritmonitorWhenDue);
 }
 
-SyncFollower::~SyncFollower() = default;
+SyncFollower::~SyncFollower()
+{
+    dropSpritmonitorClients();
+}
+
+void SyncFollower::dropSpritmonitorClients()
+{
+    // A request still on its way is aborted with its client; that answer must
+    // not reach a follower that is going or has read its links afresh.
+    for (const auto& [vehicleNumber, client] : m_clients)
+        client->disconnect(this);
+    m_clients.clear();
+    m_asking.clear();
+}
 
 void SyncFollower::start()
 {
@@ -89,9 +102,7 @@ void SyncFollower::watch()
 
 void SyncFollower::makeSpritmonitorClients()
 {
-    // Links read afresh: an answer still on its way belongs to the old ones.
-    m_clients.clear();
-    m_asking.clear();
+    dropSpritmonitorClients();
     for (const SyncLink& link : m_links) {
         if (link.source != SyncSource::Spritmonitor)
             continue;

@@ -102,6 +102,7 @@ private:
     void askSpritmonitorWhenDue();
     // One client per Spritmonitor link, so an answer or a fault names its link.
     void makeSpritmonitorClients();
+    void dropSpritmonitorClients();
     void spritmonitorAnswered(const QString& vehicleNumber, const ImportReading& reading);
     // Books what `reading` has new for the link and writes the state.
     void book(const SyncLink& link, const SyncTarget& target, const ImportReading& reading);

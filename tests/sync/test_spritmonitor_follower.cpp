@@ -65,6 +65,7 @@ private Q_SLOTS:
     void noNetworkToldOnce();
     void readOnlyWaits();
     void askedByTheHoursAndTheUserOnly();
+    void goneWhileAsked();
 };
 
 void TestSpritmonitorFollower::booksEveryEntryOnce()
@@ -229,6 +230,25 @@ void TestSpritmonitorFollower::askedByTheHoursAndTheUserOnly()
     follower.scheduleTimer().stop();
     QVERIFY(QTest::qWaitFor([&] { return !follower.asking(); }, 5000));
     QCOMPARE(following.linked.bookingLines().size(), 121);
+}
+
+void TestSpritmonitorFollower::goneWhileAsked()
+{
+    FakeSpritmonitorServer server;
+    server.keepSilent("vehicle/7/tanks.json");
+    Following following(spritmonitorSettingsFor(server));
+    following.follower->start();
+    QVERIFY(QTest::qWaitFor([&] { return server.requests.size() == 1; }, 5000));
+    QVERIFY(following.follower->asking());
+    // The links read afresh while the answer is awaited: the old request is
+    // dropped and the vehicle asked again.
+    following.follower->start();
+    QVERIFY(QTest::qWaitFor([&] { return server.requests.size() == 2; }, 5000));
+    // The program ends while it is awaited.
+    following.follower.reset();
+    QTest::qWait(300);
+    QCOMPARE(following.faults->size(), 0);
+    QCOMPARE(following.linked.bookingLines(), QStringList());
 }
 
 int runSpritmonitorFollowerTests(int argc, char** argv)
