@@ -76,7 +76,6 @@ void TarvoApp::createWindows()
     m_pathInfoWindow = std::make_unique<PathInfoWindow>(m_context);
     m_residualValueWindow = std::make_unique<ResidualValueWindow>(m_context, m_vehicleWindow.get());
     m_tyreWindow = std::make_unique<TyreWindow>(m_context, m_vehicleWindow.get());
-    m_logbookWindow = std::make_unique<LogbookWindow>(m_context, m_vehicleWindow.get());
     m_taxCalculatorWindow = std::make_unique<TaxCalculatorWindow>(m_context, m_vehicleWindow.get());
     const VehicleWindowActions& actions = m_vehicleWindow->actions();
     m_online = std::make_unique<OnlineOpener>(m_context, parent, actions.searchUpdates,
@@ -101,8 +100,6 @@ void TarvoApp::createWindows()
     m_sync =
         std::make_unique<SyncOpener>(m_context, *m_vehicleModel, parent, actions.links,
                                      [parent](const QString& text) { parent->showStatus(text); });
-    connect(m_logbookWindow.get(), &LogbookWindow::settingsRequested, m_companyCar.get(),
-            &CompanyCarOpener::editSettings);
 }
 
 template <typename Window> Window& TarvoApp::madeOnFirstUse(std::unique_ptr<Window>& window)
@@ -110,6 +107,16 @@ template <typename Window> Window& TarvoApp::madeOnFirstUse(std::unique_ptr<Wind
     if (!window)
         window = std::make_unique<Window>(m_context, m_vehicleWindow.get());
     return *window;
+}
+
+LogbookWindow& TarvoApp::logbookWindow()
+{
+    if (!m_logbookWindow) {
+        madeOnFirstUse(m_logbookWindow);
+        connect(m_logbookWindow.get(), &LogbookWindow::settingsRequested, m_companyCar.get(),
+                &CompanyCarOpener::editSettings);
+    }
+    return *m_logbookWindow;
 }
 
 void TarvoApp::wireWindows()
@@ -145,7 +152,7 @@ void TarvoApp::wireWindows()
     wire(actions.tyres,
          [this] { openTyresForShownVehicle(m_context, m_vehicleModel->shown(), *m_tyreWindow); });
     wire(actions.logbook, [this] {
-        openLogbookWindow(m_context, *m_logbookWindow, *m_vehicleModel, m_vehicleWindow.get());
+        openLogbookWindow(m_context, logbookWindow(), *m_vehicleModel, m_vehicleWindow.get());
     });
     wire(actions.taxCalculator,
          [this] { openTaxCalculator(m_context, *m_vehicleModel, *m_taxCalculatorWindow); });

@@ -53,6 +53,8 @@ private:
     void createWindows(); // every window after the vehicle window
     void wireWindows();
     template <typename Window> Window& madeOnFirstUse(std::unique_ptr<Window>& window);
+    // Made on first use, and then wired to the company car comparison's settings.
+    LogbookWindow& logbookWindow();
 
     AppContext& m_context;
     std::unique_ptr<VehicleModel> m_vehicleModel;
@@ -62,7 +64,7 @@ private:
     std::unique_ptr<EvaluationWindow> m_evaluationWindow;
     std::unique_ptr<ResidualValueWindow> m_residualValueWindow;
     std::unique_ptr<TyreWindow> m_tyreWindow;
-    std::unique_ptr<LogbookWindow> m_logbookWindow;
+    std::unique_ptr<LogbookWindow> m_logbookWindow; // made when first opened, as the three below
     std::unique_ptr<TaxCalculatorWindow> m_taxCalculatorWindow;
     // Charts, total costs and import are made when first opened, so that a start
     // does not pay for windows the user may never open.

@@ -148,7 +148,8 @@ void ChartsWindow::offerChartsOfSelection()
     model->item(m_chart->findData(int(ChartKind::Fleet)))->setEnabled(fleet);
     if (!fleet && chosenChart() == ChartKind::Fleet)
         m_chart->setCurrentIndex(m_chart->findData(int(ChartKind::MonthlyCosts)));
-    offerEnergies(energyUnits(chartSources(m_subject.dataDir, chosen, m_vehicles)));
+    m_sources = chartSources(m_subject.dataDir, chosen, m_vehicles);
+    offerEnergies(energyUnits(m_sources));
     m_chart->setItemText(m_chart->findData(int(ChartKind::UnitPrice)),
                          chartName(ChartKind::UnitPrice, litresOnly()));
 }
@@ -203,8 +204,7 @@ void ChartsWindow::redraw()
     m_energy->setVisible(energyChart && m_units.size() > 1);
     QChart* chart = nullptr;
     const bool done = runGuarded(m_context.prompts, this, [&] {
-        chart = yearChart(kind, chartSources(m_subject.dataDir, chosen, m_vehicles),
-                          chosen.year.toInt(),
+        chart = yearChart(kind, m_sources, chosen.year.toInt(),
                           chartTitle(kind, chosen.plate, chosen.year, litresOnly()),
                           m_context.clock, chosenUnit());
     });

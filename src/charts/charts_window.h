@@ -63,6 +63,9 @@ private:
     AppContext& m_context;
     ChartsSubject m_subject;
     QList<VehicleChoice> m_vehicles;
+    // The booking files of the selection, found again whenever it changes;
+    // every chart of it is drawn from them.
+    QList<ChartSource> m_sources;
     QComboBox* m_vehicle = nullptr;
     QComboBox* m_year = nullptr;
     QComboBox* m_chart = nullptr;

@@ -25,11 +25,6 @@ TotalCostRow rowOf(const QString& label, const AnnualEvaluation& evaluation)
             orZero(figures.consumption, formatFixedPoint(0, 1, 1))};
 }
 
-bool onlyLiquidFuel(const QList<EnergyKind>& energies)
-{
-    return energies == QList<EnergyKind>{EnergyKind::LiquidFuel};
-}
-
 // What one energy cost and used over some years, added up year by year.
 struct EnergySums {
     qint64 cents = 0;
@@ -49,11 +44,11 @@ QStringList energyFigures(const EnergySums& sums, int km)
 {
     // In tenths of a cent: a plug-in hybrid's electricity is often less than a cent a km.
     const QString perKm = formatFixedPoint(km > 0 ? roundedQuotient(sums.cents * 10, km) : 0, 3, 3);
-    const QString consumption =
+    const std::optional<qint64> per100Km =
         sums.countedKm > 0
-            ? formatFixedPoint(roundedQuotient(sums.countedQuantity * 10, sums.countedKm), 2, 1)
-            : QStringLiteral("–");
-    return {formatCents(sums.cents), perKm, consumption};
+            ? std::optional(roundedQuotient(sums.countedQuantity * 10, sums.countedKm))
+            : std::nullopt;
+    return {formatCents(sums.cents), perKm, consumptionText(per100Km)};
 }
 
 } // namespace

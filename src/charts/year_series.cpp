@@ -23,15 +23,14 @@ QList<VehicleFuelSeries> energySeries(const ChartSource& source, int year)
     const QList<EnergyKind> energies = vehicleEnergies(source.fuel);
     const QList<QList<EnergyFillUp>> histories =
         energyHistories(source.dataDir, source.vehicleNumber, year, int(energies.size()));
+    const VehicleEnergyYear energyYear = energyYearOf(histories, source.fuel, year);
     const QDate first(year, 1, 1);
     const QDate last(year, 12, 31);
     QList<VehicleFuelSeries> series;
-    for (qsizetype i = 0; i < energies.size(); ++i) {
-        const PeriodConsumption period =
-            periodConsumption(histories[i], consumptionMethod(energies[i]), first, last);
+    for (qsizetype i = 0; i < energies.size(); ++i)
         series.append({source.vehicleNumber, source.plate, unitOf(energies[i]),
-                       consumptionPoints(period), unitPricePoints(histories[i], first, last)});
-    }
+                       consumptionPoints(energyYear.periods[i]),
+                       unitPricePoints(histories[i], first, last)});
     return series;
 }
 
@@ -61,15 +60,6 @@ YearSeries evaluateYearSeries(const QList<ChartSource>& sources, int year, const
     }
     series.total = euros(result.total);
     return series;
-}
-
-QList<EnergyUnit> YearSeries::units() const
-{
-    QList<EnergyUnit> found;
-    for (const VehicleFuelSeries& vehicle : vehicles)
-        if (!found.contains(vehicle.unit))
-            found.append(vehicle.unit);
-    return found;
 }
 
 double YearSeries::averageOf(FuelPoints VehicleFuelSeries::*points, EnergyUnit unit) const

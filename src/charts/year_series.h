@@ -34,8 +34,6 @@ struct YearSeries {
     // in the order of the files.
     QList<VehicleFuelSeries> vehicles;
 
-    // The units of those series, each once, in their order.
-    QList<EnergyUnit> units() const;
     // The averages of the points of all series in `unit`: the counted
     // quantity over the counted km, which for one vehicle is the year's
     // consumption as the evaluation window shows it (per 100 km), and the

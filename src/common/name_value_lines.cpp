@@ -1,5 +1,6 @@
 #include "common/name_value_lines.h"
 
+#include "common/conversions.h"
 #include "common/text_file.h"
 
 #include <QFile>
@@ -19,6 +20,26 @@ QString valueOf(const QString& line)
 bool sameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+void readBoundedNumber(const QString& text, int min, int max, int& value)
+{
+    int number = 0;
+    if (tryStrToInt(text, number) && number >= min && number <= max)
+        value = number;
+}
+
+QString yesNoText(bool on)
+{
+    return on ? QStringLiteral("ja") : QStringLiteral("nein");
+}
+
+void readYesNo(const QString& text, bool& value)
+{
+    if (sameName(text, yesNoText(true)))
+        value = true;
+    else if (sameName(text, yesNoText(false)))
+        value = false;
 }
 
 bool writeNameValues(const QString& path, const QList<NameValue>& values, QString* error)

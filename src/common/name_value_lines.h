@@ -14,6 +14,15 @@ QString nameOf(const QString& line);
 QString valueOf(const QString& line);
 bool sameName(const QString& a, const QString& b);
 
+// Values typed by hand are taken only when valid: otherwise `value` keeps the
+// preset it holds.
+// A whole number from min to max.
+void readBoundedNumber(const QString& text, int min, int max, int& value);
+// "ja" or "nein", without regard to case.
+void readYesNo(const QString& text, bool& value);
+// "ja" or "nein", as a switch is written.
+QString yesNoText(bool on);
+
 using NameValue = std::pair<QString, QString>;
 
 // Sets `values` in the file at `path`, atomically: each where its name stood

@@ -15,10 +15,14 @@ const QString kChargingNote =
 const QString kMixedFleetNote = QStringLiteral(
     "Fuhrpark: Verbrauch nur bei Fahrzeugen einer Einheit, nie Liter und kWh zusammen.");
 
+} // namespace
+
 QString consumptionText(const std::optional<qint64>& hundredths)
 {
     return hundredths ? formatFixedPoint(*hundredths, 2, 1) : kNone;
 }
+
+namespace {
 
 QString fullToFullText(const PeriodConsumption& period, EnergyUnit unit)
 {
@@ -29,6 +33,11 @@ QString fullToFullText(const PeriodConsumption& period, EnergyUnit unit)
 }
 
 } // namespace
+
+bool onlyLiquidFuel(const QList<EnergyKind>& energies)
+{
+    return energies == QList<EnergyKind>{EnergyKind::LiquidFuel};
+}
 
 QString placePriceText(const QList<PlacePrice>& places, EnergyUnit unit)
 {
@@ -94,11 +103,6 @@ QString noteFor(const QList<EnergyKind>& energies)
     return sentences.join(u' ');
 }
 
-bool onlyLiquidFuel(const QList<EnergyKind>& energies)
-{
-    return energies == QList<EnergyKind>{EnergyKind::LiquidFuel};
-}
-
 // The periods of several vehicles added into one: the counted spans and what
 // was bought, with the quotients made anew from the sums.
 PeriodConsumption summed(const QList<PeriodConsumption>& periods)
@@ -140,18 +144,24 @@ QString energyName(EnergyKind kind)
     return {};
 }
 
-VehicleEnergyYear vehicleEnergyYear(const QString& dataDir, const QString& vehicleNumber,
-                                    const QString& fuelText, int year)
+VehicleEnergyYear energyYearOf(const QList<QList<EnergyFillUp>>& histories, const QString& fuelText,
+                               int year)
 {
     VehicleEnergyYear result;
     result.energies = vehicleEnergies(fuelText);
     result.names = energyNames(fuelText);
-    const QList<QList<EnergyFillUp>> histories =
-        energyHistories(dataDir, vehicleNumber, year, int(result.energies.size()));
     for (qsizetype i = 0; i < result.energies.size(); ++i)
         result.periods << periodConsumption(histories[i], consumptionMethod(result.energies[i]),
                                             QDate(year, 1, 1), QDate(year, 12, 31));
     return result;
+}
+
+VehicleEnergyYear vehicleEnergyYear(const QString& dataDir, const QString& vehicleNumber,
+                                    const QString& fuelText, int year)
+{
+    const qsizetype energies = vehicleEnergies(fuelText).size();
+    return energyYearOf(energyHistories(dataDir, vehicleNumber, year, int(energies)), fuelText,
+                        year);
 }
 
 EnergyView vehicleEnergyView(const VehicleEnergyYear& vehicle)

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // One row of the three energy figures with their captions.
 struct EnergyFigureRow {
     QString consumptionCaption;
@@ -73,9 +75,20 @@ struct VehicleEnergyYear {
 
 ConsumptionMethod consumptionMethod(EnergyKind kind);
 
+// Whether the vehicle runs on liquid fuel alone, the one case that keeps the
+// figures in litres.
+bool onlyLiquidFuel(const QList<EnergyKind>& energies);
+
+// A consumption in hundredths per 100 km as shown, "6,2"; "–" without one.
+QString consumptionText(const std::optional<qint64>& hundredths);
+
 // The name of an energy in captions: "Kraftstoff", "Erdgas", "Wasserstoff", "Strom".
 QString energyName(EnergyKind kind);
 
+// The year (from January to December) of each energy of the vehicle with this
+// fuel text, from the histories of its energies (energyHistories()).
+VehicleEnergyYear energyYearOf(const QList<QList<EnergyFillUp>>& histories, const QString& fuelText,
+                               int year);
 // The year (from January to December) of each energy of the vehicle with this
 // fuel text, from its booking files in `dataDir`.
 VehicleEnergyYear vehicleEnergyYear(const QString& dataDir, const QString& vehicleNumber,

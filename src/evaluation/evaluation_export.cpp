@@ -1,5 +1,7 @@
 #include "evaluation/evaluation_export.h"
 
+#include "bookings/fill_up.h"
+
 QString evaluationExportPath(const QString& dataDir, const QString& year,
                              const QString& vehicleNumber)
 {
@@ -14,9 +16,9 @@ QStringList figureHeaders(EnergyUnit unit)
 {
     const QString text = unitText(unit);
     if (unit == EnergyUnit::Litre)
-        return {QStringLiteral("Verbrauch L/100Km"), QStringLiteral("Literpreis"),
+        return {QStringLiteral("Verbrauch L/100Km"), unitPriceCaption(unit),
                 QStringLiteral("Liter gesamt")};
-    return {QStringLiteral("Verbrauch %1/100Km").arg(text), QStringLiteral("Preis/") + text,
+    return {QStringLiteral("Verbrauch %1/100Km").arg(text), unitPriceCaption(unit),
             text + QStringLiteral(" gesamt")};
 }
 

@@ -1,5 +1,7 @@
 #include "evaluation/evaluation_print.h"
 
+#include "bookings/fill_up.h"
+
 #include <algorithm>
 
 namespace {
@@ -77,12 +79,6 @@ int drawGridRow(PrintDocument& doc, const PrintUnits& units, const PrintFont& fo
     return x;
 }
 
-QString priceCaptionOf(EnergyUnit unit)
-{
-    return unit == EnergyUnit::Litre ? QStringLiteral("Literpreis")
-                                     : QStringLiteral("Preis/") + unitText(unit);
-}
-
 } // namespace
 
 QString evaluationPrintTitle(const QString& plate, const QString& year)
@@ -95,7 +91,7 @@ QString evaluationSummaryLine(const EvaluationBoxes& boxes, const QString& co2Un
 {
     const EvaluationFigures& f = boxes.figures;
     const QString unit = unitText(boxes.unit);
-    const QString priceCaption = priceCaptionOf(boxes.unit);
+    const QString priceCaption = unitPriceCaption(boxes.unit);
     return QStringLiteral("Laufleistung: ") + f.km + QStringLiteral("   Kosten/Km: ") +
            f.costPerKm + QStringLiteral("€   Verbrauch: ") + f.consumption + unit +
            QStringLiteral("/100Km   ") + priceCaption + QStringLiteral(": ") + f.litrePrice +
@@ -109,7 +105,7 @@ QStringList evaluationMoreLines(const EvaluationBoxes& boxes)
     for (const EnergyFigureRow& energy : boxes.otherEnergies) {
         const QString unit = unitText(energy.unit);
         lines << energy.energy + QStringLiteral(": Verbrauch: ") + energy.consumption + unit +
-                     QStringLiteral("/100Km   ") + priceCaptionOf(energy.unit) +
+                     QStringLiteral("/100Km   ") + unitPriceCaption(energy.unit) +
                      QStringLiteral(": ") + energy.price +
                      QStringLiteral("€   Verbrauch gesamt: ") + energy.quantity + unit;
     }

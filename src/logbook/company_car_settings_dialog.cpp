@@ -82,11 +82,6 @@ std::optional<int> optionalNumberOf(const QLineEdit* edit, int max)
     return numberOf(edit, 0, max);
 }
 
-QString optionalText(const std::optional<int>& value)
-{
-    return value ? QString::number(*value) : QString();
-}
-
 QString amountText(qint64 cents)
 {
     return cents == 0 ? QString() : formatCents(cents);

@@ -54,12 +54,9 @@ QList<QStringList> logbookExportRows(const QList<LoggedTrip>& trips)
                      t.purpose,
                      t.partner,
                      t.note,
-                     trip.entered().toString(QStringLiteral("dd.MM.yyyy HH:mm")),
-                     trip.corrected()
-                         ? trip.versions.last().written.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
-                         : QString(),
-                     trip.cancelled ? trip.cancelledAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
-                                    : QString(),
+                     logbookTimeText(trip.entered()),
+                     trip.corrected() ? logbookTimeText(trip.versions.last().written) : QString(),
+                     trip.cancelled ? logbookTimeText(trip.cancelledAt) : QString(),
                      yes(trip.late),
                      trip.kmFromPrevious > 0 ? QString::number(trip.kmFromPrevious) : QString(),
                      trip.kmFromPrevious < 0 ? QString::number(-trip.kmFromPrevious) : QString(),

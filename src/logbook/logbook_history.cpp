@@ -7,11 +7,6 @@
 
 namespace {
 
-QString timeText(const QDateTime& at)
-{
-    return at.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-}
-
 // The named fields of a wording, as the user typed them.
 QList<std::pair<QString, QString>> namedFields(const TripContent& t)
 {
@@ -41,7 +36,7 @@ QString tripHistoryHtml(const LoggedTrip& trip)
             first << value.toHtmlEscaped();
     QStringList lines{QStringLiteral("Fahrt Nr. %1, eingetragen am %2: %3")
                           .arg(trip.number)
-                          .arg(timeText(trip.entered()), first.join(QStringLiteral(", ")))};
+                          .arg(logbookTimeText(trip.entered()), first.join(QStringLiteral(", ")))};
     for (qsizetype v = 1; v < trip.versions.size(); ++v) {
         const auto before = namedFields(trip.versions[v - 1].content);
         const auto after = namedFields(trip.versions[v].content);
@@ -52,11 +47,11 @@ QString tripHistoryHtml(const LoggedTrip& trip)
                                .arg(before[f].first, shown(before[f].second),
                                     shown(after[f].second));
         lines << QStringLiteral("korrigiert am %1: %2")
-                     .arg(timeText(trip.versions[v].written),
+                     .arg(logbookTimeText(trip.versions[v].written),
                           changes.isEmpty() ? QStringLiteral("ohne Änderung")
                                             : changes.join(QStringLiteral("; ")));
     }
     if (trip.cancelled)
-        lines << QStringLiteral("storniert am %1").arg(timeText(trip.cancelledAt));
+        lines << QStringLiteral("storniert am %1").arg(logbookTimeText(trip.cancelledAt));
     return lines.join(QStringLiteral("<br>"));
 }

@@ -2,23 +2,23 @@
 
 #include "common/conversions.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 namespace {
 
-QString sha256Hex(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
 // The date a line that is no record was written, when its second field tells it.
 QString writtenDateOfLine(const QString& line, int lineNumber)
 {
-    const QDateTime written =
-        QDateTime::fromString(line.section(u';', 1, 1), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    const QDateTime written = QDateTime::fromString(line.section(u';', 1, 1), kLogbookTimeFormat);
     return written.isValid() ? formatDate(written.date())
                              : QStringLiteral("unbekanntem Datum (Zeile %1)").arg(lineNumber);
+}
+
+// The line is a "Rest" record naming `cutOff` by its checksum.
+bool namesCutOffLine(const std::optional<ParsedLogbookLine>& line, const QByteArray& cutOff)
+{
+    return line && line->record.kind == LogbookEntryKind::Remnant &&
+           line->record.trip.note == sha256Hex(cutOff);
 }
 
 } // namespace
@@ -66,21 +66,20 @@ bool LogbookJournal::load(QString* error)
         m_firstUnfitting = int(m_records.size());
         m_changedWarning = logbookChangedMessage(date);
     };
+    QList<std::optional<ParsedLogbookLine>> parsedLines;
+    parsedLines.reserve(lines.size());
+    for (const QByteArray& line : lines)
+        parsedLines << parseLogbookRecord(QString::fromUtf8(line));
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = QString::fromUtf8(lines[i]);
         // A line cut off mid-write stands before the "Rest" record that names
         // it by its checksum; it may even look like a whole record.
-        if (const auto next = i + 1 < lines.size()
-                                  ? parseLogbookRecord(QString::fromUtf8(lines[i + 1]))
-                                  : std::nullopt;
-            next && next->record.kind == LogbookEntryKind::Remnant &&
-            next->record.trip.note == sha256Hex(lines[i])) {
-            pendingRemnant = next->record.trip.note;
+        if (i + 1 < lines.size() && namesCutOffLine(parsedLines[i + 1], lines[i])) {
+            pendingRemnant = parsedLines[i + 1]->record.trip.note;
             continue;
         }
-        const auto parsed = parseLogbookRecord(line);
+        const auto& parsed = parsedLines[i];
         if (!parsed) {
-            unfitting(writtenDateOfLine(line, i + 1));
+            unfitting(writtenDateOfLine(QString::fromUtf8(lines[i]), i + 1));
             continue;
         }
         const LogbookRecord& record = parsed->record;

@@ -37,11 +37,6 @@ constexpr Column kColumns[] = {
     {"Notiz", false}, {"Eingetragen", true}};
 constexpr int kColumnCount = int(std::size(kColumns));
 
-QString dateTimeText(const QDateTime& at)
-{
-    return at.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-}
-
 QStringList cellsOf(const TripContent& t)
 {
     const QLocale locale;
@@ -163,7 +158,7 @@ private:
     {
         const QList<bool> none(kColumnCount, false);
         QStringList cells = cellsOf(trip.current());
-        cells << dateTimeText(trip.entered());
+        cells << logbookTimeText(trip.entered());
         // A cancelled trip stays in the list, every value struck through.
         blocks.append({cells, QList<bool>(kColumnCount - 1, trip.cancelled), {}, false});
         // Each earlier wording, its values that a later one changed struck through.
@@ -174,7 +169,7 @@ private:
             for (int c = 0; c < old.size(); ++c)
                 struck[c] = old[c] != next[c];
             blocks.append({old + QStringList{QStringLiteral("geändert am\n") +
-                                             dateTimeText(trip.versions[v + 1].written)},
+                                             logbookTimeText(trip.versions[v + 1].written)},
                            struck,
                            {},
                            false});

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kFieldCount = 13;
-const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 const QString kMonthFormat = QStringLiteral("MM.yyyy");
 
@@ -58,6 +57,11 @@ std::optional<TripKind> tripKindFromText(const QString& text)
     return std::nullopt;
 }
 
+QString logbookTimeText(const QDateTime& at)
+{
+    return at.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
 QString escapeLogbookText(const QString& text)
 {
     QString out;
@@ -98,7 +102,7 @@ QString unescapeLogbookText(const QString& text)
 
 QString logbookRecordBody(const LogbookRecord& r)
 {
-    QStringList fields{QString::number(r.number), r.written.toString(kTimeFormat),
+    QStringList fields{QString::number(r.number), r.written.toString(kLogbookTimeFormat),
                        kEntryKindTexts[size_t(r.kind)],
                        r.refersTo > 0 ? QString::number(r.refersTo) : QString()};
     if (hasTrip(r.kind)) {
@@ -116,10 +120,14 @@ QString logbookRecordBody(const LogbookRecord& r)
     return fields.join(u';');
 }
 
+QString sha256Hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
 QString logbookChainHash(const QString& previousHash, const QString& body)
 {
-    const QByteArray bytes = (previousHash + u';' + body).toUtf8();
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    return sha256Hex((previousHash + u';' + body).toUtf8());
 }
 
 QString formatLogbookRecord(const LogbookRecord& record)
@@ -136,7 +144,7 @@ std::optional<ParsedLogbookLine> parseLogbookRecord(const QString& line)
     LogbookRecord& r = parsed.record;
     const auto number = wholeNumber(f[0]);
     const auto kind = entryKindFromText(f[2]);
-    r.written = QDateTime::fromString(f[1], kTimeFormat);
+    r.written = QDateTime::fromString(f[1], kLogbookTimeFormat);
     if (!number || !kind || !r.written.isValid())
         return std::nullopt;
     r.number = *number;

@@ -50,6 +50,12 @@ struct LogbookRecord {
     QString hash;
 };
 
+// How "Geschrieben" is written: local time, yyyy-MM-ddTHH:mm:ss.
+inline const QString kLogbookTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+
+// A record's time as the logbook shows it: dd.MM.yyyy HH:mm.
+QString logbookTimeText(const QDateTime& at);
+
 // 64 zeros: what the first record chains from.
 inline const QString kLogbookStartHash = QString(64, u'0');
 
@@ -61,6 +67,8 @@ QString unescapeLogbookText(const QString& text);
 
 // The line without its checksum (and without the ";" before it).
 QString logbookRecordBody(const LogbookRecord& record);
+// SHA-256 of the bytes, as 64 lower-case hex digits.
+QString sha256Hex(const QByteArray& bytes);
 // SHA-256 hex of previous hash + ";" + body, as UTF-8.
 QString logbookChainHash(const QString& previousHash, const QString& body);
 // The whole line, without line end; `record.hash` is written as it is.

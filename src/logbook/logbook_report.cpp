@@ -28,6 +28,13 @@ QStringList reportRow(const QString& period, const MonthUsage& m)
             kmFigure(total)};
 }
 
+// "Januar: dienstlich 300 km (75,0 %), privat 40 km (10,0 %), ..., gesamt 400 km"
+QString reportSentence(const QStringList& r)
+{
+    return QStringLiteral("%1: dienstlich %2 (%3), privat %4 (%5), Arbeitsweg %6 (%7), gesamt %8")
+        .arg(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
+}
+
 } // namespace
 
 QList<QStringList> reportRows(const YearUsage& usage)
@@ -43,22 +50,13 @@ QStringList reportLines(const YearUsage& usage)
 {
     QStringList lines;
     for (const QStringList& r : reportRows(usage))
-        lines << QStringLiteral("%1: dienstlich %2 (%3), privat %4 (%5), Arbeitsweg %6 (%7), "
-                                "gesamt %8")
-                     .arg(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
+        lines << reportSentence(r);
     return lines;
 }
 
 QString logbookSummaryLine(const YearUsage& usage, const LogbookFlagCounts& flags)
 {
-    const MonthUsage total = usage.total();
-    const qint64 all = total.totalKm();
-    QString line = QStringLiteral("%1: dienstlich %2 (%3), privat %4 (%5), Arbeitsweg %6 (%7), "
-                                  "gesamt %8")
-                       .arg(QString::number(usage.year), kmFigure(total.businessKm),
-                            shareText(total.businessKm, all), kmFigure(total.privateKm),
-                            shareText(total.privateKm, all), kmFigure(total.commuteKm),
-                            shareText(total.commuteKm, all), kmFigure(all));
+    const QString line = reportSentence(reportRow(QString::number(usage.year), usage.total()));
     if (flags.total() == 0)
         return line + QStringLiteral("; keine Hinweise");
     QStringList parts;

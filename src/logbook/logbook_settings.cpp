@@ -24,8 +24,6 @@ const QString kDownPaymentKey = QStringLiteral("Leasing-Sonderzahlung");
 const QString kLeaseMonthsKey = QStringLiteral("Leasinglaufzeit Monate");
 const QString kCategoriesKey = QStringLiteral("Kostenarten");
 
-const QString kYes = QStringLiteral("ja");
-const QString kNo = QStringLiteral("nein");
 const QString kPerMonth = QStringLiteral("Monat");
 const QString kPerTripDay = QStringLiteral("Fahrtag");
 const QString kOwner = QStringLiteral("Unternehmer");
@@ -42,13 +40,6 @@ void readAmount(const QString& text, qint64& cents)
     const std::optional<qint64> value = tryParseFixed(text, kCentDigits, kFileDecimalMark);
     if (value && *value >= 0)
         cents = *value;
-}
-
-void readNumber(const QString& text, int min, int max, int& value)
-{
-    int number = 0;
-    if (tryStrToInt(text, number) && number >= min && number <= max)
-        value = number;
 }
 
 void readOptionalNumber(const QString& text, std::optional<int>& value)
@@ -75,11 +66,6 @@ QString amountText(qint64 cents)
     return formatFixedPoint(cents, kCentDigits, 2).replace(u'.', kFileDecimalMark);
 }
 
-QString optionalText(const std::optional<int>& value)
-{
-    return value ? QString::number(*value) : QString();
-}
-
 // The categories named in the file, in the program's order; names are matched
 // without regard to case, and names that are no category are dropped.
 QStringList readCategories(const QString& text)
@@ -99,7 +85,7 @@ void readLine(const QString& line, LogbookSettings& s)
     const QString name = nameOf(line);
     const QString value = valueOf(line);
     if (sameName(name, kKeepKey))
-        readChoice(value, kYes, true, kNo, false, s.keepLogbook);
+        readYesNo(value, s.keepLogbook);
     else if (sameName(name, kListPriceKey))
         readAmount(value, s.listPriceCents);
     else if (sameName(name, kAcquiredKey))
@@ -109,7 +95,7 @@ void readLine(const QString& line, LogbookSettings& s)
     else if (sameName(name, kRangeKey))
         readOptionalNumber(value, s.electricRangeKm);
     else if (sameName(name, kCommuteKmKey))
-        readNumber(value, 0, kMaxCommuteKm, s.commuteKm);
+        readBoundedNumber(value, 0, kMaxCommuteKm, s.commuteKm);
     else if (sameName(name, kCommuteMethodKey))
         readChoice(value, kPerMonth, CommuteMethod::PerMonth, kPerTripDay,
                    CommuteMethod::PerTripDay, s.commuteMethod);
@@ -120,18 +106,23 @@ void readLine(const QString& line, LogbookSettings& s)
     else if (sameName(name, kPurchaseKey))
         readAmount(value, s.purchasePriceCents);
     else if (sameName(name, kLifeKey))
-        readNumber(value, 1, kMaxUsefulLifeYears, s.usefulLifeYears);
+        readBoundedNumber(value, 1, kMaxUsefulLifeYears, s.usefulLifeYears);
     else if (sameName(name, kLeaseRateKey))
         readAmount(value, s.leaseRateCents);
     else if (sameName(name, kDownPaymentKey))
         readAmount(value, s.leaseDownPaymentCents);
     else if (sameName(name, kLeaseMonthsKey))
-        readNumber(value, 1, kMaxLeaseMonths, s.leaseMonths);
+        readBoundedNumber(value, 1, kMaxLeaseMonths, s.leaseMonths);
     else if (sameName(name, kCategoriesKey))
         s.costCategories = readCategories(value);
 }
 
 } // namespace
+
+QString optionalText(const std::optional<int>& value)
+{
+    return value ? QString::number(*value) : QString();
+}
 
 QStringList LogbookSettings::defaultCostCategories()
 {
@@ -163,7 +154,7 @@ bool writeLogbookSettings(const QString& path, const LogbookSettings& s, QString
     const bool owner = s.user == CarUser::BusinessOwner;
     return writeNameValues(
         path,
-        {{kKeepKey, s.keepLogbook ? kYes : kNo},
+        {{kKeepKey, yesNoText(s.keepLogbook)},
          {kListPriceKey, amountText(s.listPriceCents)},
          {kAcquiredKey, s.acquired.isValid() ? formatDate(s.acquired) : QString()},
          {kCo2Key, optionalText(s.co2GramsPerKm)},

@@ -66,6 +66,9 @@ struct LogbookSettings {
     bool operator==(const LogbookSettings&) const = default;
 };
 
+// A number as a field or the file shows it; empty when none is given.
+QString optionalText(const std::optional<int>& value);
+
 // "FahrtenbuchKfz" + vehicle number + ".ini" in the data folder; empty when the
 // vehicle number cannot be part of a file name.
 QString logbookSettingsPath(const QString& dataDir, const QString& vehicleNumber);

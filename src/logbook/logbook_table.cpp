@@ -63,7 +63,7 @@ void LogbookTable::showTrips(const QList<LoggedTrip>& trips)
             formatDate(t.date), locale.toString(t.kmStart), locale.toString(t.kmEnd),
             locale.toString(t.km()), locale.toString(runningKm), tripKindText(t.kind),
             tripFlagTexts(trip).join(QStringLiteral(", ")), t.destination, t.purpose, t.partner,
-            trip.entered().toString(QStringLiteral("dd.MM.yyyy HH:mm"))});
+            logbookTimeText(trip.entered())});
         for (int c : kTextColumns)
             item->setToolTip(c, item->text(c));
         for (int c : {2, 3, 4, 5})

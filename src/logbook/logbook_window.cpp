@@ -144,16 +144,20 @@ void LogbookWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    reload(true);
-    fillYears();
+    QString error;
+    if (!m_journal.load(&error))
+        m_context.prompts.error(this, logbookUnreadableMessage(error));
+    showNotices();
+    if (!m_journal.changedWarning().isEmpty())
+        m_context.prompts.warning(this, m_journal.changedWarning());
+    if (m_journal.cutOff())
+        m_context.prompts.warning(this, kLogbookCutOffMessage);
+    showTrips();
     startNewTrip();
 }
 
-void LogbookWindow::reload(bool announce)
+void LogbookWindow::showNotices()
 {
-    QString error;
-    if (!m_journal.load(&error) && announce)
-        m_context.prompts.error(this, logbookUnreadableMessage(error));
     QStringList notices;
     if (m_journal.readOnly())
         notices << kLogbookReadOnlyMessage;
@@ -164,14 +168,13 @@ void LogbookWindow::reload(bool announce)
         notices << kLogbookCutOffMessage;
     m_notice->setText(notices.join(u'\n'));
     m_notice->setVisible(!notices.isEmpty());
-    if (announce) {
-        if (!m_journal.changedWarning().isEmpty())
-            m_context.prompts.warning(this, m_journal.changedWarning());
-        if (m_journal.cutOff())
-            m_context.prompts.warning(this, kLogbookCutOffMessage);
-    }
+}
+
+void LogbookWindow::showTrips()
+{
     m_trips = loggedTrips(m_journal.records(), m_journal.firstUnfitting());
     updateCompletions();
+    fillYears();
 }
 
 void LogbookWindow::fillYears()
@@ -239,10 +242,14 @@ void LogbookWindow::startNewTrip()
 bool LogbookWindow::write(const LogbookRecord& record)
 {
     const QString failed = m_journal.append(record, m_context.clock.now());
-    if (!failed.isEmpty())
+    // After a write the journal holds the file as it now is. A failed write
+    // may have left part of a line behind, so the file is read again then.
+    if (!failed.isEmpty()) {
         m_context.prompts.error(this, failed);
-    reload(false);
-    fillYears();
+        m_journal.load();
+    }
+    showNotices();
+    showTrips();
     return failed.isEmpty();
 }
 

@@ -40,8 +40,10 @@ protected:
 
 private:
     void buildButtons();
-    // Reads the file; `announce` shows what its check found.
-    void reload(bool announce);
+    // The notices above the form: read-only, changed outside, cut off.
+    void showNotices();
+    // The journal's trips in the list, the completions and the years.
+    void showTrips();
     void showYear();
     // Every wording of the selected trip with the time it was written, the
     // values a correction changed struck through.

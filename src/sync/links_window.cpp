@@ -29,12 +29,6 @@ QPushButton* button(const QString& objectName, const QString& text)
     return made;
 }
 
-QString sourceText(const SyncLink& link)
-{
-    return link.source == SyncSource::Fuelio ? QStringLiteral("Fuelio")
-                                             : QStringLiteral("Spritmonitor");
-}
-
 QString targetText(const SyncLink& link)
 {
     if (link.source == SyncSource::Fuelio)
@@ -137,8 +131,9 @@ void LinksWindow::build()
     layout->addWidget(m_changes, 4, 0, 1, 4);
     m_takeOver = button(QStringLiteral("TakeOverButton"), QStringLiteral("Ü&bernehmen"));
     m_ignore = button(QStringLiteral("IgnoreButton"), QStringLiteral("&Ignorieren"));
-    connect(m_takeOver, &QPushButton::clicked, this, &LinksWindow::takeOverChosen);
-    connect(m_ignore, &QPushButton::clicked, this, &LinksWindow::ignoreChosen);
+    connect(m_takeOver, &QPushButton::clicked, this,
+            [this] { settleChosen(&SyncFollower::takeOver); });
+    connect(m_ignore, &QPushButton::clicked, this, [this] { settleChosen(&SyncFollower::ignore); });
     layout->addWidget(m_takeOver, 5, 0);
     layout->addWidget(m_ignore, 5, 1);
 
@@ -177,7 +172,7 @@ void LinksWindow::fillLinks()
         const SyncLink& link = links[row];
         const int index = m_vehicle->findData(link.vehicleNumber);
         const QString vehicle = index >= 0 ? m_vehicle->itemText(index) : link.vehicleNumber;
-        const QStringList cells{vehicle, sourceText(link), targetText(link),
+        const QStringList cells{vehicle, syncSourceName(link.source), targetText(link),
                                 stateText(m_follower, link.vehicleNumber)};
         for (int column = 0; column < cells.size(); ++column)
             m_links->setItem(row, column, new QTableWidgetItem(cells[column]));
@@ -272,24 +267,13 @@ void LinksWindow::syncNow()
     fillChanges();
 }
 
-void LinksWindow::ignoreChosen()
+void LinksWindow::settleChosen(SettleChange settle)
 {
     const QList<SyncChange> changes = m_follower.changesOf(chosenVehicle());
     const int row = m_changes->currentRow();
     if (row < 0 || row >= changes.size())
         return;
     QString error;
-    if (!m_follower.ignore(chosenVehicle(), changes[row], &error))
-        m_context.prompts.error(this, error);
-}
-
-void LinksWindow::takeOverChosen()
-{
-    const QList<SyncChange> changes = m_follower.changesOf(chosenVehicle());
-    const int row = m_changes->currentRow();
-    if (row < 0 || row >= changes.size())
-        return;
-    QString error;
-    if (!m_follower.takeOver(chosenVehicle(), changes[row], &error))
+    if (!(m_follower.*settle)(chosenVehicle(), changes[row], &error))
         m_context.prompts.error(this, error);
 }

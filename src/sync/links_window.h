@@ -37,8 +37,9 @@ private:
     void linkSpritmonitor();
     void unlink();
     void syncNow();
-    void ignoreChosen();
-    void takeOverChosen();
+    // Ignores or takes over the change picked in the list, with a message when it cannot.
+    using SettleChange = bool (SyncFollower::*)(const QString&, const SyncChange&, QString*);
+    void settleChosen(SettleChange settle);
     // False, with the message shown, in read-only mode.
     bool mayWrite();
     bool writeLinks(const QList<struct SyncLink>& links);

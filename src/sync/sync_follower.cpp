@@ -27,16 +27,6 @@ ImportReading readFuelioSyncFile(const QString& path, int referenceYear)
     return readFuelio(decodeImportText(bytes.bytes).text, referenceYear);
 }
 
-namespace {
-
-QString sourceName(const SyncLink& link)
-{
-    return link.source == SyncSource::Fuelio ? QStringLiteral("Fuelio")
-                                             : QStringLiteral("Spritmonitor");
-}
-
-} // namespace
-
 SyncFollower::SyncFollower(VehicleModel& vehicles, const Clock& clock,
                            const SpritmonitorSettings& spritmonitor, QObject* parent)
     : QObject(parent), m_vehicles(vehicles), m_clock(clock), m_spritmonitor(spritmonitor)
@@ -73,6 +63,15 @@ void SyncFollower::dropSpritmonitorClients()
 void SyncFollower::start()
 {
     m_links = readSyncLinks(m_vehicles.dataDir());
+    // What was found for a link undone is no longer offered or told.
+    const auto forgetUnlinked = [this](auto& byVehicle) {
+        for (const QString& vehicleNumber : byVehicle.keys())
+            if (!linkOf(vehicleNumber))
+                byVehicle.remove(vehicleNumber);
+    };
+    forgetUnlinked(m_changes);
+    forgetUnlinked(m_lastFault);
+    forgetUnlinked(m_waiting);
     watch();
     makeSpritmonitorClients();
     roundNow();
@@ -134,12 +133,19 @@ void SyncFollower::roundNow()
 
 void SyncFollower::followFuelio()
 {
+    // One reading and at most one writing of the state for all files.
+    SyncState state = readSyncState(m_vehicles.dataDir());
+    bool changed = false;
     for (const SyncLink& link : m_links) {
         if (link.source != SyncSource::Fuelio)
             continue;
         if (const std::optional<SyncTarget> target = targetOf(link))
-            book(link, *target, readFuelioSyncFile(link.fuelioPath, target->currentYear));
+            changed = book(link, *target, readFuelioSyncFile(link.fuelioPath, target->currentYear),
+                           state.byVehicle[link.vehicleNumber]) ||
+                      changed;
     }
+    if (changed)
+        saveState(state);
     Q_EMIT linkStateChanged();
 }
 
@@ -173,16 +179,26 @@ void SyncFollower::spritmonitorAnswered(const QString& vehicleNumber, const Impo
     const std::optional<SyncLink> link = linkOf(vehicleNumber);
     if (!link)
         return;
-    if (const std::optional<SyncTarget> target = targetOf(*link))
-        book(*link, *target, reading);
+    if (const std::optional<SyncTarget> target = targetOf(*link)) {
+        SyncState state = readSyncState(m_vehicles.dataDir());
+        if (book(*link, *target, reading, state.byVehicle[vehicleNumber]))
+            saveState(state);
+    }
     Q_EMIT linkStateChanged();
 }
 
-void SyncFollower::book(const SyncLink& link, const SyncTarget& target,
-                        const ImportReading& reading)
+void SyncFollower::saveState(const SyncState& state)
 {
-    SyncState state = readSyncState(m_vehicles.dataDir());
-    SyncRecords& records = state.byVehicle[link.vehicleNumber];
+    QString error;
+    if (!writeSyncState(m_vehicles.dataDir(), state, &error))
+        fault(QString(), QStringLiteral("Der Stand der Verknüpfungen kann nicht gespeichert "
+                                        "werden: %1")
+                             .arg(error));
+}
+
+bool SyncFollower::book(const SyncLink& link, const SyncTarget& target,
+                        const ImportReading& reading, SyncRecords& records)
+{
     const SyncRecords before = records;
     const SyncRoundResult result = runSyncRound(target, reading, records);
     if (!result.error.isEmpty()) {
@@ -190,15 +206,10 @@ void SyncFollower::book(const SyncLink& link, const SyncTarget& target,
               QStringLiteral("Abgleich mit %1 (%2): %3")
                   .arg(target.sourceName, target.plate, result.error),
               result.error);
-        return;
+        return false;
     }
     m_lastFault.remove(link.vehicleNumber);
     m_waiting.insert(link.vehicleNumber, result.waiting);
-    QString error;
-    if (records != before && !writeSyncState(m_vehicles.dataDir(), state, &error))
-        fault(QString(), QStringLiteral("Der Stand der Verknüpfungen kann nicht gespeichert "
-                                        "werden: %1")
-                             .arg(error));
     if (result.highestKm)
         raiseMileage(link.vehicleNumber, *result.highestKm);
     if (!result.status.isEmpty())
@@ -207,6 +218,7 @@ void SyncFollower::book(const SyncLink& link, const SyncTarget& target,
         m_changes.insert(link.vehicleNumber, result.changes);
         Q_EMIT changesFound(link.vehicleNumber);
     }
+    return records != before;
 }
 
 template <typename Settle>
@@ -269,7 +281,7 @@ std::optional<SyncTarget> SyncFollower::targetOf(const SyncLink& link)
     target.vehicleNumber = link.vehicleNumber;
     target.currentYear = m_clock.today().year();
     target.readOnly = m_vehicles.readOnly();
-    target.sourceName = sourceName(link);
+    target.sourceName = syncSourceName(link.source);
     for (const QString& line : m_vehicles.file().lines()) {
         const VehicleRecord record = parseVehicleLine(line);
         if (record[KfzNr] == link.vehicleNumber) {

@@ -104,8 +104,10 @@ private:
     void makeSpritmonitorClients();
     void dropSpritmonitorClients();
     void spritmonitorAnswered(const QString& vehicleNumber, const ImportReading& reading);
-    // Books what `reading` has new for the link and writes the state.
-    void book(const SyncLink& link, const SyncTarget& target, const ImportReading& reading);
+    // Books what `reading` has new for the link; true when its records changed.
+    bool book(const SyncLink& link, const SyncTarget& target, const ImportReading& reading,
+              SyncRecords& records);
+    void saveState(const SyncState& state);
     // Applies `settle` to the link's records and writes the state.
     template <typename Settle>
     bool settle(const QString& vehicleNumber, const SyncChange& change, QString* error,

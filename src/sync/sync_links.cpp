@@ -1,11 +1,11 @@
 #include "sync/sync_links.h"
 
 #include "common/name_value_lines.h"
+#include "common/text_file.h"
 #include "store/settings_cipher.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -58,6 +58,11 @@ bool hasSource(const SyncLink& link)
 }
 
 } // namespace
+
+QString syncSourceName(SyncSource source)
+{
+    return source == SyncSource::Fuelio ? QStringLiteral("Fuelio") : QStringLiteral("Spritmonitor");
+}
 
 SyncLink fuelioLink(const QString& vehicleNumber, const QString& path)
 {
@@ -112,14 +117,9 @@ bool writeSyncLinks(const QString& dataDir, const QList<SyncLink>& links, QStrin
         lines.append(QStringLiteral("Anwendung=") + link.applicationId);
         lines.append(QStringLiteral("Token=") + hiddenToken(link.token));
     }
-    QSaveFile file(syncLinksPath(dataDir));
     const QByteArray bytes =
         lines.isEmpty() ? QByteArray() : (lines.join("\r\n") + "\r\n").toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return writeBytesAtomically(syncLinksPath(dataDir), bytes, error);
 }
 
 QList<SyncLink> withLink(QList<SyncLink> links, const SyncLink& link)

@@ -31,6 +31,9 @@ struct SyncLink {
     bool operator==(const SyncLink&) const = default;
 };
 
+// "Fuelio" or "Spritmonitor", as the program names a source to the user.
+QString syncSourceName(SyncSource source);
+
 // A link of a vehicle to a Fuelio sync file.
 SyncLink fuelioLink(const QString& vehicleNumber, const QString& path);
 

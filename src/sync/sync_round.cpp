@@ -1,5 +1,6 @@
 #include "sync/sync_round.h"
 
+#include "common/conversions.h"
 #include "imports/import_plan.h"
 #include "imports/import_writer.h"
 #include "imports/stored_bookings.h"
@@ -11,12 +12,11 @@ namespace {
 
 QString changeText(const QString& kind, const QString& fingerprint)
 {
-    // The fingerprint is "date|km|amount|quantity".
-    const QStringList parts = fingerprint.split(u'|');
-    QStringList shown{QDate::fromString(parts.value(0), Qt::ISODate).toString("dd.MM.yyyy")};
-    if (!parts.value(1).isEmpty())
-        shown.append(parts.value(1) + QStringLiteral(" km"));
-    shown.append(QLocale().toString(parts.value(2).toDouble(), 'f', 2) + QStringLiteral(" €"));
+    const SyncContent content = contentOf(fingerprint);
+    QStringList shown{formatDate(content.date)};
+    if (!content.km.isEmpty())
+        shown.append(content.km + QStringLiteral(" km"));
+    shown.append(QLocale().toString(content.amount, 'f', 2) + QStringLiteral(" €"));
     return kind + QStringLiteral(": ") + shown.join(QStringLiteral(" · "));
 }
 
@@ -60,11 +60,14 @@ SyncRoundResult runSyncRound(const SyncTarget& target, const ImportReading& read
             continue;
         seen.insert(row.sourceId);
         const auto known = records.constFind(row.sourceId);
-        if (known == records.constEnd())
+        if (known == records.constEnd()) {
             fresh.rows.append(row);
-        else if (*known != fingerprintOf(row))
-            result.changes.append({SyncChange::Kind::Changed, row.sourceId, fingerprintOf(row),
-                                   changeText(QStringLiteral("geändert"), fingerprintOf(row))});
+            continue;
+        }
+        const QString now = fingerprintOf(row);
+        if (*known != now)
+            result.changes.append({SyncChange::Kind::Changed, row.sourceId, now,
+                                   changeText(QStringLiteral("geändert"), now)});
     }
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
         if (!seen.contains(it.key()))

@@ -1,8 +1,9 @@
 #include "sync/sync_state.h"
 
+#include "common/text_file.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -22,6 +23,13 @@ QString fingerprintOf(const ImportRow& row)
         .arg(row.date.toString(Qt::ISODate), row.km ? QString::number(*row.km) : QString(),
              QString::number(row.amount, 'f', 2),
              row.litres ? QString::number(*row.litres, 'f', 2) : QString());
+}
+
+SyncContent contentOf(const QString& fingerprint)
+{
+    const QStringList parts = fingerprint.split(u'|');
+    return {QDate::fromString(parts.value(0), Qt::ISODate), parts.value(1),
+            parts.value(2).toDouble(), parts.value(3)};
 }
 
 SyncState readSyncState(const QString& dataDir)
@@ -55,10 +63,5 @@ bool writeSyncState(const QString& dataDir, const SyncState& state, QString* err
         for (const QString& id : ids)
             bytes += (kVehiclePrefix + vehicle + u';' + id + u';' + records[id]).toUtf8() + "\r\n";
     }
-    QSaveFile file(syncStatePath(dataDir));
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return writeBytesAtomically(syncStatePath(dataDir), bytes, error);
 }

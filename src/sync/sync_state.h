@@ -21,7 +21,18 @@ struct SyncState {
 };
 
 QString syncStatePath(const QString& dataDir);
+// "date|km|amount|quantity" of an entry: ISO date, km and quantity empty when
+// unknown, the amount and quantity with two decimals and a point.
 QString fingerprintOf(const ImportRow& row);
+
+// A fingerprint taken apart.
+struct SyncContent {
+    QDate date;
+    QString km;
+    double amount = 0;
+    QString quantity;
+};
+SyncContent contentOf(const QString& fingerprint);
 
 // A missing file is an empty state; a line that cannot be read is left out.
 SyncState readSyncState(const QString& dataDir);

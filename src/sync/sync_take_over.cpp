@@ -2,41 +2,18 @@
 
 #include "bookings/booking_file.h"
 #include "common/conversions.h"
+#include "common/fixed_point.h"
 #include "common/number_format.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-// A fingerprint "date|km|amount|quantity" taken apart.
-struct Content {
-    QDate date;
-    QString km;
-    double amount = 0;
-    QString quantity;
-};
-
-Content contentOf(const QString& fingerprint)
-{
-    const QStringList parts = fingerprint.split(u'|');
-    return {QDate::fromString(parts.value(0), Qt::ISODate), parts.value(1),
-            parts.value(2).toDouble(), parts.value(3)};
-}
-
-// The stored amount "71,15" as a number; NaN when it is none.
-double storedAmount(const QString& text)
-{
-    bool ok = false;
-    const double value = QString(text).trimmed().replace(u',', u'.').toDouble(&ok);
-    return ok ? value : std::nan("");
-}
-
-bool bookedAs(const BookingRecord& booking, const Content& content)
+bool bookedAs(const BookingRecord& booking, const SyncContent& content)
 {
     return booking.Datum.trimmed() == formatDate(content.date) &&
            booking.Km.trimmed() == (content.km.isEmpty() ? QStringLiteral("0") : content.km) &&
-           std::fabs(storedAmount(booking.Betrag) - content.amount) < 0.005;
+           tryParseCents(booking.Betrag.trimmed()) == centsOfEuros(content.amount);
 }
 
 // The booking's texts, as the import writes them: the amount "0.00" and the
@@ -51,7 +28,7 @@ QString amountText(double amount)
 bool takeOverChange(const QString& dataDir, const QString& vehicleNumber, const SyncChange& change,
                     SyncRecords& records, QString* error)
 {
-    const Content booked =
+    const SyncContent booked =
         contentOf(change.kind == SyncChange::Kind::Deleted ? change.fingerprint
                                                            : records.value(change.sourceId));
     const QString year = QString::number(booked.date.year());
@@ -71,7 +48,7 @@ bool takeOverChange(const QString& dataDir, const QString& vehicleNumber, const 
     if (change.kind == SyncChange::Kind::Deleted) {
         file.lines.erase(line);
     } else {
-        const Content now = contentOf(change.fingerprint);
+        const SyncContent now = contentOf(change.fingerprint);
         if (now.date.year() != booked.date.year()) {
             *error = QStringLiteral("Der Eintrag wechselt das Jahr: bitte von Hand ändern.");
             return false;

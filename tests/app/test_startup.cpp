@@ -37,6 +37,7 @@ private Q_SLOTS:
     void vehicleFileUnreadableLaterRefusesSaves();
     void bookingMenuImportsAndExports();
     void importWindowMadeOnFirstUseAndKept();
+    void logbookWindowMadeOnFirstUseAsksSettingsOnce();
     void lastGuardShowsMessageAndKeepsRunning_data();
     void lastGuardShowsMessageAndKeepsRunning();
 };
@@ -431,6 +432,33 @@ void TestStartup::importWindowMadeOnFirstUseAndKept()
                             [&first](QDialog& window) { QCOMPARE(&window, first); });
     trigger(vehicleWindow, "ActionBuchenImportieren");
     QCOMPARE(vehicleWindow.findChildren<QDialog*>(QStringLiteral("ImportWindow")).size(), 1);
+    QVERIFY_PROMPTS(env.prompts);
+}
+
+// The logbook window is made when first opened, and kept; its "Einstellungen..."
+// opens the company car settings once, however often the window was opened.
+void TestStartup::logbookWindowMadeOnFirstUseAsksSettingsOnce()
+{
+    TestEnv env;
+    env.writeData(QStringLiteral("Kfz.csv"), threeVehicles());
+    env.writeData(QStringLiteral("FahrtenbuchKfz1.ini"), "Fahrtenbuch f\xfchren=ja\r\n");
+    TarvoApp app(env.context);
+    VehicleWindow& vehicleWindow = app.vehicleWindow();
+    env.prompts.expectModal(QStringLiteral("TFormFreeware"));
+    app.runStartUp();
+    QCOMPARE(vehicleWindow.findChildren<QDialog*>(QStringLiteral("TFormFahrtenbuch")).size(), 0);
+
+    QDialog* first = nullptr;
+    env.prompts.expectModal(QStringLiteral("TFormFahrtenbuch"),
+                            [&first](QDialog& window) { first = &window; });
+    trigger(vehicleWindow, "ActionFahrtenbuch");
+    env.prompts.expectModal(QStringLiteral("TFormFahrtenbuch"), [&first](QDialog& window) {
+        QCOMPARE(&window, first);
+        click(window, "ButtonEinstellungen");
+    });
+    env.prompts.expectModal(QStringLiteral("LogbookSettingsDialog"));
+    trigger(vehicleWindow, "ActionFahrtenbuch");
+    QCOMPARE(vehicleWindow.findChildren<QDialog*>(QStringLiteral("TFormFahrtenbuch")).size(), 1);
     QVERIFY_PROMPTS(env.prompts);
 }
 

@@ -32,6 +32,24 @@ QByteArray handWorkedYear()
                       booking("01.03.2024", "Kraftstoff", "48,00", "30,0", "11500", "11100")});
 }
 
+QByteArray plugInHybridVehicleFile()
+{
+    return vehicleFile({bareVehicleLine("AB-C 123", 3, {{Kraftstoff, "Plug-in-Hybrid Benzin"}})});
+}
+
+QByteArray plugInHybridMarch(int year)
+{
+    const auto day = [year](int dayOfMonth) {
+        return QStringLiteral("%1.03.%2").arg(dayOfMonth, 2, 10, QLatin1Char('0')).arg(year);
+    };
+    return fileLines(
+        {booking(day(1), "Kraftstoff", "54,00", "30,0", "20000", "19900"),
+         booking(day(2), "Kraftstoff", "3,00", "10,0", "20050", "20000") + ";2;;Zuhause",
+         booking(day(10), "Kraftstoff", "4,00", "8,0", "20200", "20050") + ";2;;öffentlich AC",
+         booking(day(20), "Kraftstoff", "21,60", "12,0", "20400", "20200"),
+         booking(day(25), "Kraftstoff", "3,00", "10,0", "20450", "20400") + ";2;;Zuhause"});
+}
+
 QString sampleDataDir()
 {
     return QStringLiteral(CHART_SAMPLE_DATA_DIR);

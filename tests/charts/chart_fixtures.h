@@ -22,6 +22,16 @@ QByteArray fileLines(const QStringList& lines);
 // 1500 km, 105 l: 7,0 l/100 km on average; 163,00 € of fuel: 1,55 €/l.
 QByteArray handWorkedYear();
 
+// "AB-C 123", vehicle 3, a "Plug-in-Hybrid Benzin".
+QByteArray plugInHybridVehicleFile();
+// Its March of `year`, petrol and electricity (each test works out its figures):
+//   01.03. Kraftstoff 54,00 € 30,0 l   km 20000 (before 19900)
+//   02.03. Strom       3,00 € 10,0 kWh km 20050  Zuhause
+//   10.03. Strom       4,00 €  8,0 kWh km 20200  öffentlich AC
+//   20.03. Kraftstoff 21,60 € 12,0 l   km 20400
+//   25.03. Strom       3,00 € 10,0 kWh km 20450  Zuhause
+QByteArray plugInHybridMarch(int year);
+
 class TestEnv;
 class QWidget;
 

@@ -454,19 +454,8 @@ void TestChartsWindow::electricCarInKwh()
 void TestChartsWindow::plugInHybridShowsEachEnergy()
 {
     Fixture f;
-    f.env.writeData(
-        "Kfz.csv",
-        vehicleFile({bareVehicleLine("AB-C 123", 3, {{Kraftstoff, "Plug-in-Hybrid Benzin"}})}));
-    f.env.writeData(
-        "Buch2024Kfz3.csv",
-        fileLines(
-            {booking("01.03.2024", "Kraftstoff", "54,00", "30,0", "20000", "19900"),
-             booking("02.03.2024", "Kraftstoff", "3,00", "10,0", "20050", "20000") + ";2;;Zuhause",
-             booking("10.03.2024", "Kraftstoff", "4,00", "8,0", "20200", "20050") +
-                 ";2;;öffentlich AC",
-             booking("20.03.2024", "Kraftstoff", "21,60", "12,0", "20400", "20200"),
-             booking("25.03.2024", "Kraftstoff", "3,00", "10,0", "20450", "20400") +
-                 ";2;;Zuhause"}));
+    f.env.writeData("Kfz.csv", plugInHybridVehicleFile());
+    f.env.writeData("Buch2024Kfz3.csv", plugInHybridMarch(2024));
     f.show();
     QVERIFY(!f.list("ComboEnergie")->isVisible());
     f.pick("ComboDiagramm", "Verbrauch");

@@ -336,19 +336,8 @@ void TestTotalCostWindow::plugInHybridHasEachEnergysCosts()
 {
     Fixture f;
     const HomeFolder home(f.env.root.path());
-    f.env.writeData(
-        "Kfz.csv",
-        vehicleFile({bareVehicleLine("AB-C 123", 3, {{Kraftstoff, "Plug-in-Hybrid Benzin"}})}));
-    f.env.writeData(
-        "Buch2023Kfz3.csv",
-        fileLines(
-            {booking("01.03.2023", "Kraftstoff", "54,00", "30,0", "20000", "19900"),
-             booking("02.03.2023", "Kraftstoff", "3,00", "10,0", "20050", "20000") + ";2;;Zuhause",
-             booking("10.03.2023", "Kraftstoff", "4,00", "8,0", "20200", "20050") +
-                 ";2;;öffentlich AC",
-             booking("20.03.2023", "Kraftstoff", "21,60", "12,0", "20400", "20200"),
-             booking("25.03.2023", "Kraftstoff", "3,00", "10,0", "20450", "20400") +
-                 ";2;;Zuhause"}));
+    f.env.writeData("Kfz.csv", plugInHybridVehicleFile());
+    f.env.writeData("Buch2023Kfz3.csv", plugInHybridMarch(2023));
     f.env.writeData(
         "Buch2024Kfz3.csv",
         fileLines({booking("10.01.2024", "Kraftstoff", "36,00", "20,0", "21000", "20450"),

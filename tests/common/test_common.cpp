@@ -1,5 +1,6 @@
 #include "common/conversions.h"
 #include "common/fixed_point.h"
+#include "common/name_value_lines.h"
 #include "common/number_format.h"
 #include "common/safe_names.h"
 #include "common/text_file.h"
@@ -37,6 +38,10 @@ private Q_SLOTS:
     void byteOrderMarkIsKept_data();
     void byteOrderMarkIsKept();
     void writeFailsCleanly();
+    void boundedNumbers_data();
+    void boundedNumbers();
+    void yesNoSwitches_data();
+    void yesNoSwitches();
 };
 
 void TestCommon::formatFloat_data()
@@ -391,5 +396,55 @@ void TestCommon::writeFailsCleanly()
     QVERIFY(!QFile::exists(env.dataFile(QStringLiteral("missing"))));
 }
 
+// Settings values typed by hand: only a valid one replaces the preset.
+void TestCommon::boundedNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    // The range is 1 to 240 and the preset 36.
+    QTest::newRow("within") << "48" << 48;
+    QTest::newRow("lowest") << "1" << 1;
+    QTest::newRow("highest") << "240" << 240;
+    QTest::newRow("below") << "0" << 36;
+    QTest::newRow("above") << "241" << 36;
+    QTest::newRow("no number") << "viele" << 36;
+    QTest::newRow("empty") << "" << 36;
+}
+
+void TestCommon::boundedNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    int value = 36;
+    readBoundedNumber(text, 1, 240, value);
+    QCOMPARE(value, expected);
+}
+
+void TestCommon::yesNoSwitches_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("preset");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("ja") << "ja" << false << true;
+    QTest::newRow("JA") << "JA" << false << true;
+    QTest::newRow("nein") << "nein" << true << false;
+    QTest::newRow("Nein") << "Nein" << true << false;
+    QTest::newRow("other word keeps on") << "vielleicht" << true << true;
+    QTest::newRow("empty keeps off") << "" << false << false;
+}
+
+void TestCommon::yesNoSwitches()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, preset);
+    QFETCH(bool, expected);
+    bool value = preset;
+    readYesNo(text, value);
+    QCOMPARE(value, expected);
+    QCOMPARE(yesNoText(true), QStringLiteral("ja"));
+    QCOMPARE(yesNoText(false), QStringLiteral("nein"));
+}
+
 TARVO_TEST_GUILESS_MAIN(TestCommon)
+
 #include "test_common.moc"

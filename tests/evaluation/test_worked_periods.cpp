@@ -161,6 +161,14 @@ VehicleEnergyYear energyYear(const TestEnv& env, int vehicle, const QString& fue
     return vehicleEnergyYear(env.context.paths.dataDir, QString::number(vehicle), fuel, 2025);
 }
 
+// The annual evaluation of the vehicle's 2025, as the window runs it.
+EvaluationResult evaluatedYear(const TestEnv& env, int vehicle)
+{
+    AnnualEvaluation evaluation(env.clock);
+    evaluation.runVehicle({bookingFileOf(env, vehicle, 2025), QString()});
+    return evaluation.result();
+}
+
 } // namespace
 
 class TestWorkedPeriods : public QObject {
@@ -186,9 +194,7 @@ void TestWorkedPeriods::petrolCarWithPartialAndMissedFillUps()
     QCOMPARE(energyYear(env, 1, QStringLiteral("Super E10")).periods[0].per100KmHundredths,
              std::optional<qint64>(646));
 
-    AnnualEvaluation evaluation(env.clock);
-    evaluation.runVehicle({bookingFileOf(env, 1, 2025), QString()});
-    const EvaluationResult& result = evaluation.result();
+    const EvaluationResult result = evaluatedYear(env, 1);
     QCOMPARE(result.km, 2400);
     QCOMPARE(result.fuelMillilitresTotal, qint64(182500));
     QCOMPARE(result.consumptionTenths, qint64(76));
@@ -209,9 +215,7 @@ void TestWorkedPeriods::electricCarChargedAtHomeAndInPublic()
                                 {ChargingPlace::PublicAc, 30000, 1470, 49},
                                 {ChargingPlace::PublicDc, 45000, 2655, 59}}));
 
-    AnnualEvaluation evaluation(env.clock);
-    evaluation.runVehicle({bookingFileOf(env, 2, 2025), QString()});
-    const EvaluationResult& result = evaluation.result();
+    const EvaluationResult result = evaluatedYear(env, 2);
     QCOMPARE(result.km, 900);
     QCOMPARE(result.total, qint64(18375));
     QCOMPARE(result.costPerKmCents, qint64(20));

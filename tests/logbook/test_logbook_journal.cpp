@@ -41,6 +41,9 @@ private Q_SLOTS:
     void textsWithSeparatorsAndLineBreaksStayOneLine_data();
     void textsWithSeparatorsAndLineBreaksStayOneLine();
     void readOnlyWritesNothing();
+    void checksumsAndTimesAsWritten();
+    void appendedRecordsAreHeldAsTheFileReadsBack_data();
+    void appendedRecordsAreHeldAsTheFileReadsBack();
 };
 
 void TestLogbookJournal::chainHoldsAcrossRestarts()
@@ -219,6 +222,66 @@ void TestLogbookJournal::readOnlyWritesNothing()
     none.setReadOnly(true);
     QVERIFY(!none.append(tripRecord(trip(3, 9, 1, 2)), at(3, 9)).isEmpty());
     QVERIFY(!QFile::exists(empty));
+}
+
+void TestLogbookJournal::checksumsAndTimesAsWritten()
+{
+    QCOMPARE(sha256Hex("abc"),
+             QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    const QString body =
+        QStringLiteral("1;2024-03-05T09:07:59;Fahrt;;05.03.2024;1;2;privat;Köln;;;");
+    QCOMPARE(logbookChainHash(kLogbookStartHash, body),
+             sha256Hex((kLogbookStartHash + u';' + body).toUtf8()));
+    const QDateTime written(QDate(2024, 3, 5), QTime(9, 7, 59));
+    QCOMPARE(written.toString(kLogbookTimeFormat), QStringLiteral("2024-03-05T09:07:59"));
+    QCOMPARE(logbookTimeText(written), QStringLiteral("05.03.2024 09:07"));
+}
+
+// The window shows what the journal holds after a write without reading the
+// file again: what it holds must be what a fresh read finds.
+void TestLogbookJournal::appendedRecordsAreHeldAsTheFileReadsBack_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("cut-off last line") << QByteArray("1;2024-03-01T10:00:00;Fahrt;;01.03");
+    QTest::newRow("line that is no record") << QByteArray("von Hand geschrieben\n");
+}
+
+void TestLogbookJournal::appendedRecordsAreHeldAsTheFileReadsBack()
+{
+    QFETCH(QByteArray, before);
+    TestEnv env;
+    const QString path = logbookFilePath(env.context.paths.dataDir, QStringLiteral("2"));
+    writeFileBytes(path, before);
+    LogbookJournal journal(path);
+    TripContent business = trip(3, 2, 100, 180, TripKind::Business, "Kunde; Besuch", "Müller\\s");
+    business.note = QStringLiteral("zwei\nZeilen");
+    appendTo(journal, tripRecord(business), at(3, 2));
+    appendTo(journal, tripRecord(trip(3, 3, 180, 200)), at(3, 3));
+    appendTo(journal, referring(LogbookEntryKind::Correction, 1, trip(3, 2, 100, 190)), at(3, 4));
+    appendTo(journal, referring(LogbookEntryKind::Cancellation, 2), at(3, 5));
+    LogbookRecord closed;
+    closed.kind = LogbookEntryKind::MonthClosed;
+    closed.month = QDate(2024, 3, 1);
+    appendTo(journal, closed, at(4, 1));
+
+    LogbookJournal reread(path);
+    QVERIFY(reread.load());
+    QCOMPARE(journal.cutOff(), reread.cutOff());
+    QCOMPARE(journal.firstUnfitting(), reread.firstUnfitting());
+    QCOMPARE(journal.changedWarning(), reread.changedWarning());
+    QCOMPARE(journal.records().size(), reread.records().size());
+    for (qsizetype i = 0; i < reread.records().size(); ++i) {
+        const LogbookRecord& held = journal.records()[i];
+        const LogbookRecord& read = reread.records()[i];
+        QCOMPARE(held.number, read.number);
+        QCOMPARE(held.written, read.written);
+        QCOMPARE(held.kind, read.kind);
+        QCOMPARE(held.refersTo, read.refersTo);
+        QCOMPARE(held.trip, read.trip);
+        QCOMPARE(held.month, read.month);
+        QCOMPARE(held.hash, read.hash);
+    }
 }
 
 int runLogbookJournalTests(int argc, char** argv)

@@ -57,6 +57,13 @@ struct Fixture {
         window.action(QStringLiteral("ActionFaelligkeiten"))->trigger();
     }
     QString settingsFile() const { return env.dataFile(QStringLiteral("Faelligkeiten.ini")); }
+    // "Termine exportieren..." into `target`, and the calendar read back.
+    ReadCalendar exportCalendar(const QString& target)
+    {
+        env.prompts.expectSaveFile(target);
+        window.action(QStringLiteral("ActionTermineExportieren"))->trigger();
+        return readCalendar(readFileBytes(target));
+    }
 
     TestEnv env;
     VehicleModel model{env.context.paths.dataDir};
@@ -385,9 +392,7 @@ void TestReminderWindow::thgQuotaShownAndExportedForElectricCar()
         QCOMPARE(t.item(0, 0)->foreground().color(), QColor(Qt::red));
     });
     const QString target = f.env.root.filePath(QStringLiteral("termine.ics"));
-    f.env.prompts.expectSaveFile(target);
-    f.window.action(QStringLiteral("ActionTermineExportieren"))->trigger();
-    const ReadCalendar calendar = readCalendar(readFileBytes(target));
+    const ReadCalendar calendar = f.exportCalendar(target);
     QCOMPARE(calendar.errors, 0);
     QCOMPARE(calendar.events.size(), 1);
     QCOMPARE(calendar.events[0].summary, QStringLiteral("THG-Quote 2024 beantragen M-E 500"));
@@ -426,9 +431,7 @@ void TestReminderWindow::overdueServiceIsExportedOnToday()
     Fixture f({vehicleLine({QStringLiteral("X-1"), 1, QString(), QStringLiteral("136200"),
                             QStringLiteral("135000")})});
     const QString target = f.env.root.filePath(QStringLiteral("termine.ics"));
-    f.env.prompts.expectSaveFile(target);
-    f.window.action(QStringLiteral("ActionTermineExportieren"))->trigger();
-    const ReadCalendar calendar = readCalendar(readFileBytes(target));
+    const ReadCalendar calendar = f.exportCalendar(target);
     QCOMPARE(calendar.errors, 0);
     QCOMPARE(calendar.events.size(), 1);
     QCOMPARE(calendar.events[0].summary, QStringLiteral("Wartung X-1 (fällig seit 135.000 Km)"));

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void readOnlyBooksNothing();
     void vanishedFileToldOnce();
     void linkOfDeletedVehicle();
+    void unlinkedForgetsWhatItFound();
     void typedKmNoNumber();
     void statusText_data();
     void statusText();
@@ -181,6 +182,29 @@ void TestSyncFollower::linkOfDeletedVehicle()
              "Abgleich mit Fuelio: ein Fahrzeug mit der Nummer 7 gibt es nicht.");
     QVERIFY(loadStoredBookings(linked.env.context.paths.dataDir, "7").years.isEmpty());
     QCOMPARE(linked.bookingLines().size(), 1);
+}
+
+void TestSyncFollower::unlinkedForgetsWhatItFound()
+{
+    Linked linked;
+    QList<FuelioEntry> entries = fuelioEntries(2);
+    linked.writeSource(entries);
+    SyncFollower follower(linked.vehicles, linked.env.clock);
+    follower.start();
+    entries.removeLast();
+    linked.writeSource(entries);
+    follower.roundNow();
+    QCOMPARE(follower.changesOf("1").size(), 1);
+    QFile::remove(linked.syncFile);
+    follower.roundNow();
+    QVERIFY(!follower.faultOf("1").isEmpty());
+
+    // Unlinked, its deleted entry is no longer offered and its fault no longer shown.
+    QVERIFY(writeSyncLinks(linked.env.context.paths.dataDir, {}));
+    follower.start();
+    QCOMPARE(follower.changesOf("1"), QList<SyncChange>());
+    QCOMPARE(follower.faultOf("1"), QString());
+    QCOMPARE(linked.bookingLines().size(), 2);
 }
 
 void TestSyncFollower::typedKmNoNumber()
